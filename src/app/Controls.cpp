@@ -1,0 +1,185 @@
+#include "app/Controls.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+
+#include "app/Twips.h"
+
+namespace mouse {
+int buttonCode(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+}  // namespace mouse
+
+CaptionLabel::CaptionLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setMouseTracking(true);
+    setTransparent(true);
+}
+
+void CaptionLabel::setCaption(const QString& caption) {
+    setText(caption);
+    fitCaption();
+}
+
+void CaptionLabel::setAutoSize(bool on) {
+    autoSize_ = on;
+    fitCaption();
+}
+
+void CaptionLabel::fitCaption() {
+    if (!autoSize_) return;
+    const QFontMetrics metrics(font());
+    const QSize size = metrics.size(0, text());
+    resize(size.width() + 2, size.height());
+}
+
+void CaptionLabel::setTransparent(bool on) {
+    setAutoFillBackground(!on);
+    setAttribute(Qt::WA_TranslucentBackground, on);
+}
+
+void CaptionLabel::setColors(const QColor& text, const QColor& background) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        p.setColor(QPalette::Window, background);
+        setTransparent(false);
+    }
+    setPalette(p);
+}
+
+void CaptionLabel::setTextColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+QColor CaptionLabel::textColor() const { return palette().color(QPalette::WindowText); }
+
+void CaptionLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    emit mouseDown(mouse::buttonCode(event->button()), twips::fromPx(event->position().toPoint()));
+    event->accept();
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    event->accept();
+    if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(twips::fromPx(event->position().toPoint()));
+    QLabel::mouseMoveEvent(event);
+}
+
+void CaptionLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitCaption();
+}
+
+Hotspot::Hotspot(QWidget* parent) : CaptionLabel(parent) { setTransparent(true); }
+
+RoundedShape::RoundedShape(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void RoundedShape::setBorder(const QColor& color, int widthPx) {
+    border_ = color;
+    borderWidth_ = widthPx;
+    update();
+}
+
+void RoundedShape::setFill(const QColor& color) {
+    fill_ = color;
+    update();
+}
+
+void RoundedShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = borderWidth_ / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const qreal radius = radius_ >= 0 ? radius_ : std::min(box.width(), box.height()) / 8.0;
+    painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : Qt::NoPen);
+    painter.setBrush(fill_.isValid() ? QBrush(fill_) : Qt::NoBrush);
+    painter.drawRoundedRect(box, radius, radius);
+}
+
+PictureBox::PictureBox(QWidget* parent, bool stretch) : CaptionLabel(parent), stretch_(stretch) {}
+
+bool PictureBox::loadFile(const QString& path) {
+    QImage image;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+    }
+    setPicture(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    return hasPicture();
+}
+
+void PictureBox::setPicture(const QPixmap& pixmap) {
+    picture_ = pixmap;
+    update();
+}
+
+void PictureBox::setBackground(const QColor& color) {
+    background_ = color;
+    setTransparent(!color.isValid());
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (background_.isValid()) painter.fillRect(rect(), background_);
+    if (!picture_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_) {
+            painter.drawPixmap(rect(), picture_);
+        } else {
+            // Pictures are drawn at their logical size: 1 image pixel per logical pixel, or finer
+            // when the image carries a device pixel ratio.
+            painter.drawPixmap(QPoint(0, 0), picture_);
+        }
+    }
+    painter.end();
+    if (!text().isEmpty()) QLabel::paintEvent(event);
+}
+
+Button::Button(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {}
+
+void Button::setBackground(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Button, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+namespace toolkit {
+
+void setHourglass(QWidget* window, bool on) {
+    if (on) {
+        window->setCursor(Qt::WaitCursor);
+    } else {
+        window->unsetCursor();
+    }
+}
+
+void beep() { QApplication::beep(); }
+
+QColor greyText() { return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
+
+QColor fromBgr(unsigned value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+}  // namespace toolkit

@@ -1,0 +1,30 @@
+#include "app/Fonts.h"
+
+#include <QFontDatabase>
+#include <cmath>
+
+namespace fonts {
+
+void installSubstitutes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+}
+
+QFont named(const QString& family, double points, bool bold) {
+    installSubstitutes();
+    QFont font(family);
+    // 96 logical dots per inch: one point is 4/3 of a logical pixel.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0))));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace fonts

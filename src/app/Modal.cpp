@@ -1,0 +1,43 @@
+#include "app/Modal.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace {
+
+// Watches one showing of a dialog and runs the continuation once, when the dialog hides.
+class CloseWatcher final : public QObject {
+public:
+    CloseWatcher(QWidget* dialog, std::function<void()> whenClosed)
+        : QObject(dialog), whenClosed_(std::move(whenClosed)) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == parent() && !done_) {
+            done_ = true;
+            watched->removeEventFilter(this);
+            auto continuation = std::move(whenClosed_);
+            deleteLater();
+            if (continuation) continuation();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> whenClosed_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+void showModal(QWidget* dialog, std::function<void()> whenClosed) {
+    if (dialog->isVisible()) dialog->hide();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    new CloseWatcher(dialog, std::move(whenClosed));
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}

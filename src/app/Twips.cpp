@@ -1,0 +1,22 @@
+#include "app/Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace twips {
+
+void setGeometry(QWidget* w, int x, int y, int width, int height) { w->setGeometry(rect(x, y, width, height)); }
+void move(QWidget* w, int x, int y) { w->move(point(x, y)); }
+int left(const QWidget* w) { return fromPx(w->x()); }
+int top(const QWidget* w) { return fromPx(w->y()); }
+int width(const QWidget* w) { return fromPx(w->width()); }
+int height(const QWidget* w) { return fromPx(w->height()); }
+
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
+    return QSize(fromPx(px.width()), fromPx(px.height()));
+}
+
+}  // namespace twips

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the program, the content builder and the tests need.
+# Idempotent: packages already present are left alone, and apt is not touched when nothing is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 libqt6opengl6-dev
+  libgl-dev
+  # runtime: multimedia backend, image formats, platform plugins
+  qt6-qpa-plugins qt6-image-formats-plugins libqt6multimedia6 qml6-module-qtmultimedia
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+  # fonts that stand in for the ones the program names
+  fonts-comic-neue fonts-liberation fonts-liberation2 fonts-dejavu-core fontconfig
+  # content generation
+  espeak-ng sox libsox-fmt-all imagemagick libgif-dev abcmidi fluidsynth timgm6mb-soundfont nodejs
+  # tests: audio server, virtual display, screenshots, PDF reading
+  pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+# The machine's Node.js may come with npm bundled (and then conflicts with Debian's npm package).
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y --no-install-recommends "${missing[@]}"
+fi
