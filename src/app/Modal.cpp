@@ -38,6 +38,5 @@ void showModal(QWidget* dialog, std::function<void()> whenClosed) {
     dialog->setWindowModality(Qt::ApplicationModal);
     new CloseWatcher(dialog, std::move(whenClosed));
     dialog->show();
-    dialog->raise();
     dialog->activateWindow();
 }

@@ -1,0 +1,58 @@
+#pragma once
+// The program-wide record of shared fields that every window reads and writes, and the progress
+// of the current pupil. Flags hold -1 for true and 0 for false; best scores hold -1 for none.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+constexpr int TopicCount = 36;
+
+struct ProgressRecord {
+    std::array<int16_t, TopicCount> Visited{};
+    std::array<int16_t, TopicCount> WordsUsed{};
+    std::array<int16_t, TopicCount> SentencesDone{};
+    std::array<int16_t, TopicCount> BestQuiz{};
+    std::array<int16_t, TopicCount> BestWrite{};
+    std::array<int16_t, TopicCount> BestTest{};
+    std::array<int16_t, TopicCount> TestLength{};  // not reset: read only where BestTest >= 0
+};
+
+struct AppState {
+    QString AppFolder;      // the program's folder, ending in a separator
+    QString SoundFolder;    // AppFolder + "Sounds/"
+    QString PictureFolder;  // AppFolder + "Pictures/"
+    QString NextSoundFile;
+    int16_t DialogChoice = 0;
+    int16_t SentenceIndex = 0;
+    int16_t PagesMaximised = 0;
+    QString TargetWord;
+    int16_t Score = 0;
+    int16_t WriteHelpCount = 0;
+    int16_t WordHelpCount = 0;
+    int16_t AwaitingAnswer = 0;
+    int16_t InterfaceLanguage = -1;
+    int16_t LastMouseButton = 0;
+    int16_t MusicOn = 0;
+    int16_t AttemptCount = 0;
+    QString WriteSoundStem;
+    std::vector<int16_t> QuestionList;
+    std::vector<int16_t> QuestionRight;
+    int16_t QuestionIndex = 0;
+    int16_t ProgressToReport = 0;
+    int16_t CurrentTopic = -1;
+    QString PupilName;
+    int16_t MessageAnswer = 0;
+    int16_t WindowLeft = 0;
+    int16_t WindowTop = 0;
+    ProgressRecord Progress;
+};
+
+constexpr int16_t True = -1;
+constexpr int16_t False = 0;
+
+// A new pupil: nothing visited, used or done, no best scores.
+void ResetProgress(ProgressRecord& progress);
+
+// The folder that holds the program, ending in one separator ("/" or "\" already there is kept).
+QString withTrailingSeparator(const QString& folder);

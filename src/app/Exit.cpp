@@ -1,0 +1,24 @@
+#include "app/Exit.h"
+
+#include "app/MessagesDialog.h"
+#include "app/Program.h"
+
+void ExitProgram(bool fromCloseRequest) {
+    Program& program = Program::current();
+    if (program.terminated()) return;
+    StopSound();
+    AppState& s = program.state;
+    if (s.ProgressToReport != True || !program.messages) {
+        program.terminate();
+        return;
+    }
+    program.messages->ask(exitPromptQuestion(), exitPromptTooltip(s.InterfaceLanguage, fromCloseRequest), [] {
+        Program& p = Program::current();
+        if (p.state.MessageAnswer == True && p.printWorkRecord) {
+            // Cancelling the name or the print dialog does not stop the exit.
+            p.printWorkRecord([] { Program::current().terminate(); });
+            return;
+        }
+        p.terminate();
+    });
+}

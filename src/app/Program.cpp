@@ -1,0 +1,50 @@
+#include "app/Program.h"
+
+#include <QApplication>
+
+#include "app/QtSoundOutput.h"
+
+namespace {
+Program* currentProgram = nullptr;
+}
+
+Program::Program(Options options) : terminate_(std::move(options.terminate)) {
+    state.AppFolder = withTrailingSeparator(options.appFolder);
+    state.SoundFolder = state.AppFolder + QStringLiteral("Sounds/");
+    state.PictureFolder = state.AppFolder + QStringLiteral("Pictures/");
+    sounds = ContentResolver(state.SoundFolder);
+    pictures = ContentResolver(state.PictureFolder);
+    SoundOutput* output = options.output;
+    if (!output) {
+        ownedOutput_ = std::make_unique<QtSoundOutput>();
+        output = ownedOutput_.get();
+    }
+    player_ = std::make_unique<SoundPlayer>(sounds, *output);
+    music_ = std::make_unique<BackgroundMusic>(*player_);
+    ResetProgress(state.Progress);
+    currentProgram = this;
+}
+
+Program::~Program() {
+    if (currentProgram == this) currentProgram = nullptr;
+}
+
+Program& Program::current() {
+    Q_ASSERT(currentProgram);
+    return *currentProgram;
+}
+
+bool Program::exists() { return currentProgram != nullptr; }
+
+void Program::terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    music_->disarm();
+    if (terminate_) {
+        terminate_();
+        return;
+    }
+    // Every window goes without its own close handling; the event loop ends.
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QCoreApplication::exit(0);
+}

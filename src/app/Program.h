@@ -1,0 +1,71 @@
+#pragma once
+// The running program: the shared state every window reads and writes, the content folders,
+// sound and music, the tooltip tables, and how the program ends. One instance lives for the run
+// (tests make a fresh one per case); windows reach it through Program::current().
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "app/AppState.h"
+#include "app/BackgroundMusic.h"
+#include "app/ContentResolver.h"
+#include "app/Language.h"
+#include "app/SoundPlayer.h"
+
+class MessagesDialog;
+class SoundOutput;
+
+class Program {
+public:
+    struct Options {
+        QString appFolder;                        // the folder that holds the program
+        SoundOutput* output = nullptr;            // nullptr: the real audio output
+        std::function<void()> terminate;          // nullptr: quit the application
+    };
+
+    explicit Program(Options options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    static Program& current();
+    static bool exists();
+
+    AppState state;
+    ContentResolver sounds;
+    ContentResolver pictures;
+    TooltipTable tooltips;
+
+    SoundPlayer& player() { return *player_; }
+    BackgroundMusic& music() { return *music_; }
+
+    // Absolute path of a picture named relative to the Pictures folder ("" when missing).
+    QString picturePath(const QString& name) const { return pictures.resolve(name); }
+
+    // The index window, owner of the prompts; set when it is created.
+    QPointer<QWidget> indexWindow;
+    // The yes/no prompt `Messages` (exit prompt and "New user?"); created with the index window.
+    MessagesDialog* messages = nullptr;
+    // Prints the work record and then calls `done` (set by the work-record code; until then
+    // printing is skipped).
+    std::function<void(std::function<void()> done)> printWorkRecord;
+
+    // Ends the program: no window's own close handling runs and no timer fires afterwards.
+    void terminate();
+    bool terminated() const { return terminated_; }
+
+private:
+    std::unique_ptr<SoundOutput> ownedOutput_;
+    std::unique_ptr<SoundPlayer> player_;
+    std::unique_ptr<BackgroundMusic> music_;
+    std::function<void()> terminate_;
+    bool terminated_ = false;
+};
+
+// Shorthands in the program's own vocabulary.
+inline AppState& appState() { return Program::current().state; }
+inline void PlaySound(const QString& name) { Program::current().player().PlaySound(name); }
+inline void StopSound() { Program::current().player().StopSound(); }
+inline void ApplyLanguageTable(int code) { Program::current().tooltips.apply(code); }

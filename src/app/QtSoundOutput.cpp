@@ -1,0 +1,61 @@
+#include "app/QtSoundOutput.h"
+
+#include <QFile>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "app/AlertSound.h"
+
+QtSoundOutput::QtSoundOutput(QObject* parent) : QObject(parent) {}
+
+QtSoundOutput::~QtSoundOutput() { stop(); }
+
+void QtSoundOutput::play(const QString&, const QString& path) {
+    if (path.isEmpty()) {
+        playAlert();
+        return;
+    }
+    start(path);
+}
+
+void QtSoundOutput::stop() {
+    if (!current_) return;
+    current_->stop();
+    current_->deleteLater();
+    current_ = nullptr;
+}
+
+void QtSoundOutput::start(const QString& path) {
+    stop();
+    auto* effect = new QSoundEffect(this);
+    current_ = effect;
+    const bool isAlert = path == alertFile_ && !alertFile_.isEmpty();
+    connect(effect, &QSoundEffect::statusChanged, this, [this, effect, isAlert] {
+        // An unreadable file is heard as the alert, unless something else has started since.
+        if (effect->status() == QSoundEffect::Error && effect == current_ && !isAlert) playAlert();
+    });
+    connect(effect, &QSoundEffect::playingChanged, this, [this, effect, path] {
+        if (effect->isPlaying() && started_) started_(path);
+    });
+    effect->setSource(QUrl::fromLocalFile(path));
+    // Played as soon as it is loaded; the loading itself happens off the interface thread.
+    effect->play();
+}
+
+QString QtSoundOutput::alertPath() {
+    if (alertFile_.isEmpty() && alertDir_.isValid()) {
+        const QString file = alertDir_.filePath(QStringLiteral("alert.wav"));
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly) && out.write(alertWav()) > 0) alertFile_ = file;
+    }
+    return alertFile_;
+}
+
+void QtSoundOutput::playAlert() {
+    const QString path = alertPath();
+    if (path.isEmpty()) {
+        stop();
+        return;
+    }
+    start(path);
+}

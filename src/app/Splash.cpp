@@ -1,0 +1,100 @@
+#include "app/Splash.h"
+
+#include "app/Controls.h"
+#include "app/Fonts.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+
+namespace {
+constexpr int Width = 6390;
+constexpr int Height = 4650;
+const QColor Yellow(255, 255, 0);
+}  // namespace
+
+Titles::Titles(std::function<void()> showIndex, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), showIndex_(std::move(showIndex)),
+      TimerSetup(SetupMs), Timer1(FirstTitleMs) {
+    setObjectName(QStringLiteral("Titles"));
+    setWindowTitle(QString());
+    setFixedSize(twips::size(Width, Height));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    image1_ = new PictureBox(this, true);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    twips::setGeometry(image1_, 0, 0, Width, Height);
+    image1_->loadFile(Program::current().picturePath(QStringLiteral("Splash.jpg")));
+    image1_->setAccessibleName(QStringLiteral("Parlavista"));
+
+    // The product name in three parts reading left to right, then the notice line.
+    const QString parts[3] = {QStringLiteral("PARLA"), QStringLiteral("VIS"), QStringLiteral("TA")};
+    const int xs[3] = {960, 2700, 3720};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new CaptionLabel(this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        label->setFont(fonts::arial(21.75, true));
+        label->setTextColor(Yellow);
+        label->setAutoSize(true);
+        label->setCaption(parts[i]);
+        twips::move(label, xs[i], 120);
+        label->hide();
+        labels_[size_t(i)] = label;
+    }
+    auto* notice = new CaptionLabel(this);
+    notice->setObjectName(QStringLiteral("Label1(3)"));
+    notice->setFont(fonts::arial(9));
+    notice->setTextColor(Yellow);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setCaption(QStringLiteral("© 2026 Parlavista - free software for schools"));
+    twips::setGeometry(notice, 1080, 3660, 4215, 255);
+    notice->hide();
+    labels_[3] = notice;
+
+    command1_ = new Button(this, QStringLiteral("Commencer"));
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setFont(fonts::comic(12));
+    command1_->setBackground(QColor(192, 192, 192));
+    command1_->setToolTip(QStringLiteral(" Start "));
+    twips::setGeometry(command1_, 2340, 4020, 1695, 540);
+    command1_->hide();
+    connect(command1_, &QPushButton::clicked, this, &Titles::onCommencer);
+
+    // Centred on the screen when created.
+    const QSize screen = twips::screenSize();
+    twips::move(this, (screen.width() - Width) / 2, (screen.height() - Height) / 2);
+
+    TimerSetup.setHandler([this] { onSetup(); });
+    Timer1.setHandler([this] { onTitleTick(); });
+}
+
+void Titles::start() {
+    TimerSetup.start();
+    show();
+}
+
+void Titles::onSetup() {
+    TimerSetup.stop();
+    Program::current().music().arm();
+    Timer1.start();
+}
+
+void Titles::onTitleTick() {
+    ++counter_;
+    Timer1.setInterval(counter_ < 3 ? TitleGapMs : NoticeGapMs);
+    if (counter_ <= 3) {
+        labels_[size_t(counter_ - 1)]->show();
+    } else {
+        labels_[3]->show();
+        command1_->show();
+        command1_->setFocus();
+        Timer1.stop();
+    }
+}
+
+void Titles::onCommencer() {
+    counter_ = 0;
+    if (showIndex_) showIndex_();
+    hide();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The splash window `Titles`: the splash picture with the product name appearing in three parts,
+// then the notice line and the "Commencer" button that opens the index.
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/Timer.h"
+
+class Button;
+class CaptionLabel;
+class PictureBox;
+
+class Titles : public QWidget {
+    Q_OBJECT
+public:
+    // `showIndex` runs when the pupil presses "Commencer".
+    explicit Titles(std::function<void()> showIndex, QWidget* parent = nullptr);
+
+    // Start-up's last step: arm the setup timer and show the splash without waiting.
+    void start();
+
+    CaptionLabel* label(int i) const { return labels_[size_t(i)]; }
+    Button* commandButton() const { return command1_; }
+    int counter() const { return counter_; }
+
+    static constexpr int SetupMs = 20;
+    static constexpr int FirstTitleMs = 2750;
+    static constexpr int TitleGapMs = 1100;
+    static constexpr int NoticeGapMs = 2220;
+
+private:
+    void onSetup();
+    void onTitleTick();
+    void onCommencer();
+
+    std::function<void()> showIndex_;
+    PictureBox* image1_;
+    std::array<CaptionLabel*, 4> labels_{};
+    Button* command1_;
+    Timer TimerSetup;
+    Timer Timer1;
+    int counter_ = 0;
+};

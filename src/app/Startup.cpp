@@ -1,0 +1,31 @@
+#include "app/Startup.h"
+
+#include "app/Language.h"
+#include "app/Program.h"
+#include "app/Splash.h"
+
+Titles* StartUp(const StartupWindows& windows) {
+    Program& program = Program::current();
+    AppState& s = program.state;
+    // The content folders were resolved from the program's folder when the program was made.
+    s.PagesMaximised = False;
+
+    if (windows.createHiddenWindows) windows.createHiddenWindows();
+    ApplyLanguageTable(language::English);
+
+    s.InterfaceLanguage = language::Unset;
+    s.CurrentTopic = -1;
+    s.ProgressToReport = False;
+    s.AttemptCount = 0;
+
+    s.InterfaceLanguage = int16_t(language::readRemembered());
+    if (s.InterfaceLanguage >= language::French && s.InterfaceLanguage <= language::Polish) {
+        ApplyLanguageTable(s.InterfaceLanguage);
+    }
+
+    ResetProgress(s.Progress);
+
+    auto* splash = new Titles(windows.showIndex);
+    splash->start();
+    return splash;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Each test class of the content tables lives in its own file and is run from main.cpp.
+int runCatalogueTests(int argc, char** argv);
+int runFileNameTests(int argc, char** argv);
+int runClickRuleTests(int argc, char** argv);
+int runVocabularyTests(int argc, char** argv);

@@ -1,0 +1,15 @@
+#include "support/RecordingSoundOutput.h"
+
+#include "app/Clock.h"
+
+void RecordingSoundOutput::play(const QString& name, const QString& path) {
+    events.push_back({Clock::current().now(), name, path.isEmpty()});
+}
+
+void RecordingSoundOutput::stop() { events.push_back({Clock::current().now(), QStringLiteral("<stop>"), false}); }
+
+QStringList RecordingSoundOutput::names() const {
+    QStringList out;
+    for (const Event& e : events) out << e.name;
+    return out;
+}

@@ -1,0 +1,68 @@
+#include "support/TestProgram.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtMath>
+
+TestProgram::TestProgram(bool makeFolders) {
+    QStandardPaths::setTestModeEnabled(true);
+    if (QCoreApplication::organizationName().isEmpty()) QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaTest"));
+    if (QCoreApplication::applicationName().isEmpty()) QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest"));
+    if (makeFolders) {
+        QDir(dir_.path()).mkpath(QStringLiteral("Sounds"));
+        QDir(dir_.path()).mkpath(QStringLiteral("Pictures"));
+    }
+    program_ = std::make_unique<Program>(Program::Options{dir_.path(), &sound, [this] { ++terminations; }});
+}
+
+TestProgram::~TestProgram() { program_.reset(); }
+
+void TestProgram::writeFile(const QString& relativePath, const QByteArray& bytes) {
+    const QString path = folder() + relativePath;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    file.close();
+    program_->sounds.rescan();
+    program_->pictures.rescan();
+}
+
+QByteArray TestProgram::wav(int ms) {
+    const int rate = 22050;
+    const int samples = rate * ms / 1000;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i) out << qint16(std::sin(2 * M_PI * 440 * i / rate) * 12000);
+    return wav;
+}
+
+QByteArray TestProgram::png(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void clearTestSettings() {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}

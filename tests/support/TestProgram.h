@@ -1,0 +1,40 @@
+#pragma once
+// A program for one test: a manual clock, a recording sound output, a temporary program folder
+// (with Sounds/ and Pictures/ to fill as the test needs), settings in test mode, and termination
+// recorded instead of quitting.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/Program.h"
+#include "support/ManualClock.h"
+#include "support/RecordingSoundOutput.h"
+
+class TestProgram {
+public:
+    // `makeFolders`: create Sounds/ and Pictures/ in the program folder.
+    explicit TestProgram(bool makeFolders = true);
+    ~TestProgram();
+
+    Program& program() { return *program_; }
+    AppState& state() { return program_->state; }
+    ManualClock clock;
+    RecordingSoundOutput sound;
+    int terminations = 0;
+
+    QString folder() const { return dir_.path() + QLatin1Char('/'); }
+    // Writes a file under the program folder ("Sounds/House/House106.wav"), creating folders.
+    void writeFile(const QString& relativePath, const QByteArray& bytes);
+    // A small valid WAV file (16-bit mono, `ms` long, a tone).
+    static QByteArray wav(int ms = 100);
+    // A small PNG picture of the given size.
+    static QByteArray png(int width, int height);
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<Program> program_;
+};
+
+// Clears the remembered settings of the test user (QStandardPaths in test mode).
+void clearTestSettings();
