@@ -48,6 +48,9 @@ public:
     QPointer<QWidget> indexWindow;
     // The yes/no prompt `Messages` (exit prompt and "New user?"); created with the index window.
     MessagesDialog* messages = nullptr;
+    // Brings the index back when a topic window closes; `byMenuButton` also re-applies the
+    // index's placement 20 ms later and resumes the music when it is wanted (set by the shell).
+    std::function<void(bool byMenuButton)> returnToIndex;
     // Prints the work record and then calls `done` (set by the work-record code; until then
     // printing is skipped).
     std::function<void(std::function<void()> done)> printWorkRecord;

@@ -20,6 +20,7 @@ public:
 private:
     void createHiddenWindows();
     void showIndex();
+    void returnFromTopic(bool byMenuButton);
 
     std::unique_ptr<IndexPage> index_;
     std::unique_ptr<MessagesDialog> messages_;
