@@ -182,7 +182,8 @@ void CatalogueTests::filesFollowFolderAndPrefix()
     // Every recording and picture name of a topic lies in its folder and starts with its prefix.
     for (const TopicRecord& record : topics()) {
         const QString stem = record.contentFolder + u'\\' + record.soundPrefix;
-        const char* name = qPrintable(record.formName);
+        const QByteArray formName = record.formName.toUtf8();
+        const char* name = formName.constData();
         QVERIFY2(record.welcomeSound == stem + u"001.wav"_s, name);
         if (record.id == topic_id::Alphabet) {
             QCOMPARE(record.wordSoundStem, stem);
