@@ -5,13 +5,16 @@
 #include <QUrl>
 
 #include "app/AlertSound.h"
+#include "app/WavCheck.h"
 
 QtSoundOutput::QtSoundOutput(QObject* parent) : QObject(parent) {}
 
 QtSoundOutput::~QtSoundOutput() { stop(); }
 
 void QtSoundOutput::play(const QString&, const QString& path) {
-    if (path.isEmpty()) {
+    // A missing, empty or corrupt file is heard as the alert straight away; the media backend
+    // would otherwise report some of them as playing, in silence.
+    if (path.isEmpty() || !isPlayableWav(path)) {
         playAlert();
         return;
     }

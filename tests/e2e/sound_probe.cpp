@@ -1,0 +1,33 @@
+// Plays one sound through the program's real output and reports when it starts; used by the
+// audio tests that record a PulseAudio null sink. Usage: sound_probe <sounds folder> <name>...
+// Each name plays in turn, 1.2 s apart; the probe ends 1.5 s after the last one.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/ContentResolver.h"
+#include "app/QtSoundOutput.h"
+#include "app/SoundPlayer.h"
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: sound_probe <sounds folder> <name>...\n");
+        return 2;
+    }
+    ContentResolver sounds(QString::fromLocal8Bit(argv[1]));
+    QtSoundOutput output;
+    SoundPlayer player(sounds, output);
+    output.setStartedCallback([](const QString& path) {
+        std::printf("started %s\n", qPrintable(path));
+        std::fflush(stdout);
+    });
+    QStringList names;
+    for (int i = 2; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < names.size(); ++i) {
+        QTimer::singleShot(200 + 1200 * i, [&player, name = names[i]] { player.PlaySound(name); });
+    }
+    QTimer::singleShot(200 + 1200 * int(names.size()) + 300, [] { QCoreApplication::quit(); });
+    return QCoreApplication::exec();
+}
