@@ -12,8 +12,23 @@ QtSoundOutput::QtSoundOutput(QObject* parent) : QObject(parent) {}
 QtSoundOutput::~QtSoundOutput() { stop(); }
 
 void QtSoundOutput::play(const QString&, const QString& path) {
-    // A missing, empty or corrupt file is heard as the alert straight away; the media backend
-    // would otherwise report some of them as playing, in silence.
+    // The caller goes on at once (it usually arms its caption timers in the same step); the
+    // sound starts as soon as the event loop is back. Of several sounds asked for in one step,
+    // only the last is heard, as each new sound cuts off the one before.
+    pending_ = path;
+    hasPending_ = true;
+    if (posted_) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(this, [this] { startPending(); }, Qt::QueuedConnection);
+}
+
+void QtSoundOutput::startPending() {
+    posted_ = false;
+    if (!hasPending_) return;
+    hasPending_ = false;
+    const QString path = std::exchange(pending_, QString());
+    // A missing, empty or corrupt file is heard as the alert; the media backend would
+    // otherwise report some of them as playing, in silence.
     if (path.isEmpty() || !isPlayableWav(path)) {
         playAlert();
         return;
@@ -22,6 +37,12 @@ void QtSoundOutput::play(const QString&, const QString& path) {
 }
 
 void QtSoundOutput::stop() {
+    hasPending_ = false;
+    pending_.clear();
+    stopCurrent();
+}
+
+void QtSoundOutput::stopCurrent() {
     if (!current_) return;
     current_->stop();
     current_->deleteLater();
@@ -29,7 +50,7 @@ void QtSoundOutput::stop() {
 }
 
 void QtSoundOutput::start(const QString& path) {
-    stop();
+    stopCurrent();
     auto* effect = new QSoundEffect(this);
     current_ = effect;
     const bool isAlert = path == alertFile_ && !alertFile_.isEmpty();
@@ -57,7 +78,7 @@ QString QtSoundOutput::alertPath() {
 void QtSoundOutput::playAlert() {
     const QString path = alertPath();
     if (path.isEmpty()) {
-        stop();
+        stopCurrent();
         return;
     }
     start(path);

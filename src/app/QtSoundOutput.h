@@ -23,11 +23,16 @@ public:
     void setStartedCallback(std::function<void(const QString&)> callback) { started_ = std::move(callback); }
 
 private:
+    void startPending();
+    void stopCurrent();
     void start(const QString& path);
     void playAlert();
     QString alertPath();
 
     QSoundEffect* current_ = nullptr;
+    QString pending_;
+    bool hasPending_ = false;
+    bool posted_ = false;
     QTemporaryDir alertDir_;
     QString alertFile_;
     std::function<void(const QString&)> started_;
