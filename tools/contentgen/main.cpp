@@ -1,0 +1,32 @@
+// contentgen: builds the default content pack beside the program.
+//   contentgen --out DIR --source REPO [--only sounds|pictures] [--force]
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "Builders.h"
+
+int main(int argc, char* argv[]) {
+    // Pictures are drawn with QPainter and QSvgRenderer, which need a GUI application object but
+    // no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("out"), QStringLiteral("Folder beside the program."), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("source"), QStringLiteral("The repository."), QStringLiteral("dir")});
+    parser.addOption({QStringLiteral("only"), QStringLiteral("sounds or pictures."), QStringLiteral("part")});
+    parser.addOption({QStringLiteral("force"), QStringLiteral("Rebuild everything.")});
+    parser.process(app);
+    BuildOptions options{parser.value(QStringLiteral("out")), parser.value(QStringLiteral("source")),
+                         parser.isSet(QStringLiteral("force"))};
+    if (options.out.isEmpty() || options.source.isEmpty()) {
+        std::fprintf(stderr, "contentgen: --out and --source are required\n");
+        return 2;
+    }
+    const QString only = parser.value(QStringLiteral("only"));
+    int status = 0;
+    if (only.isEmpty() || only == QLatin1String("sounds")) status |= buildSounds(options);
+    if (only.isEmpty() || only == QLatin1String("pictures")) status |= buildPictures(options);
+    return status;
+}
