@@ -80,6 +80,8 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
 void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
     emit mouseMoved(twips::fromPx(event->position().toPoint()));
     QLabel::mouseMoveEvent(event);
+    // The move belongs to this label alone: it does not also reach the control beneath.
+    event->accept();
 }
 
 void CaptionLabel::changeEvent(QEvent* event) {

@@ -26,6 +26,7 @@ Program::Program(Options options) : terminate_(std::move(options.terminate)) {
 }
 
 Program::~Program() {
+    topicPages.reset();
     if (currentProgram == this) currentProgram = nullptr;
 }
 

@@ -54,6 +54,9 @@ public:
     // Prints the work record and then calls `done` (set by the work-record code; until then
     // printing is skipped).
     std::function<void(std::function<void()> done)> printWorkRecord;
+    // The topic windows, made on first opening and kept for the run (the topic module fills
+    // it); they go with the program, before anything else it owns.
+    std::unique_ptr<QObject> topicPages;
 
     // Ends the program: no window's own close handling runs and no timer fires afterwards.
     void terminate();

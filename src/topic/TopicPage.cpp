@@ -1,0 +1,338 @@
+// The page frame: opening, resizing and closing the page, the mouse events of its controls, the
+// mode switch with ResetPage, the highlights, and the button tooltips that LanguageTimer sets.
+// The controls themselves are built in TopicPageControls.cpp.
+#include "topic/TopicPage.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+#include "app/Controls.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+#include "content/Catalogue.h"
+#include "content/Vocabulary.h"
+#include "topic/SentencesDialog.h"
+#include "topic/SentencesMode.h"
+#include "topic/WordLabel.h"
+#include "topic/WordsMode.h"
+
+namespace {
+
+// The mode buttons' tooltips by interface language 0..4: Menu, Mots, Phrases, Quiz, Ecrire, Test.
+const char16_t* const ButtonTooltips[5][TopicPage::ButtonCount] = {
+    {u"", u" Words ", u" Sentences ", u"", u" Writing ", u""},
+    {u"", u"", u"", u"", u"", u""},
+    {u" Menü ", u" Wörter ", u" Sätze ", u"", u" Schreiben ", u""},
+    {u" Menú ", u" Palabras ", u" Frases ", u" Trivia ", u" Escritura ", u""},
+    {u"", u" Wyrazy ", u" Zdania ", u"", u" Pisanie ", u""},
+};
+
+}  // namespace
+
+TopicPage::TopicPage(int topicId, QWidget* parent)
+    : PlacedWindow(parent),
+      LanguageTimer(20),
+      LabelTimer3(500),
+      SoundTimer3(20),
+      PauseTimer1(100),
+      SoundTimer4(100),
+      SoundTimer5(600),
+      TimerWait(3000),
+      TimerFlash(500),
+      TimerWait2(400),
+      TimerFlash2(500),
+      SoundTimer7(800),
+      topicId_(topicId),
+      variant_(variants::pageVariant(topicId)),
+      behaviour_(std::make_unique<PageBehaviour>()) {
+    buildControls();
+    words_ = std::make_unique<WordsMode>(*this);
+    sentences_ = std::make_unique<SentencesMode>(*this);
+    LanguageTimer.setHandler([this] {
+        LanguageTimer.stop();
+        applyTooltips();
+        modeButtonClicked(page_mode::Words);
+    });
+}
+
+TopicPage::~TopicPage() = default;
+
+const content::TopicRecord& TopicPage::record() const { return content::topic(topicId_); }
+
+CaptionLabel* TopicPage::clickFrame(int n) const {
+    const auto it = hotspots_.find(n);
+    return it == hotspots_.end() ? nullptr : it->second;
+}
+
+RoundedShape* TopicPage::shape2(int n) const {
+    const auto it = frames_.find(n);
+    return it == frames_.end() ? nullptr : it->second;
+}
+
+PictureBox* TopicPage::arrow(int n) const {
+    const auto it = arrows_.find(n);
+    return it == arrows_.end() ? nullptr : it->second;
+}
+
+RoundedShape* TopicPage::shape1(int k) const {
+    const auto it = sentenceFrames_.find(k);
+    return it == sentenceFrames_.end() ? nullptr : it->second;
+}
+
+PictureBox* TopicPage::overlay(const QString& name) const {
+    const auto it = overlays_.find(name);
+    return it == overlays_.end() ? nullptr : it->second;
+}
+
+void TopicPage::attachBehaviour(std::unique_ptr<PageBehaviour> behaviour) {
+    behaviour_ = behaviour ? std::move(behaviour) : std::make_unique<PageBehaviour>();
+}
+
+// ---- Opening and closing.
+
+void TopicPage::load() {
+    AppState& s = appState();
+    // The first resize event sets it again from the window state.
+    s.PagesMaximised = False;
+    twips::move(this, s.WindowLeft, s.WindowTop);
+    std::fill(QuizUsed.begin(), QuizUsed.end(), int16_t(0));
+    std::fill(WriteUsed.begin(), WriteUsed.end(), int16_t(0));
+    QuizUsedCount = 0;
+    WriteUsedCount = 0;
+    PageMode = page_mode::None;
+    HoverItem = 0;
+    CurrentWord.clear();
+    picture1_->move(0, 0);
+    if (inset_) {
+        const variants::InsetBox& box = variant_.inset;
+        twips::setGeometry(inset_, (placement::NormalWidth - box.width) / 2, InsetTop, box.width, box.height);
+    }
+    showPagePicture();
+    // A page is kept between openings: it starts again as it was built.
+    stopAllTimers();
+    sentences_->cancel();
+    ResetPage();
+    label_->setCaption(QString());
+    button(0)->setEnabled(true);
+    behaviour_->loaded(*this);
+}
+
+void TopicPage::unload(bool byMenuButton) {
+    stopAllTimers();
+    sentences_->cancel();
+    if (dialog_->isVisible()) dialog_->hide();
+    hideSentenceDisplays();
+    shape3_->hide();
+    for (auto& [n, frame] : frames_) frame->hide();
+    for (auto& [n, a] : arrows_) a->hide();
+    PageMode = page_mode::None;
+    button(0)->setEnabled(true);
+    hide();
+    behaviour_->unloaded(*this);
+    Program& program = Program::current();
+    if (program.returnToIndex) program.returnToIndex(byMenuButton);
+}
+
+void TopicPage::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (isVisible()) unload(false);
+}
+
+void TopicPage::showPagePicture() {
+    const QString name = content::pagePictureName(topicId_);
+    const QString path = name.isEmpty() ? QString() : Program::current().picturePath(name);
+    if (path == shownPicture_ && (path.isEmpty() || picture1_->hasPicture())) return;
+    picture1_->loadFile(path);
+    shownPicture_ = path;
+}
+
+void TopicPage::stopAllTimers() {
+    for (Timer* t : {&LanguageTimer, &LabelTimer1, &SoundTimer1, &LabelTimer2, &SoundTimer2, &TimerContinue,
+                     &LabelTimer3, &SoundTimer3, &PauseTimer1, &SoundTimer4, &SoundTimer5, &TimerWait,
+                     &TimerFlash, &TimerWait2, &TimerFlash2, &SoundTimer7}) {
+        t->stop();
+    }
+}
+
+// ---- Words and highlights.
+
+void TopicPage::WordList(int n) {
+    const std::optional<QString> word = content::word(topicId_, n);
+    if (word) CurrentWord = *word;
+}
+
+QWidget* TopicPage::highlight(int n) const {
+    switch (variants::highlightOf(variant_, n)) {
+    case variants::Highlight::Arrow: return arrow(n);
+    case variants::Highlight::Frame: return shape2(n);
+    case variants::Highlight::None: break;
+    }
+    return nullptr;
+}
+
+void TopicPage::showHighlight(int n) {
+    if (QWidget* w = highlight(n)) w->show();
+}
+
+void TopicPage::hideHighlight(int n) {
+    if (QWidget* w = highlight(n)) w->hide();
+}
+
+void TopicPage::toggleHighlight(int n) {
+    if (QWidget* w = highlight(n)) w->setVisible(!w->isVisible());
+}
+
+// ---- The mode switch.
+
+void TopicPage::hideSentenceDisplays() {
+    label_->setCaption(QString());
+    label_->hide();
+    if (inset_) inset_->hide();
+    for (auto& [name, picture] : overlays_) picture->hide();
+    for (auto& [k, frame] : sentenceFrames_) frame->hide();
+}
+
+void TopicPage::ResetPage() {
+    for (Timer* t : {&TimerWait, &SoundTimer1, &LabelTimer1, &SoundTimer2, &LabelTimer2, &SoundTimer3,
+                     &LabelTimer3, &SoundTimer4, &SoundTimer5, &TimerContinue, &TimerFlash}) {
+        t->stop();
+    }
+    sentences_->cancel();
+    hideSentenceDisplays();
+    shape3_->hide();
+    for (auto& [n, frame] : frames_) frame->hide();
+    for (auto& [n, a] : arrows_) a->hide();
+    behaviour_->reset(*this);
+}
+
+void TopicPage::modeButtonClicked(int i) {
+    if (i < 0 || i >= ButtonCount) return;
+    // The active mode's button does not restart its mode.
+    if (PageMode > 0 && PageMode == i) return;
+    ResetPage();
+    PageMode = int16_t(i);
+    if (i > 0 && (i != page_mode::Write || variant_.markerInWriteMode)) shape3_->show();
+    if (i == page_mode::None) {
+        unload(true);
+        return;
+    }
+    placeMarker(i);
+    switch (i) {
+    case page_mode::Words:
+        setWriteOnlyHotspotVisible(false);
+        behaviour_->modeStarted(*this, i);
+        break;
+    case page_mode::Sentences:
+        behaviour_->modeStarted(*this, i);
+        sentences_->start();
+        break;
+    case page_mode::Quiz:
+        twips::move(label_, twips::left(label_), variant_.quizLabelTop);
+        setWriteOnlyHotspotVisible(false);
+        behaviour_->modeStarted(*this, i);
+        if (exercises.Quiz) exercises.Quiz(*this);
+        break;
+    case page_mode::Write:
+        setWriteOnlyHotspotVisible(true);
+        behaviour_->modeStarted(*this, i);
+        if (exercises.StartWrite) exercises.StartWrite(*this);
+        break;
+    case page_mode::Test:
+        twips::move(label_, twips::left(label_), variant_.testLabelTop);
+        setWriteOnlyHotspotVisible(false);
+        behaviour_->modeStarted(*this, i);
+        if (exercises.StartTest) exercises.StartTest(*this);
+        break;
+    default:
+        break;
+    }
+    // No button keeps the keyboard focus.
+    picture1_->setFocus();
+}
+
+void TopicPage::setWriteOnlyHotspotVisible(bool visible) {
+    const int hotspot = record().clickRules.writeModeOnlyHotspot;
+    if (CaptionLabel* h = clickFrame(hotspot)) h->setVisible(visible);
+}
+
+void TopicPage::applyTooltips() {
+    const int language = appState().InterfaceLanguage;
+    // -1 (no language chosen yet) gives the French texts; any other unknown value leaves them.
+    const int row = language == -1 ? 1 : language;
+    if (row >= 0 && row < 5) {
+        for (int i = 0; i < ButtonCount; ++i) button(i)->setToolTip(QString::fromUtf16(ButtonTooltips[row][i]));
+    }
+    behaviour_->tooltipsApplied(*this, language);
+}
+
+// ---- Mouse events.
+
+void TopicPage::hotspotMouseDown(int, int button) { appState().LastMouseButton = int16_t(button); }
+
+void TopicPage::hotspotClicked(int hotspot) {
+    AppState& s = appState();
+    if (s.LastMouseButton != 1) return;
+    if (content::clickIgnored(topicId_, hotspot)) return;
+    const int item = behaviour_->clickedItem(*this, hotspot, PageMode);
+    if (item < 0) return;
+    switch (PageMode) {
+    case page_mode::Words:
+        if (!behaviour_->wordsClick(*this, item)) words_->click(item);
+        break;
+    case page_mode::Quiz:
+        if (s.AwaitingAnswer == True) {
+            const int q = s.QuestionIndex;
+            if (q >= 0 && size_t(q) < s.QuestionList.size() &&
+                content::quizClickIgnored(topicId_, item, s.QuestionList[size_t(q)])) {
+                return;
+            }
+            ++s.AttemptCount;
+            AnswerItem = int16_t(item);
+            if (exercises.CheckAnswer) exercises.CheckAnswer(*this);
+        }
+        break;
+    case page_mode::Test:
+        if (s.AwaitingAnswer == True) {
+            PlaySound(QStringLiteral("Click.wav"));
+            AnswerItem = int16_t(item);
+            if (exercises.CheckAnswer) exercises.CheckAnswer(*this);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TopicPage::hotspotMouseMoved(int hotspot, QPoint twipsPos) {
+    if (PageMode != page_mode::Words) return;
+    if (behaviour_->hover(*this, hotspot, twipsPos)) return;
+    words_->hover(hotspot, twipsPos);
+}
+
+void TopicPage::pointerOffHotspots() {
+    if (PageMode != page_mode::Words) return;
+    words_->pointerLeft();
+    behaviour_->pointerLeft(*this);
+}
+
+void TopicPage::labelClicked() {
+    if (PageMode == page_mode::Quiz || PageMode == page_mode::Write || PageMode == page_mode::Test) SoundTimer3.start();
+}
+
+void TopicPage::mouseMoveEvent(QMouseEvent* event) {
+    // The window background around the page picture (a maximised window).
+    pointerOffHotspots();
+    event->accept();
+}
+
+// ---- PageBehaviour's default click rule, the template's own.
+
+int PageBehaviour::clickedItem(TopicPage& page, int hotspot, int mode) {
+    const int topicId = page.topicId();
+    const int item = content::itemForHotspot(topicId, hotspot);
+    if (mode == page_mode::Words && (!content::wordsModeClickActs(topicId, item) || content::itemClickDead(topicId, item)))
+        return -1;
+    if ((mode == page_mode::Quiz || mode == page_mode::Test) && !content::hotspotClicksOutsideWordsMode(topicId))
+        return -1;
+    return item;
+}

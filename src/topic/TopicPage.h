@@ -1,0 +1,190 @@
+#pragma once
+// `TopicPage`: the one page template behind all 36 topics. A page is configured by its topic's
+// catalogue record, word and sentence tables, its row of page variants and its layout file; a
+// topic with machinery of its own attaches a PageBehaviour. The page shows the topic's picture
+// with invisible hotspots ClickFrame(n) over its objects, highlight frames Shape2(n) and arrows
+// Arrow(n), sentence frames Shape1(k), the inset box or the overlay pictures of Sentences mode,
+// the floating word label `Label`, and the button bar Buttons(0..5) with the mode marker Shape3.
+//
+// Words and Sentences mode run in WordsMode and SentencesMode; Quiz, Write and Test are reached
+// through `exercises`.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/Timer.h"
+#include "app/WindowPlacement.h"
+#include "topic/ExerciseEntryPoints.h"
+#include "topic/PageBehaviour.h"
+#include "topic/PageLayout.h"
+#include "topic/PageVariants.h"
+
+namespace content {
+struct TopicRecord;
+}
+class Button;
+class CaptionLabel;
+class PictureBox;
+class RoundedShape;
+class SentencesDialog;
+class SentencesMode;
+class WordLabel;
+class WordsMode;
+
+// The values of PageMode.
+namespace page_mode {
+constexpr int16_t None = 0, Words = 1, Sentences = 2, Quiz = 3, Write = 4, Test = 5;
+}
+
+class TopicPage : public PlacedWindow {
+    Q_OBJECT
+public:
+    static constexpr int ButtonCount = 6;
+    // The page picture Picture1 (twips).
+    static constexpr int PictureWidth = 13935;
+    static constexpr int PictureHeight = 9999;
+    // The inset box's Top in Sentences mode.
+    static constexpr int InsetTop = 2640;
+
+    // Builds the page of topic 0..35 hidden, with the geometry of its layout file.
+    explicit TopicPage(int topicId, QWidget* parent = nullptr);
+    ~TopicPage() override;
+
+    int topicId() const { return topicId_; }
+    const content::TopicRecord& record() const;
+    const variants::PageVariant& variant() const { return variant_; }
+    const layout::PageLayout& pageLayout() const { return layout_; }
+    // What the layout file had that the page could not use (the page ignores it).
+    const QStringList& layoutProblems() const { return layoutProblems_; }
+
+    // ---- Fields of the page.
+    int16_t HoverItem = 0;      // the hotspot last entered in Words mode
+    QString CurrentWord;        // what WordList gave for the last look-up
+    int16_t PageMode = page_mode::None;  // 0 none, 1 Words, 2 Sentences, 3 Quiz, 4 Write, 5 Test
+    int16_t AnswerItem = 0;     // the item clicked as an answer (Quiz, Test)
+    int16_t AnswerRight = 0;    // -1 when AnswerItem was judged right
+    int16_t FlashItem = 0;      // the item whose highlight TimerFlash2 toggles
+    QString ArticleText;        // the article split off CurrentWord in Write mode
+    // Rotation memories of Quiz and Write: one flag per item number up to the page's highest
+    // hotspot; cleared each time the page is opened.
+    std::vector<int16_t> QuizUsed;
+    std::vector<int16_t> WriteUsed;
+    int16_t QuizUsedCount = 0;
+    int16_t WriteUsedCount = 0;
+    int16_t PointerX = 0;  // pointer inside the hovered hotspot, twips
+    int16_t PointerY = 0;
+
+    // ---- Timers of the page (one-shot unless they repeat: TimerFlash, TimerFlash2).
+    Timer LanguageTimer;  // 20 ms after opening: tooltips, then Words mode
+    Timer LabelTimer1;    // Words: hover delay before the word label
+    Timer SoundTimer1;    // Words: delay before the word sound
+    Timer LabelTimer2;    // Sentences: shows the sentence
+    Timer SoundTimer2;    // Sentences: delay before the sentence sound
+    Timer TimerContinue;  // Sentences: wait after the sound, then the dialog
+    // Used by Quiz, Write and Test.
+    Timer LabelTimer3;
+    Timer SoundTimer3;
+    Timer PauseTimer1;
+    Timer SoundTimer4;
+    Timer SoundTimer5;
+    Timer TimerWait;
+    Timer TimerFlash;
+    Timer TimerWait2;
+    Timer TimerFlash2;
+    Timer SoundTimer7;  // only on the pages whose variant has it
+
+    // ---- Controls.
+    PictureBox* picture1() const { return picture1_; }
+    CaptionLabel* clickFrame(int n) const;  // nullptr where the page has no such hotspot
+    RoundedShape* shape2(int n) const;      // highlight frame
+    PictureBox* arrow(int n) const;         // highlight arrow
+    RoundedShape* shape1(int k) const;      // sentence frame
+    PictureBox* insetBox() const { return inset_; }        // Picture2 on inset pages
+    PictureBox* insetPicture() const { return insetPicture_; }  // Picture3 on inset pages
+    PictureBox* overlay(const QString& name) const;  // Picture2..4 on House and Town
+    WordLabel* label() const { return label_; }
+    Button* button(int i) const { return buttons_.at(size_t(i)); }
+    RoundedShape* shape3() const { return shape3_; }
+    SentencesDialog* sentencesDialog() const { return dialog_; }
+    const std::map<int, CaptionLabel*>& hotspots() const { return hotspots_; }
+
+    // ---- Operations.
+    // Load steps, each time the page is opened.
+    void load();
+    // The page goes (Menu button or close box): every timer stops and what the modes showed is
+    // hidden; a sound that plays goes on. Then the index comes back.
+    void unload(bool byMenuButton);
+    // WordList(n): CurrentWord := the word of item n ("" for an item without a word); a number
+    // outside the topic's table leaves it as it was.
+    void WordList(int n);
+    // The highlight of item n (an arrow, a frame or none, by the page's variant).
+    QWidget* highlight(int n) const;
+    void showHighlight(int n);
+    void hideHighlight(int n);
+    void toggleHighlight(int n);
+    // Stops the mode timers and hides everything the modes show.
+    void ResetPage();
+    // A click on Buttons(i): the mode switch.
+    void modeButtonClicked(int i);
+    // The page picture of the topic, shown in Picture1 (a behaviour may have replaced it).
+    void showPagePicture();
+    // Hides Picture2 and the overlays, the sentence frames and the word label.
+    void hideSentenceDisplays();
+
+    void attachBehaviour(std::unique_ptr<PageBehaviour> behaviour);
+    PageBehaviour& behaviour() { return *behaviour_; }
+    ExerciseEntryPoints exercises;
+
+    WordsMode& words() { return *words_; }
+    SentencesMode& sentences() { return *sentences_; }
+
+    // ---- Mouse events of the page's controls (the hotspots and the label forward theirs).
+    void hotspotMouseDown(int hotspot, int button);
+    void hotspotClicked(int hotspot);
+    void hotspotMouseMoved(int hotspot, QPoint twipsPos);
+    // The pointer moved over the window background, Picture1 outside the hotspots or the label.
+    void pointerOffHotspots();
+    void labelClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildButtonBar();
+    void buildSentenceDisplays();
+    void applyTooltips();
+    void placeMarker(int mode);
+    void stopAllTimers();
+    void setWriteOnlyHotspotVisible(bool visible);
+
+    int topicId_;
+    const variants::PageVariant& variant_;
+    layout::PageLayout layout_;
+    QStringList layoutProblems_;
+    QString shownPicture_;
+
+    PictureBox* picture1_ = nullptr;
+    std::map<int, CaptionLabel*> hotspots_;
+    std::map<int, RoundedShape*> frames_;
+    std::map<int, PictureBox*> arrows_;
+    std::map<int, RoundedShape*> sentenceFrames_;
+    PictureBox* inset_ = nullptr;
+    PictureBox* insetPicture_ = nullptr;
+    std::map<QString, PictureBox*> overlays_;
+    WordLabel* label_ = nullptr;
+    std::array<Button*, ButtonCount> buttons_{};
+    RoundedShape* shape3_ = nullptr;
+    SentencesDialog* dialog_ = nullptr;
+
+    int labelButton_ = 0;  // the button last pressed on the label
+
+    std::unique_ptr<PageBehaviour> behaviour_;
+    std::unique_ptr<WordsMode> words_;
+    std::unique_ptr<SentencesMode> sentences_;
+};

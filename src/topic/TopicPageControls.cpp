@@ -1,0 +1,208 @@
+// Building a page's controls from its topic, its variant row and its layout file. Controls are
+// made in drawing order: the hotspots, then the frames drawn on the picture (which take no mouse
+// input), the marker, the word label above the hotspots, and last the arrows, the inset box or
+// overlay pictures and the buttons, which stand above everything drawn on the picture.
+#include <QFile>
+
+#include <algorithm>
+
+#include "app/Controls.h"
+#include "app/Fonts.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+#include "content/Catalogue.h"
+#include "content/Vocabulary.h"
+#include "topic/SentencesDialog.h"
+#include "topic/TopicPage.h"
+#include "topic/WordLabel.h"
+
+namespace {
+
+const QColor LightGrey = toolkit::fromBgr(0x00C0C0C0);
+const QColor Red = toolkit::fromBgr(0x000000FF);
+const QColor Blue = toolkit::fromBgr(0x00FF0000);
+const QColor LightGreen = toolkit::fromBgr(0x00C0FFC0);
+constexpr int FrameBorderPx = 4;
+
+QString indexed(const char* name, int n) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n); }
+
+void place(QWidget* w, const layout::Box& box) { twips::setGeometry(w, box.left, box.top, box.width, box.height); }
+
+// The layout file beside the topic's picture; a missing or unreadable file gives an empty layout.
+layout::ReadResult readLayoutFile(int topicId) {
+    const QString path = Program::current().picturePath(layout::fileName(topicId));
+    if (path.isEmpty()) return {{}, {QStringLiteral("no layout file")}};
+    QFile file(path);
+    if (file.size() > layout::MaxFileBytes) return {{}, {QStringLiteral("the layout file is too large; not read")}};
+    if (!file.open(QIODevice::ReadOnly)) return {{}, {QStringLiteral("the layout file cannot be read")}};
+    return layout::read(file.read(layout::MaxFileBytes + 1), topicId);
+}
+
+// Button positions (twips): the bar along the bottom, or Europe's column at the right edge.
+struct ButtonPlace {
+    int left, top;
+};
+constexpr ButtonPlace BarPlaces[TopicPage::ButtonCount] = {
+    {615, 9360}, {2865, 9360}, {9615, 9360}, {5115, 9360}, {7365, 9360}, {11865, 9360}};
+constexpr ButtonPlace ColumnPlaces[TopicPage::ButtonCount] = {
+    {11880, 840}, {11880, 2280}, {11880, 6600}, {11880, 3720}, {11880, 5160}, {11880, 8040}};
+constexpr int ButtonWidth = 1455;
+constexpr int ButtonHeight = 495;
+// The marker stands 120 twips out from its button on every side.
+constexpr int MarkerMargin = 120;
+constexpr int MarkerWidth = 1695;
+constexpr int MarkerHeight = 735;
+
+const char16_t* const ButtonCaptions[TopicPage::ButtonCount] = {u"Menu", u"Mots", u"Phrases", u"Quiz", u"Ecrire", u"Test"};
+
+}  // namespace
+
+void TopicPage::buildControls() {
+    const content::TopicRecord& topic = record();
+    setObjectName(topic.formName);
+    setWindowTitle(topic.windowCaption);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, LightGrey);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    layout::ReadResult read = readLayoutFile(topicId_);
+    layout_ = std::move(read.layout);
+    layoutProblems_ = std::move(read.problems);
+
+    picture1_ = new PictureBox(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setBackground(LightGrey);
+    picture1_->setFocusPolicy(Qt::ClickFocus);
+    picture1_->setAccessibleName(topic.indexCaption.simplified());
+    twips::setGeometry(picture1_, 0, 0, PictureWidth, PictureHeight);
+    setPanel(picture1_);
+    connect(picture1_, &CaptionLabel::mouseMoved, this, [this](QPoint twipsPos) {
+        // Moves over a button reach the picture too; only the picture itself counts.
+        const QWidget* under = picture1_->childAt(twips::toPx(twipsPos.x()), twips::toPx(twipsPos.y()));
+        if (!under) pointerOffHotspots();
+    });
+
+    // Hotspots: transparent labels, or stretched pictures where the layout gives one.
+    int highestItem = 0;
+    for (const int n : topic.hotspotItems) {
+        highestItem = std::max(highestItem, n);
+        const auto geometry = layout_.hotspots.find(n);
+        if (geometry == layout_.hotspots.end()) continue;
+        CaptionLabel* hotspot = nullptr;
+        if (geometry->second.picture.isEmpty()) {
+            hotspot = new Hotspot(picture1_);
+        } else {
+            auto* image = new PictureBox(picture1_, true);
+            image->loadFile(Program::current().picturePath(geometry->second.picture));
+            hotspot = image;
+        }
+        hotspot->setObjectName(indexed("ClickFrame", n));
+        const QString word = content::word(topicId_, n).value_or(QString()).trimmed();
+        if (!word.isEmpty()) hotspot->setAccessibleName(word);
+        place(hotspot, geometry->second.box);
+        connect(hotspot, &CaptionLabel::mouseDown, this, [this, n](int button, QPoint) { hotspotMouseDown(n, button); });
+        connect(hotspot, &CaptionLabel::clicked, this, [this, n] { hotspotClicked(n); });
+        connect(hotspot, &CaptionLabel::mouseMoved, this, [this, n](QPoint pos) { hotspotMouseMoved(n, pos); });
+        hotspots_[n] = hotspot;
+    }
+    QuizUsed.assign(size_t(highestItem) + 1, 0);
+    WriteUsed.assign(size_t(highestItem) + 1, 0);
+
+    for (const auto& [n, box] : layout_.frames) {
+        auto* frame = new RoundedShape(picture1_);
+        frame->setObjectName(indexed("Shape2", n));
+        frame->setBorder(Red, FrameBorderPx);
+        place(frame, box);
+        frame->hide();
+        frames_[n] = frame;
+    }
+    for (const auto& [k, box] : layout_.sentenceFrames) {
+        auto* frame = new RoundedShape(picture1_);
+        frame->setObjectName(indexed("Shape1", k));
+        frame->setBorder(Blue, FrameBorderPx);
+        place(frame, box);
+        frame->hide();
+        sentenceFrames_[k] = frame;
+    }
+
+    shape3_ = new RoundedShape(picture1_);
+    shape3_->setObjectName(QStringLiteral("Shape3"));
+    shape3_->setBorder(LightGreen, 0);
+    shape3_->setFill(LightGreen);
+    shape3_->hide();
+
+    label_ = new WordLabel(picture1_);
+    label_->setObjectName(QStringLiteral("Label"));
+    label_->setBackground(variant_.labelBackgroundBgr);
+    label_->hide();
+    connect(label_, &CaptionLabel::mouseMoved, this, [this](QPoint) { pointerOffHotspots(); });
+    connect(label_, &CaptionLabel::mouseDown, this, [this](int button, QPoint) { labelButton_ = button; });
+    connect(label_, &CaptionLabel::clicked, this, [this] {
+        if (labelButton_ == 1) labelClicked();
+    });
+
+    for (const auto& [n, geometry] : layout_.arrows) {
+        auto* a = new PictureBox(picture1_);
+        a->setObjectName(indexed("Arrow", n));
+        if (!geometry.picture.isEmpty()) a->loadFile(Program::current().picturePath(geometry.picture));
+        place(a, geometry.box);
+        a->hide();
+        arrows_[n] = a;
+    }
+    buildSentenceDisplays();
+    buildButtonBar();
+    placeMarker(page_mode::Words);
+
+    dialog_ = new SentencesDialog(picture1_, this);
+}
+
+void TopicPage::buildSentenceDisplays() {
+    if (record().sentenceStyle == content::SentenceStyle::Inset && variant_.inset.exists()) {
+        const variants::InsetBox& box = variant_.inset;
+        inset_ = new PictureBox(picture1_);
+        inset_->setObjectName(QStringLiteral("Picture2"));
+        inset_->setBackground(LightGrey);
+        twips::setGeometry(inset_, (placement::NormalWidth - box.width) / 2, InsetTop, box.width, box.height);
+        insetPicture_ = new PictureBox(inset_);
+        insetPicture_->setObjectName(QStringLiteral("Picture3"));
+        insetPicture_->setBackground(palette().color(QPalette::Base));
+        twips::setGeometry(insetPicture_, box.pictureLeft, box.pictureTop, box.pictureWidth, box.pictureHeight);
+        inset_->hide();
+    }
+    for (const variants::Overlay& o : variant_.overlays) {
+        const auto geometry = layout_.overlays.find(o.name);
+        if (geometry == layout_.overlays.end() || overlays_.count(o.name)) continue;
+        auto* picture = new PictureBox(picture1_);
+        picture->setObjectName(o.name);
+        picture->loadFile(Program::current().picturePath(geometry->second.picture));
+        place(picture, geometry->second.box);
+        picture->hide();
+        overlays_[o.name] = picture;
+    }
+}
+
+void TopicPage::buildButtonBar() {
+    const ButtonPlace* places = variant_.verticalButtonBar ? ColumnPlaces : BarPlaces;
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto* b = new Button(picture1_, QString::fromUtf16(ButtonCaptions[i]));
+        b->setObjectName(indexed("Buttons", i));
+        b->setFont(fonts::comic(12));
+        b->setBackground(LightGrey);
+        twips::setGeometry(b, places[i].left, places[i].top, ButtonWidth, ButtonHeight);
+        connect(b, &QPushButton::clicked, this, [this, i] { modeButtonClicked(i); });
+        buttons_[size_t(i)] = b;
+    }
+    // A topic without sentences has no Sentences mode.
+    if (record().sentenceStyle == content::SentenceStyle::None) buttons_[page_mode::Sentences]->setEnabled(false);
+}
+
+void TopicPage::placeMarker(int mode) {
+    if (mode < 1 || mode >= ButtonCount) return;
+    const ButtonPlace* places = variant_.verticalButtonBar ? ColumnPlaces : BarPlaces;
+    // Along the bar the marker keeps its Top and moves sideways; in Europe's column it keeps its
+    // Left and moves up and down.
+    twips::setGeometry(shape3_, places[mode].left - MarkerMargin, places[mode].top - MarkerMargin, MarkerWidth,
+                       MarkerHeight);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The topic windows of the run: each is made the first time its topic is opened and kept, hidden,
+// when the pupil goes back to the index. They belong to the running Program and go with it.
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "content/Catalogue.h"
+#include "topic/ExerciseEntryPoints.h"
+
+class PageBehaviour;
+class TopicPage;
+
+class TopicPages : public QObject {
+    Q_OBJECT
+public:
+    using BehaviourFactory = std::function<std::unique_ptr<PageBehaviour>(TopicPage&)>;
+
+    ~TopicPages() override;
+
+    // The pages of the running program.
+    static TopicPages& current();
+
+    // The page of the topic, made now if it does not exist yet.
+    TopicPage& page(int topicId);
+    // The page if it was made already, else nullptr.
+    TopicPage* existing(int topicId) const;
+
+    // The machinery a special page attaches to the template; used for pages made from now on.
+    void setBehaviourFactory(int topicId, BehaviourFactory factory);
+    // Quiz, Write and Test, for every page (made already or later).
+    void setExercises(const ExerciseEntryPoints& exercises);
+
+private:
+    std::array<std::unique_ptr<TopicPage>, content::TopicCount> pages_;
+    std::array<BehaviourFactory, content::TopicCount> factories_;
+    ExerciseEntryPoints exercises_;
+};
+
+// Opens topic 0..35 as the index does: the page is loaded, takes the window state that
+// PagesMaximised gives, its LanguageTimer is started (20 ms later it sets the button tooltips and
+// enters Words mode), the topic's welcome recording is played and the page is shown. Sets
+// CurrentTopic. Marking the topic visited, the music, the index's own steps and hiding the index
+// are the index's part. Returns nullptr for a number outside 0..35.
+TopicPage* openTopicPage(int topicId);

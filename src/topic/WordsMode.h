@@ -1,0 +1,42 @@
+#pragma once
+// Words mode, the exploring mode every page opens in: resting the pointer on an object shows its
+// French word beside the pointer after LabelTimer1 (300 ms); clicking it speaks the word after
+// SoundTimer1 (20 ms when the label already shows, else 200 ms) and marks Words mode as used for
+// the topic.
+//
+// What cancels what: moving to another hotspot drops a pending word sound and hides the label;
+// moving inside the same hotspot restarts the label delay unless a word sound is waiting, and
+// leaves a shown label where it is; leaving the hotspots (or a mode button) drops both and hides
+// and empties the label; a second click on the same hotspot restarts the sound delay.
+#include <QPoint>
+
+class TopicPage;
+
+class WordsMode {
+public:
+    static constexpr int LabelDelayMs = 300;
+    static constexpr int SoundDelayShownMs = 20;
+    static constexpr int SoundDelayHiddenMs = 200;
+    // The label stands this far above the pointer and to its right, and never above this Top.
+    static constexpr int LabelAbovePointer = 420;
+    static constexpr int LabelRightOfPointer = 30;
+    static constexpr int LabelMinTop = 15;
+
+    explicit WordsMode(TopicPage& page);
+
+    // The pointer moved over hotspot n, at a position inside it (twips).
+    void hover(int hotspot, QPoint twipsPos);
+    // The pointer moved off the hotspots: onto the picture, the window background or the label.
+    void pointerLeft();
+    // A left click that stands for item n (after the topic's click rules).
+    void click(int item);
+
+    // The label's text for a word of item n (" word ", or Time's " word. ").
+    QString labelText(int item, const QString& word) const;
+
+private:
+    void showLabel();
+    void playWord();
+
+    TopicPage& page_;
+};
