@@ -5,16 +5,30 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
+#include "content/Catalogue.h"
+#include "help/HelpWindow.h"
+#include "index/GetNameDialog.h"
 #include "index/IndexPage.h"
+#include "index/PrintDevice.h"
+#include "index/QtPrintDevice.h"
+#include "index/WorkRecord.h"
 
-Shell::Shell() = default;
+Shell::Shell(std::unique_ptr<PrintDevice> printDevice) : printDevice_(std::move(printDevice)) {
+    if (!printDevice_) printDevice_ = std::make_unique<QtPrintDevice>();
+}
 
 Shell::~Shell() {
     if (Program::exists()) {
-        Program::current().messages = nullptr;
-        Program::current().indexWindow = nullptr;
-        Program::current().returnToIndex = nullptr;
+        Program& program = Program::current();
+        program.messages = nullptr;
+        program.indexWindow = nullptr;
+        program.returnToIndex = nullptr;
+        program.printWorkRecord = nullptr;
     }
+    // The dialogs go before the index that owns them.
+    help_.reset();
+    getName_.reset();
+    messages_.reset();
 }
 
 void Shell::start() {
@@ -27,7 +41,20 @@ void Shell::createHiddenWindows() {
     program.indexWindow = index_.get();
     messages_ = std::make_unique<MessagesDialog>(index_.get());
     program.messages = messages_.get();
+    getName_ = std::make_unique<GetNameDialog>(index_.get());
+    help_ = std::make_unique<HelpWindow>(index_.get());
+    workRecord_ = std::make_unique<WorkRecord>(*getName_, *printDevice_);
+
+    index_->setWorkRecord(workRecord_.get());
+    index_->setHelpWindow(help_.get());
+    index_->setTopicOpener([](int topicId) { PlaySound(content::welcomeSoundName(topicId)); });
+
     program.returnToIndex = [this](bool byMenuButton) { returnFromTopic(byMenuButton); };
+    program.printWorkRecord = [this](std::function<void()> done) {
+        workRecord_->print(index_.get(), [done = std::move(done)](PrintOutcome) {
+            if (done) done();
+        });
+    };
 }
 
 void Shell::returnFromTopic(bool byMenuButton) {

@@ -1,0 +1,50 @@
+#include "app/LingoSelector.h"
+
+#include <QCloseEvent>
+
+#include "app/Controls.h"
+#include "app/Fonts.h"
+#include "app/LanguageBox.h"
+#include "app/Modal.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+
+namespace {
+constexpr int Width = 5490;
+constexpr int Height = 2055;
+}  // namespace
+
+LingoSelector::LingoSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("LingoSelector"));
+    setFixedSize(twips::size(Width, Height));
+
+    box_ = new LanguageBox({{210, 1200, 2310, 3390, 4500}, {735, 900, 855, 855, 735}, 585}, this);
+    twips::setGeometry(box_, 0, 0, 5535, Height);
+
+    comCancel_ = new Button(box_, QStringLiteral("Cancel"));
+    comCancel_->setObjectName(QStringLiteral("ComCancel"));
+    comCancel_->setFont(fonts::comic(12));
+    comCancel_->setBackground(QColor(192, 192, 192));
+    twips::setGeometry(comCancel_, 2040, 1320, 1335, 570);
+
+    connect(box_, &LanguageBox::chosen, this, [this](int code) {
+        chooseLanguage(code, this);
+        appState().DialogChoice = 1;
+        hide();
+    });
+    connect(comCancel_, &QPushButton::clicked, this, [this] {
+        appState().DialogChoice = 2;
+        hide();
+    });
+
+    // Centred on the screen when created.
+    const QSize screen = twips::screenSize();
+    twips::move(this, (screen.width() - Width) / 2, (screen.height() - Height) / 2);
+}
+
+void LingoSelector::ask(std::function<void()> whenClosed) { showModal(this, std::move(whenClosed)); }
+
+void LingoSelector::closeEvent(QCloseEvent* event) {
+    appState().DialogChoice = 2;
+    QWidget::closeEvent(event);
+}

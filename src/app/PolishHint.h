@@ -1,0 +1,75 @@
+#pragma once
+// A Polish text that the interface cannot show as a tooltip is shown as a small picture near the
+// pointer instead. Each window makes one hint with its delay and placement, registers the hinted
+// controls (each with its own picture; the index has eight, the dialogs one) and the controls
+// whose pointer moves take the picture away again.
+//
+//  - Pointer moves over a hinted control at (x, y) twips inside it: nothing happens unless the
+//    interface language is Polish and that control's picture is hidden. Then the position is
+//    kept, the countdown starts (one already running is not restarted) and every picture of the
+//    hint is hidden.
+//  - When the countdown ends the picture is placed 240 twips left of the kept position and 300
+//    twips below it (labels) or above it (buttons at the bottom of a dialog), and shown.
+//  - Pointer moves over the window's background or its other listed controls stop the countdown
+//    and hide the pictures; some controls only hide the picture and let a countdown run on.
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <optional>
+#include <vector>
+
+#include "app/Timer.h"
+
+class PictureBox;
+class QWidget;
+
+class PolishHint : public QObject {
+    Q_OBJECT
+public:
+    enum class Placement { Below, Above };
+
+    PolishHint(int delayMs, Placement placement, QObject* parent = nullptr);
+
+    // A hinted control and the picture shown for it (hidden until the countdown ends).
+    void addTarget(QWidget* control, PictureBox* picture);
+    // The picture's Left never goes beyond this (twips, in the picture's parent).
+    void setMaxLeft(int twips) { maxLeft_ = twips; }
+    // Pointer moves over this widget stop the countdown and hide the pictures.
+    void cancelOnPointerOver(QWidget* widget);
+    // Pointer moves over this widget hide the pictures; a running countdown goes on.
+    void hideOnPointerOver(QWidget* widget);
+
+    // The pointer moved over a hinted control, at a position in twips inside it.
+    void pointerOver(QWidget* control, QPoint twipsPos);
+    // Stop the countdown and hide every picture.
+    void cancel();
+    // Hide every picture; the countdown is left as it is.
+    void hidePictures();
+
+    Timer& timer() { return timer_; }
+    // The control whose picture is pending or shown (nullptr before the first hover).
+    QWidget* hoverControl() const { return hover_; }
+    QPoint hoverPosition() const { return hoverPos_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Target {
+        QPointer<QWidget> control;
+        QPointer<PictureBox> picture;
+    };
+    enum class Role { Cancels, Hides };
+
+    const Target* targetOf(const QObject* control) const;
+    void showPending();
+    void watch(QWidget* widget);
+
+    Placement placement_;
+    std::optional<int> maxLeft_;
+    Timer timer_;
+    std::vector<Target> targets_;
+    std::vector<std::pair<QPointer<QWidget>, Role>> movers_;
+    QPointer<QWidget> hover_;
+    QPoint hoverPos_;
+};

@@ -1,0 +1,24 @@
+#include "index/QtPrintDevice.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/Modal.h"
+
+QtPrintDevice::QtPrintDevice() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+QtPrintDevice::~QtPrintDevice() { delete dialog_.data(); }
+
+void QtPrintDevice::showPrintDialog(QWidget* owner, std::function<void(bool confirmed)> closed) {
+    // A fresh dialog each time reads the current printer's name and settings as its preset; on
+    // "Print" it writes the chosen printer and settings back into the printer.
+    delete dialog_.data();
+    dialog_ = new QPrintDialog(printer_.get(), owner);
+    dialog_->setObjectName(QStringLiteral("PrintDialog"));
+    QPrintDialog* dialog = dialog_;
+    showModal(dialog, [dialog, closed = std::move(closed)] {
+        const bool confirmed = dialog->result() == QDialog::Accepted;
+        dialog->deleteLater();
+        if (closed) closed(confirmed);
+    });
+}
