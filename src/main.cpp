@@ -1,5 +1,6 @@
 // Parlavista: a picture-vocabulary trainer for pupils learning French.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/Fonts.h"
 #include "app/Program.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     fonts::installSubstitutes();
 
     Program program({QCoreApplication::applicationDirPath(), nullptr, nullptr});
+    const QString icon = program.picturePath(QStringLiteral("Icon.png"));
+    if (!icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
     Shell shell;
     shell.start();
     return QApplication::exec();
