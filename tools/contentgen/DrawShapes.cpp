@@ -1,0 +1,658 @@
+#include "DrawShapes.h"
+
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QTime>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "IconLibrary.h"
+#include "SceneFile.h"
+
+namespace {
+
+using Op = const QJsonObject&;
+
+QColor colour(Op op, const char* key, const QColor& fallback) {
+    const QString s = op.value(QLatin1String(key)).toString();
+    return s.isEmpty() ? fallback : QColor(s);
+}
+double num(Op op, const char* key, double fallback) { return op.value(QLatin1String(key)).toDouble(fallback); }
+QString str(Op op, const char* key, const QString& fallback = {}) {
+    return op.value(QLatin1String(key)).toString(fallback);
+}
+QPen outline(Op op, const QColor& fallback, double width = 1.5) {
+    const QColor c = colour(op, "line", fallback);
+    if (!c.isValid() || c.alpha() == 0) return Qt::NoPen;
+    return QPen(c, num(op, "lineWidth", width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void text(QPainter& p, const QRectF& box, const QString& t, Op op, double defaultSize, const QColor& defaultColour,
+          int flags = Qt::AlignCenter) {
+    QFont f(str(op, "font", QStringLiteral("Comic Neue")));
+    f.setPixelSize(int(num(op, "size", defaultSize)));
+    f.setBold(op.value(QStringLiteral("bold")).toBool(true));
+    p.setFont(f);
+    p.setPen(colour(op, "color", defaultColour));
+    p.drawText(box, flags | Qt::TextWordWrap, t);
+}
+
+// An icon that must exist: a missing one fails the build with its name.
+void drawIcon(DrawContext& c, const QRectF& box, const QString& name, const QColor& tint = QColor("#505050"),
+              bool flip = false) {
+    QString why;
+    if (!c.icons.has(name, &why)) throw SceneError(why);
+    c.icons.draw(c.painter, box, name, tint, flip);
+}
+
+void rect(DrawContext& c, Op op, const QRectF& b) {
+    c.painter.setPen(outline(op, Qt::transparent));
+    c.painter.setBrush(colour(op, "fill", Qt::white));
+    const double r = num(op, "radius", 0);
+    if (r > 0)
+        c.painter.drawRoundedRect(b, r, r);
+    else
+        c.painter.drawRect(b);
+}
+
+void ellipse(DrawContext& c, Op op, const QRectF& b) {
+    c.painter.setPen(outline(op, Qt::transparent));
+    c.painter.setBrush(colour(op, "fill", Qt::white));
+    c.painter.drawEllipse(b);
+}
+
+QPolygonF points(Op op, const QRectF& b) {
+    // Points are relative to the box when "relative" is set (0..1), else page pixels.
+    const QJsonArray a = op.value(QStringLiteral("points")).toArray();
+    const bool rel = op.value(QStringLiteral("relative")).toBool(false);
+    QPolygonF poly;
+    for (int i = 0; i + 1 < a.size(); i += 2) {
+        const double x = a[i].toDouble(), y = a[i + 1].toDouble();
+        poly << (rel ? QPointF(b.left() + x * b.width(), b.top() + y * b.height()) : QPointF(x, y));
+    }
+    return poly;
+}
+
+void poly(DrawContext& c, Op op, const QRectF& b) {
+    c.painter.setPen(outline(op, Qt::transparent));
+    c.painter.setBrush(colour(op, "fill", Qt::white));
+    c.painter.drawPolygon(points(op, b));
+}
+
+void line(DrawContext& c, Op op, const QRectF& b) {
+    c.painter.setPen(QPen(colour(op, "line", Qt::black), num(op, "width", 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.painter.setBrush(Qt::NoBrush);
+    c.painter.drawPolyline(points(op, b));
+}
+
+void label(DrawContext& c, Op op, const QRectF& b) {
+    if (op.contains(QStringLiteral("fill"))) rect(c, op, b);
+    text(c.painter, b, str(op, "text"), op, b.height() * 0.6, Qt::black);
+}
+
+void gradient(DrawContext& c, Op op, const QRectF& b) {
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, colour(op, "top", QColor("#7ec8f0")));
+    g.setColorAt(1, colour(op, "bottom", QColor("#d8f0ff")));
+    c.painter.fillRect(b, g);
+}
+
+void tiles(DrawContext& c, Op op, const QRectF& b) {
+    c.painter.fillRect(b, colour(op, "fill", QColor("#d6eef5")));
+    const double w = num(op, "cell", 28), h = num(op, "cellHeight", w);
+    c.painter.setPen(QPen(colour(op, "line", QColor("#b3d5e0")), 1.5));
+    for (double x = b.left(); x <= b.right() + 0.1; x += w) c.painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
+    for (double y = b.top(); y <= b.bottom() + 0.1; y += h) c.painter.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
+}
+
+void bricks(DrawContext& c, Op op, const QRectF& b) {
+    c.painter.fillRect(b, colour(op, "fill", QColor("#c8684a")));
+    const double w = num(op, "cell", 24), h = num(op, "cellHeight", 10);
+    c.painter.setPen(QPen(colour(op, "line", QColor("#e8d8c8")), 1));
+    int row = 0;
+    for (double y = b.top(); y < b.bottom(); y += h, ++row) {
+        c.painter.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
+        for (double x = b.left() + (row % 2 ? w / 2 : 0); x < b.right(); x += w)
+            c.painter.drawLine(QPointF(x, y), QPointF(x, std::min(y + h, b.bottom())));
+    }
+}
+
+void boards(DrawContext& c, Op op, const QRectF& b) {
+    c.painter.fillRect(b, colour(op, "fill", QColor("#c8955f")));
+    const double w = num(op, "cell", 22);
+    c.painter.setPen(QPen(colour(op, "line", QColor("#a8753f")), 1.5));
+    const bool vertical = op.value(QStringLiteral("vertical")).toBool(false);
+    if (vertical) {
+        for (double x = b.left(); x <= b.right(); x += w) c.painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
+    } else {
+        int row = 0;
+        for (double y = b.top(); y <= b.bottom(); y += w, ++row) {
+            c.painter.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
+            for (double x = b.left() + (row % 3) * 60; x < b.right(); x += 180)
+                c.painter.drawLine(QPointF(x, y), QPointF(x, std::min(y + w, b.bottom())));
+        }
+    }
+}
+
+void window(DrawContext& c, Op op, const QRectF& b) {
+    QPainter& p = c.painter;
+    const QColor frame = colour(op, "frame", Qt::white);
+    const bool night = op.value(QStringLiteral("night")).toBool(false);
+    const double f = std::max(4.0, b.width() * 0.05);
+    p.setPen(QPen(colour(op, "line", QColor("#b0b0b0")), 1));
+    p.setBrush(frame);
+    p.drawRect(b);
+    const QRectF glass = b.adjusted(f, f, -f, -f);
+    QLinearGradient g(glass.topLeft(), glass.bottomLeft());
+    g.setColorAt(0, night ? QColor("#101848") : QColor("#8fd0f5"));
+    g.setColorAt(1, night ? QColor("#283878") : QColor("#d5f0ff"));
+    p.fillRect(glass, g);
+    const int panes = int(num(op, "panes", 2));
+    p.setPen(QPen(frame, f * 0.7));
+    for (int i = 1; i < panes; ++i) {
+        const double x = glass.left() + glass.width() * i / panes;
+        p.drawLine(QPointF(x, glass.top()), QPointF(x, glass.bottom()));
+    }
+    if (op.value(QStringLiteral("blind")).toBool(false)) {
+        const QRectF blind(glass.left(), glass.top(), glass.width(), glass.height() * 0.35);
+        p.fillRect(blind, QColor("#f4f4f4"));
+        p.setPen(QPen(QColor("#c8c8c8"), 1));
+        for (double y = blind.top() + 4; y < blind.bottom(); y += 5) p.drawLine(QPointF(blind.left(), y), QPointF(blind.right(), y));
+    }
+    if (op.contains(QStringLiteral("curtains"))) {
+        const QColor cc = colour(op, "curtains", QColor("#d05050"));
+        p.setPen(Qt::NoPen);
+        p.setBrush(cc);
+        const double cw = b.width() * 0.22;
+        p.drawRect(QRectF(b.left() - cw * 0.6, b.top() - 8, cw, b.height() + 14));
+        p.drawRect(QRectF(b.right() - cw * 0.4, b.top() - 8, cw, b.height() + 14));
+        p.setBrush(cc.darker(130));
+        p.drawRect(QRectF(b.left() - cw * 0.7, b.top() - 12, b.width() + cw * 1.4, 8));
+    }
+    if (op.value(QStringLiteral("sill")).toBool(true)) {
+        p.setPen(QPen(QColor("#c0b8a8"), 1));
+        p.setBrush(colour(op, "sillColor", QColor("#f0ebe0")));
+        p.drawRect(QRectF(b.left() - 10, b.bottom(), b.width() + 20, std::max(6.0, b.height() * 0.07)));
+    }
+}
+
+void door(DrawContext& c, Op op, const QRectF& b) {
+    QPainter& p = c.painter;
+    const QColor fill = colour(op, "fill", QColor("#a0683a"));
+    p.setPen(QPen(fill.darker(140), 2));
+    p.setBrush(fill);
+    p.drawRect(b);
+    p.setBrush(fill.lighter(112));
+    const double m = b.width() * 0.14;
+    p.drawRect(QRectF(b.left() + m, b.top() + m, b.width() - 2 * m, b.height() * 0.38));
+    p.drawRect(QRectF(b.left() + m, b.top() + b.height() * 0.5, b.width() - 2 * m, b.height() * 0.42));
+    p.setBrush(colour(op, "knob", QColor("#e8c040")));
+    const double r = std::max(3.0, b.width() * 0.06);
+    p.drawEllipse(QPointF(b.right() - m * 0.9, b.top() + b.height() * 0.47), r, r);
+}
+
+void hills(DrawContext& c, Op op, const QRectF& b) {
+    QPainterPath path;
+    path.moveTo(b.bottomLeft());
+    const int n = int(num(op, "count", 3));
+    const double amp = b.height();
+    path.lineTo(b.left(), b.top() + amp * 0.5);
+    for (int i = 0; i < n; ++i) {
+        const double x0 = b.left() + b.width() * i / n, x1 = b.left() + b.width() * (i + 1) / n;
+        path.quadTo(QPointF((x0 + x1) / 2, b.top() - amp * (i % 2 ? 0.2 : 0.5)), QPointF(x1, b.top() + amp * 0.5));
+    }
+    path.lineTo(b.bottomRight());
+    path.closeSubpath();
+    c.painter.setPen(Qt::NoPen);
+    c.painter.setBrush(colour(op, "fill", QColor("#7cc35a")));
+    c.painter.drawPath(path);
+}
+
+void iconShape(DrawContext& c, Op op, const QRectF& b) {
+    drawIcon(c, b, str(op, "icon"), colour(op, "color", QColor("#505050")), op.value(QStringLiteral("flip")).toBool(false));
+}
+
+// A clock face showing "h:mm"; "digital" shows the time as digits instead.
+void clock(DrawContext& c, Op op, const QRectF& box) {
+    QPainter& p = c.painter;
+    const QTime t = QTime::fromString(str(op, "time", QStringLiteral("3:00")), QStringLiteral("h:mm"));
+    const double side = std::min(box.width(), box.height());
+    QRectF b(0, 0, side, side);
+    b.moveCenter(box.center());
+    p.setPen(QPen(colour(op, "line", QColor("#404040")), std::max(2.0, side * 0.05)));
+    p.setBrush(colour(op, "fill", Qt::white));
+    p.drawEllipse(b.adjusted(2, 2, -2, -2));
+    const QPointF o = b.center();
+    const double r = side / 2 - 4;
+    p.setPen(QPen(QColor("#404040"), std::max(1.0, side * 0.025)));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        const double inner = i % 3 == 0 ? 0.75 : 0.85;
+        p.drawLine(o + QPointF(std::sin(a), -std::cos(a)) * r * inner, o + QPointF(std::sin(a), -std::cos(a)) * r * 0.95);
+    }
+    const double minutes = t.minute(), hours = (t.hour() % 12) + minutes / 60.0;
+    const double ah = hours * M_PI / 6, am = minutes * M_PI / 30;
+    p.setPen(QPen(QColor("#202020"), std::max(2.0, side * 0.07), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(o, o + QPointF(std::sin(ah), -std::cos(ah)) * r * 0.5);
+    p.setPen(QPen(QColor("#c02020"), std::max(1.5, side * 0.045), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(o, o + QPointF(std::sin(am), -std::cos(am)) * r * 0.8);
+    p.setBrush(QColor("#202020"));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(o, side * 0.04, side * 0.04);
+}
+
+// Road signs of France, drawn from a few parts: a red-rimmed triangle or circle, a blue disc or
+// square, with a symbol inside.
+void sign(DrawContext& c, Op op, const QRectF& box) {
+    QPainter& p = c.painter;
+    const QString base = str(op, "base", QStringLiteral("triangle"));
+    const double side = std::min(box.width(), box.height());
+    QRectF sq(0, 0, side, side);
+    sq.moveCenter(box.center());
+    // post
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#909090"));
+    if (op.value(QStringLiteral("post")).toBool(false))
+        p.drawRect(QRectF(sq.center().x() - side * 0.04, sq.center().y(), side * 0.08, box.bottom() - sq.center().y()));
+    QRectF inner = sq.adjusted(side * 0.22, side * 0.22, -side * 0.22, -side * 0.22);
+    const double rim = side * 0.1;
+    if (base == QLatin1String("triangle") || base == QLatin1String("yield")) {
+        const bool down = base == QLatin1String("yield");
+        QPolygonF tri = down ? QPolygonF{sq.topLeft(), sq.topRight(), QPointF(sq.center().x(), sq.bottom())}
+                             : QPolygonF{QPointF(sq.center().x(), sq.top()), sq.bottomRight(), sq.bottomLeft()};
+        p.setPen(QPen(QColor("#d02020"), rim, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF{tri[0] + (tri[0] - sq.center()) * -0.08, tri[1] + (tri[1] - sq.center()) * -0.08,
+                                tri[2] + (tri[2] - sq.center()) * -0.08});
+        inner = QRectF(sq.left() + side * 0.3, sq.top() + side * (down ? 0.15 : 0.42), side * 0.4, side * 0.38);
+    } else if (base == QLatin1String("circle")) {
+        p.setPen(QPen(QColor("#d02020"), rim));
+        p.setBrush(Qt::white);
+        p.drawEllipse(sq.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
+    } else if (base == QLatin1String("blue")) {
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor("#1f5fbf"));
+        p.drawEllipse(sq.adjusted(1, 1, -1, -1));
+    } else if (base == QLatin1String("square")) {
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor(str(op, "fill", QStringLiteral("#1f5fbf"))));
+        p.drawRoundedRect(sq.adjusted(1, 1, -1, -1), side * 0.08, side * 0.08);
+        inner = sq.adjusted(side * 0.15, side * 0.15, -side * 0.15, -side * 0.15);
+    } else if (base == QLatin1String("stop")) {
+        QPolygonF oct;
+        for (int i = 0; i < 8; ++i) {
+            const double a = (22.5 + 45 * i) * M_PI / 180;
+            oct << sq.center() + QPointF(std::cos(a), std::sin(a)) * side / 2;
+        }
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor("#d02020"));
+        p.drawPolygon(oct);
+        inner = sq.adjusted(side * 0.1, side * 0.3, -side * 0.1, -side * 0.3);
+    } else if (base == QLatin1String("diamond")) {
+        p.setPen(QPen(Qt::white, side * 0.06));
+        p.setBrush(QColor("#f0c000"));
+        p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top() + 2), QPointF(sq.right() - 2, sq.center().y()),
+                                QPointF(sq.center().x(), sq.bottom() - 2), QPointF(sq.left() + 2, sq.center().y())});
+        inner = QRectF();
+    } else if (base == QLatin1String("end")) {
+        p.setPen(QPen(QColor("#303030"), 1));
+        p.setBrush(Qt::white);
+        p.drawEllipse(sq.adjusted(1, 1, -1, -1));
+        p.setPen(QPen(QColor("#303030"), side * 0.05));
+        for (int i = -1; i <= 1; ++i)
+            p.drawLine(sq.center() + QPointF(-side * 0.3 + i * side * 0.08, side * 0.3 + i * side * 0.08),
+                       sq.center() + QPointF(side * 0.3 + i * side * 0.08, -side * 0.3 + i * side * 0.08));
+        inner = QRectF();
+    }
+    const QColor symbolColour = colour(op, "color", base == QLatin1String("blue") || base == QLatin1String("square") ||
+                                                              base == QLatin1String("stop")
+                                                          ? QColor(Qt::white)
+                                                          : QColor("#202020"));
+    if (!inner.isEmpty() && op.contains(QStringLiteral("icon")))
+        drawIcon(c, inner, str(op, "icon"), symbolColour, op.value(QStringLiteral("flip")).toBool(false));
+    if (!inner.isEmpty() && op.contains(QStringLiteral("text"))) {
+        QJsonObject t = op;
+        t.insert(QStringLiteral("color"), symbolColour.name());
+        text(p, inner, str(op, "text"), t, inner.height() * 0.75, symbolColour);
+    }
+    if (op.value(QStringLiteral("slash")).toBool(false)) {
+        p.setPen(QPen(QColor("#d02020"), side * 0.08));
+        p.drawLine(sq.center() + QPointF(-side * 0.33, -side * 0.33), sq.center() + QPointF(side * 0.33, side * 0.33));
+    }
+}
+
+void card(DrawContext& c, Op op, const QRectF& b) {
+    QPainter& p = c.painter;
+    p.setPen(QPen(colour(op, "line", QColor("#606060")), 2));
+    p.setBrush(colour(op, "fill", Qt::white));
+    p.drawRoundedRect(b, b.width() * 0.12, b.width() * 0.12);
+    text(p, b, str(op, "text"), op, b.height() * 0.5, QColor("#203080"));
+}
+
+// A plain shape in a colour: square, circle, triangle, oval, rectangle, losange, half.
+void form(DrawContext& c, Op op, const QRectF& box) {
+    QPainter& p = c.painter;
+    const QString kind = str(op, "form", QStringLiteral("square"));
+    const QColor fill = colour(op, "fill", Qt::red);
+    p.setPen(QPen(fill == Qt::white ? QColor("#909090") : fill.darker(150), 2));
+    p.setBrush(fill);
+    const double side = std::min(box.width(), box.height());
+    QRectF sq(0, 0, side, side);
+    sq.moveCenter(box.center());
+    if (kind == QLatin1String("square")) {
+        p.drawRect(sq);
+    } else if (kind == QLatin1String("circle")) {
+        p.drawEllipse(sq);
+    } else if (kind == QLatin1String("triangle")) {
+        p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), sq.bottomRight(), sq.bottomLeft()});
+    } else if (kind == QLatin1String("losange")) {
+        p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), QPointF(sq.right(), sq.center().y()),
+                                QPointF(sq.center().x(), sq.bottom()), QPointF(sq.left(), sq.center().y())});
+    } else if (kind == QLatin1String("oval")) {
+        QRectF r(0, 0, box.width(), box.width() * 0.62);
+        if (r.height() > box.height()) r = QRectF(0, 0, box.height() / 0.62, box.height());
+        r.moveCenter(box.center());
+        p.drawEllipse(r);
+    } else if (kind == QLatin1String("rectangle")) {
+        QRectF r(0, 0, box.width(), box.width() * 0.55);
+        if (r.height() > box.height()) r = QRectF(0, 0, box.height() / 0.55, box.height());
+        r.moveCenter(box.center());
+        p.drawRect(r);
+    } else if (kind == QLatin1String("half")) {
+        p.drawChord(sq, 0, 180 * 16);
+    } else if (kind == QLatin1String("cube") || kind == QLatin1String("pyramid") ||
+               kind == QLatin1String("cylinder") || kind == QLatin1String("cone") || kind == QLatin1String("sphere")) {
+        const QColor light = fill.lighter(130), dark = fill.darker(130);
+        if (kind == QLatin1String("sphere")) {
+            QRadialGradient g(sq.center() - QPointF(side * 0.15, side * 0.15), side * 0.6);
+            g.setColorAt(0, light);
+            g.setColorAt(1, dark);
+            p.setBrush(g);
+            p.drawEllipse(sq);
+        } else if (kind == QLatin1String("cube")) {
+            const double d = side * 0.25, s = side - d;
+            const QPointF a = sq.topLeft() + QPointF(0, d);
+            p.setBrush(fill);
+            p.drawRect(QRectF(a, QSizeF(s, s)));
+            p.setBrush(light);
+            p.drawPolygon(QPolygonF{a, a + QPointF(d, -d), a + QPointF(s + d, -d), a + QPointF(s, 0)});
+            p.setBrush(dark);
+            p.drawPolygon(QPolygonF{a + QPointF(s, 0), a + QPointF(s + d, -d), a + QPointF(s + d, s - d), a + QPointF(s, s)});
+        } else if (kind == QLatin1String("pyramid")) {
+            const QPointF top(sq.center().x(), sq.top());
+            p.setBrush(fill);
+            p.drawPolygon(QPolygonF{top, sq.bottomLeft(), QPointF(sq.center().x() + side * 0.1, sq.bottom())});
+            p.setBrush(dark);
+            p.drawPolygon(QPolygonF{top, QPointF(sq.center().x() + side * 0.1, sq.bottom()), QPointF(sq.right(), sq.bottom() - side * 0.15)});
+        } else if (kind == QLatin1String("cylinder")) {
+            const QRectF body = sq.adjusted(side * 0.15, side * 0.1, -side * 0.15, -side * 0.1);
+            p.setBrush(fill);
+            p.drawRect(body);
+            p.setBrush(dark);
+            p.drawEllipse(QRectF(body.left(), body.bottom() - side * 0.1, body.width(), side * 0.2));
+            p.setBrush(light);
+            p.drawEllipse(QRectF(body.left(), body.top() - side * 0.1, body.width(), side * 0.2));
+        } else {
+            const QRectF base(sq.left() + side * 0.1, sq.bottom() - side * 0.2, side * 0.8, side * 0.2);
+            p.setBrush(fill);
+            p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), QPointF(base.left(), base.center().y()),
+                                    QPointF(base.right(), base.center().y())});
+            p.setBrush(dark);
+            p.drawEllipse(base);
+        }
+    }
+}
+
+// A calendar page: month name on a coloured band, a big number under it.
+void calendar(DrawContext& c, Op op, const QRectF& b) {
+    QPainter& p = c.painter;
+    p.setPen(QPen(QColor("#808080"), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(b, 4, 4);
+    const QRectF band(b.left(), b.top(), b.width(), b.height() * 0.3);
+    p.setBrush(colour(op, "band", QColor("#d04040")));
+    p.drawRoundedRect(band, 4, 4);
+    QJsonObject small = op;
+    small.insert(QStringLiteral("color"), QStringLiteral("#ffffff"));
+    text(p, band, str(op, "header"), small, band.height() * 0.6, Qt::white);
+    text(p, QRectF(b.left(), band.bottom(), b.width(), b.height() - band.height()), str(op, "text"), op,
+         b.height() * 0.45, QColor("#303030"));
+}
+
+// A shop front: wall, striped awning, window with goods, door.
+void shopfront(DrawContext& c, Op op, const QRectF& b) {
+    QPainter& p = c.painter;
+    const QColor wall = colour(op, "fill", QColor("#f0e0c0"));
+    const QColor awning = colour(op, "awning", QColor("#d04040"));
+    p.setPen(QPen(wall.darker(130), 1.5));
+    p.setBrush(wall);
+    p.drawRect(b);
+    const QRectF aw(b.left() - 3, b.top() + b.height() * 0.12, b.width() + 6, b.height() * 0.14);
+    const int stripes = 6;
+    for (int i = 0; i < stripes; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(i % 2 ? QColor(Qt::white) : awning);
+        p.drawRect(QRectF(aw.left() + aw.width() * i / stripes, aw.top(), aw.width() / stripes + 0.5, aw.height()));
+    }
+    const QRectF win(b.left() + b.width() * 0.06, aw.bottom() + 6, b.width() * 0.56, b.height() * 0.52);
+    p.setPen(QPen(QColor("#606060"), 2));
+    p.setBrush(QColor("#dff3ff"));
+    p.drawRect(win);
+    const QJsonArray goods = op.value(QStringLiteral("goods")).toArray();
+    for (int i = 0; i < goods.size(); ++i) {
+        const double w = win.width() / goods.size();
+        drawIcon(c, QRectF(win.left() + w * i + 2, win.top() + win.height() * 0.25, w - 4, win.height() * 0.7),
+                 goods[i].toString());
+    }
+    QJsonObject doorOp;
+    doorOp.insert(QStringLiteral("fill"), awning.darker(120).name());
+    door(c, doorOp, QRectF(win.right() + b.width() * 0.06, aw.bottom() + 6, b.width() * 0.26, b.bottom() - aw.bottom() - 6));
+}
+
+// A whole child or grown-up, drawn standing (or sitting, or lying) from simple shapes.
+void figure(DrawContext& c, Op op, const QRectF& b) {
+    QPainter& p = c.painter;
+    const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
+    const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
+    const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
+    const QColor legs = colour(op, "legs", QColor("#30466e"));
+    const bool longHair = str(op, "hairStyle") == QLatin1String("long");
+    const bool skirt = op.value(QStringLiteral("skirt")).toBool(false);
+    const QString pose = str(op, "pose", QStringLiteral("stand"));
+    p.save();
+    QRectF f = b;
+    if (pose == QLatin1String("lie")) {
+        // Drawn standing in a frame turned a quarter: the figure's height runs along the box.
+        p.translate(b.center());
+        p.rotate(-90);
+        f = QRectF(-b.height() / 2, -b.width() / 2, b.height(), b.width());
+    }
+    const double H = f.height(), W = f.width(), cx = f.center().x();
+    const double head = std::min(H * 0.17, W * 0.5);
+    const QRectF headBox(cx - head / 2, f.top(), head, head);
+    const double bodyTop = headBox.bottom() + H * 0.01;
+    const bool sit = pose == QLatin1String("sit");
+    const double bodyH = H * 0.36, legH = sit ? H * 0.2 : H * 0.43;
+    const double bw = std::min(W * 0.55, head * 1.25);
+    p.setPen(QPen(QColor(0, 0, 0, 90), 1));
+    // legs
+    p.setBrush(legs);
+    if (sit) {
+        p.drawRoundedRect(QRectF(cx - bw / 2, bodyTop + bodyH - 4, bw * 1.3, legH * 0.5), 3, 3);
+        p.drawRoundedRect(QRectF(cx - bw / 2 + bw * 1.0, bodyTop + bodyH - 4, bw * 0.3, legH), 3, 3);
+    } else if (skirt) {
+        p.setBrush(skin);
+        p.drawRect(QRectF(cx - bw * 0.35, bodyTop + bodyH, bw * 0.25, legH));
+        p.drawRect(QRectF(cx + bw * 0.1, bodyTop + bodyH, bw * 0.25, legH));
+        p.setBrush(legs);
+        p.drawPolygon(QPolygonF{QPointF(cx - bw * 0.5, bodyTop + bodyH - 2), QPointF(cx + bw * 0.5, bodyTop + bodyH - 2),
+                                QPointF(cx + bw * 0.7, bodyTop + bodyH + legH * 0.45), QPointF(cx - bw * 0.7, bodyTop + bodyH + legH * 0.45)});
+    } else {
+        p.drawRoundedRect(QRectF(cx - bw * 0.48, bodyTop + bodyH - 4, bw * 0.44, legH + 4), 3, 3);
+        p.drawRoundedRect(QRectF(cx + bw * 0.04, bodyTop + bodyH - 4, bw * 0.44, legH + 4), 3, 3);
+    }
+    // shoes
+    p.setBrush(colour(op, "shoes", QColor("#3a2a20")));
+    if (!sit) {
+        const double sy = bodyTop + bodyH + legH - 2;
+        p.drawEllipse(QRectF(cx - bw * 0.62, sy, bw * 0.55, H * 0.05));
+        p.drawEllipse(QRectF(cx + bw * 0.07, sy, bw * 0.55, H * 0.05));
+    }
+    // arms
+    const bool armsUp = str(op, "arms") == QLatin1String("up");
+    p.setBrush(shirt.darker(110));
+    const double armW = bw * 0.24;
+    if (armsUp) {
+        p.drawRoundedRect(QRectF(cx - bw / 2 - armW, bodyTop - H * 0.18, armW, bodyH * 0.9), 4, 4);
+        p.drawRoundedRect(QRectF(cx + bw / 2, bodyTop - H * 0.18, armW, bodyH * 0.9), 4, 4);
+    } else {
+        p.drawRoundedRect(QRectF(cx - bw / 2 - armW + 2, bodyTop + 2, armW, bodyH * 0.95), 4, 4);
+        p.drawRoundedRect(QRectF(cx + bw / 2 - 2, bodyTop + 2, armW, bodyH * 0.95), 4, 4);
+    }
+    p.setBrush(skin);
+    if (armsUp) {
+        p.drawEllipse(QRectF(cx - bw / 2 - armW, bodyTop - H * 0.22, armW, armW));
+        p.drawEllipse(QRectF(cx + bw / 2, bodyTop - H * 0.22, armW, armW));
+    } else {
+        p.drawEllipse(QRectF(cx - bw / 2 - armW + 2, bodyTop + bodyH * 0.92, armW, armW));
+        p.drawEllipse(QRectF(cx + bw / 2 - 2, bodyTop + bodyH * 0.92, armW, armW));
+    }
+    // body
+    p.setBrush(shirt);
+    p.drawRoundedRect(QRectF(cx - bw / 2, bodyTop, bw, bodyH), bw * 0.2, bw * 0.2);
+    // neck and head
+    p.setBrush(skin);
+    if (longHair) {
+        p.setBrush(hair);
+        p.drawRoundedRect(QRectF(headBox.left() - head * 0.1, headBox.top() + head * 0.1, head * 1.2, head * 1.15), head * 0.3, head * 0.3);
+        p.setBrush(skin);
+    }
+    p.drawEllipse(headBox);
+    p.setBrush(hair);
+    p.drawChord(headBox.adjusted(-1, -2, 1, head * 0.1), 0, 180 * 16);
+    if (op.value(QStringLiteral("bald")).toBool(false)) {
+        p.setBrush(skin);
+        p.drawChord(headBox.adjusted(0, -1, 0, 0), 20 * 16, 140 * 16);
+    }
+    // face
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#2a2a2a"));
+    const double e = std::max(1.5, head * 0.07);
+    p.drawEllipse(QPointF(cx - head * 0.18, headBox.top() + head * 0.55), e, e);
+    p.drawEllipse(QPointF(cx + head * 0.18, headBox.top() + head * 0.55), e, e);
+    p.setPen(QPen(QColor("#a04040"), std::max(1.0, head * 0.05), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(cx - head * 0.18, headBox.top() + head * 0.58, head * 0.36, head * 0.22), 200 * 16, 140 * 16);
+    if (op.value(QStringLiteral("glasses")).toBool(false)) {
+        p.setPen(QPen(QColor("#202020"), std::max(1.0, head * 0.05)));
+        p.drawEllipse(QPointF(cx - head * 0.18, headBox.top() + head * 0.55), head * 0.14, head * 0.12);
+        p.drawEllipse(QPointF(cx + head * 0.18, headBox.top() + head * 0.55), head * 0.14, head * 0.12);
+    }
+    if (op.value(QStringLiteral("beard")).toBool(false)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(hair);
+        p.drawChord(QRectF(headBox.left() + head * 0.1, headBox.top() + head * 0.45, head * 0.8, head * 0.6), 180 * 16, 180 * 16);
+    }
+    if (op.value(QStringLiteral("moustache")).toBool(false)) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(hair);
+        p.drawEllipse(QRectF(cx - head * 0.22, headBox.top() + head * 0.66, head * 0.44, head * 0.09));
+    }
+    p.restore();
+}
+
+// A weather panel: a sky of the weather's colour with its icons.
+void weather(DrawContext& c, Op op, const QRectF& b) {
+    QPainter& p = c.painter;
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, colour(op, "top", QColor("#7ec8f0")));
+    g.setColorAt(1, colour(op, "bottom", QColor("#e0f4ff")));
+    p.setPen(QPen(QColor("#808080"), 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(b, 6, 6);
+    const QJsonArray icons = op.value(QStringLiteral("icons")).toArray();
+    const int n = int(icons.size());
+    for (int i = 0; i < n; ++i) {
+        const QRectF cell(b.left() + b.width() * i / n, b.top(), b.width() / n, b.height());
+        drawIcon(c, cell.adjusted(4, 6, -4, -6), icons[i].toString());
+    }
+}
+
+void flag(DrawContext& c, Op op, const QRectF& b) {
+    QSvgRenderer svg(c.flagFolder + QLatin1Char('/') + str(op, "code") + QStringLiteral(".svg"));
+    if (!svg.isValid()) throw SceneError(QStringLiteral("no flag \"%1\" in flag-icons").arg(str(op, "code")));
+    svg.render(&c.painter, b);
+    c.painter.setPen(QPen(QColor("#606060"), 1));
+    c.painter.setBrush(Qt::NoBrush);
+    c.painter.drawRect(b);
+}
+
+// The scene's map: sea, every country, with some countries in colours of their own.
+void map(DrawContext& c, Op op, const QRectF& b) {
+    if (!c.projection) throw SceneError(QStringLiteral("a \"map\" drawing needs the scene's \"map\""));
+    QPainter& p = c.painter;
+    p.fillRect(b, colour(op, "sea", QColor("#9fd3f0")));
+    p.save();
+    p.setClipRect(b);
+    static const QColor palette[] = {QColor("#d4e88c"), QColor("#c2d68a"), QColor("#b8dc8c"), QColor("#e0d890"),
+                                     QColor("#cde4a0"), QColor("#d8cf8a")};
+    const QJsonObject highlight = op.value(QStringLiteral("colors")).toObject();
+    int i = 0;
+    p.setPen(QPen(colour(op, "line", QColor("#6a6a5a")), num(op, "lineWidth", 0.8)));
+    for (const MapCountry& country : c.atlas.countries()) {
+        const QPainterPath path = c.projection->path(country);
+        if (!path.boundingRect().intersects(b)) continue;
+        const QColor fill = highlight.contains(country.name) ? QColor(highlight.value(country.name).toString())
+                                                             : palette[(i++ * 7 + country.name.size()) % 6];
+        p.setBrush(fill);
+        p.drawPath(path);
+    }
+    p.restore();
+}
+
+const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& table() {
+    static const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>> t = {
+        {QStringLiteral("rect"), rect},         {QStringLiteral("ellipse"), ellipse},
+        {QStringLiteral("poly"), poly},         {QStringLiteral("line"), line},
+        {QStringLiteral("text"), label},        {QStringLiteral("gradient"), gradient},
+        {QStringLiteral("tiles"), tiles},       {QStringLiteral("bricks"), bricks},
+        {QStringLiteral("boards"), boards},     {QStringLiteral("window"), window},
+        {QStringLiteral("door"), door},         {QStringLiteral("hills"), hills},
+        {QStringLiteral("icon"), iconShape},    {QStringLiteral("clock"), clock},
+        {QStringLiteral("sign"), sign},         {QStringLiteral("card"), card},
+        {QStringLiteral("form"), form},         {QStringLiteral("calendar"), calendar},
+        {QStringLiteral("shopfront"), shopfront}, {QStringLiteral("figure"), figure},
+        {QStringLiteral("weather"), weather},   {QStringLiteral("flag"), flag},
+        {QStringLiteral("map"), map},
+    };
+    return t;
+}
+
+}  // namespace
+
+namespace draw {
+
+bool knownShape(const QString& name) { return table().count(name) > 0; }
+
+void shape(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
+    const QString name = op.value(QStringLiteral("shape")).toString();
+    const auto it = table().find(name);
+    if (it == table().end()) throw SceneError(QStringLiteral("unknown drawing \"%1\"").arg(name));
+    const QRectF b = op.contains(QStringLiteral("box")) ? scene::readBox(op.value(QStringLiteral("box")), name) : box;
+    ctx.painter.save();
+    ctx.painter.setRenderHint(QPainter::Antialiasing);
+    if (op.contains(QStringLiteral("opacity"))) ctx.painter.setOpacity(op.value(QStringLiteral("opacity")).toDouble());
+    it->second(ctx, op, b);
+    ctx.painter.restore();
+}
+
+void shapes(DrawContext& ctx, const QJsonArray& ops, const QRectF& box) {
+    for (const QJsonValue& v : ops) shape(ctx, v.toObject(), box);
+}
+
+}  // namespace draw

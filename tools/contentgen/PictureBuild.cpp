@@ -1,0 +1,142 @@
+#include "PictureBuild.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+#include "PictureFiles.h"
+#include "SceneFile.h"
+
+IconLibrary& PictureTools::icons() {
+    if (!icons_) icons_ = std::make_unique<IconLibrary>(nodeModules);
+    return *icons_;
+}
+
+const MapAtlas& PictureTools::atlas() {
+    if (!atlas_) atlas_ = std::make_unique<MapAtlas>(nodeModules + QStringLiteral("/world-atlas/countries-50m.json"));
+    return *atlas_;
+}
+
+DrawContext PictureTools::context(QPainter& painter) { return DrawContext{painter, icons(), atlas(), std::nullopt, flagFolder()}; }
+
+QString PictureOutput::pathOf(const QString& name) const {
+    return folder_ + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void PictureOutput::picture(const QString& name, const QImage& image, const QString& shows) {
+    QString error;
+    if (!pictures::write(image, pathOf(name), &error)) throw SceneError(name + QStringLiteral(": ") + error);
+    lines_ << name + QLatin1Char('\t') + shows;
+}
+
+void PictureOutput::file(const QString& name, const QByteArray& bytes, const QString& shows) {
+    const QString path = pathOf(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw SceneError(QStringLiteral("cannot write %1").arg(path));
+    lines_ << name + QLatin1Char('\t') + shows;
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// What every step depends on: the builder itself (its drawing code and the content tables
+// compiled into it) and the installed packages.
+QByteArray commonHash(const PictureTools& tools) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(fileBytes(QCoreApplication::applicationFilePath()));
+    hash.addData(fileBytes(tools.source + QStringLiteral("/tools/contentgen/package-lock.json")));
+    return hash.result();
+}
+
+QString stampPath(const PictureTools& tools, const QString& step) {
+    return tools.pictures + QStringLiteral("/.build/") + step + QStringLiteral(".stamp");
+}
+
+struct Stamp {
+    QByteArray hash;
+    QStringList lines;
+};
+
+std::optional<Stamp> readStamp(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    Stamp s;
+    s.hash = f.readLine().trimmed();
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (!line.isEmpty()) s.lines << line;
+    }
+    return s;
+}
+
+bool outputsPresent(const PictureTools& tools, const QStringList& lines) {
+    for (const QString& line : lines) {
+        const QString name = line.section(QLatin1Char('\t'), 0, 0);
+        if (!QFileInfo::exists(tools.pictures + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+            return false;
+    }
+    return true;
+}
+
+void writeIfChanged(const QString& path, const QByteArray& bytes) {
+    if (fileBytes(path) == bytes) return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(bytes);
+        f.commit();
+    }
+}
+
+}  // namespace
+
+int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, bool force) {
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray common = commonHash(tools);
+    QStringList manifest;
+    int built = 0;
+    for (const PictureStep& step : steps) {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(common);
+        for (const QString& input : step.inputs) hash.addData(fileBytes(input));
+        const QByteArray digest = hash.result().toHex();
+        const std::optional<Stamp> stamp = readStamp(stampPath(tools, step.name));
+        if (!force && stamp && stamp->hash == digest && outputsPresent(tools, stamp->lines)) {
+            manifest << stamp->lines;
+            continue;
+        }
+        QFile::remove(stampPath(tools, step.name));
+        PictureOutput output(tools.pictures);
+        try {
+            step.build(tools, output);
+        } catch (const SceneError& e) {
+            std::fprintf(stderr, "contentgen: error: %s\n", e.what());
+            return 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "contentgen: error in %s: %s\n", qPrintable(step.name), e.what());
+            return 1;
+        }
+        writeIfChanged(stampPath(tools, step.name), digest + '\n' + output.manifestLines().join(QLatin1Char('\n')).toUtf8() + '\n');
+        manifest << output.manifestLines();
+        ++built;
+    }
+    manifest.sort(Qt::CaseInsensitive);
+    writeIfChanged(tools.pictures + QStringLiteral("/manifest.tsv"),
+                   ("file\tshows\n" + manifest.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    std::printf("contentgen: pictures: %d of %d steps rebuilt in %.1f s\n", built, int(steps.size()),
+                double(timer.elapsed()) / 1000.0);
+    return 0;
+}

@@ -1,0 +1,145 @@
+#include "PictureTopic.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QPainter>
+#include <QSet>
+
+#include <cmath>
+
+#include "LayoutWriter.h"
+#include "SceneRenderer.h"
+#include "content/Catalogue.h"
+#include "content/Vocabulary.h"
+
+namespace {
+
+QString wordsShown(int topicId, const scene::Scene& s) {
+    QStringList words;
+    QSet<QString> seen;
+    for (const auto& [item, index] : s.objectOfItem) {
+        (void)index;
+        const std::optional<QString> w = content::word(topicId, item);
+        if (w && !w->isEmpty() && !seen.contains(*w)) {
+            seen.insert(*w);
+            words << *w;
+        }
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QImage crop(const QImage& page, const QRectF& box) {
+    return page.copy(QRectF(box.topLeft(), box.size()).toAlignedRect());
+}
+
+// The page with each hotspot outlined in a colour of its own and numbered.
+QImage contactSheet(const QImage& page, const scene::Scene& s) {
+    QImage sheet = page.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    int i = 0;
+    for (const auto& [item, index] : s.objectOfItem) {
+        (void)index;
+        const QRectF r = s.hotspotOf(item);
+        const QColor c = QColor::fromHsv((i++ * 67) % 360, 255, 200);
+        p.setPen(QPen(c, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        const QString n = QString::number(item);
+        const QRectF tag(r.left() + 1, r.top() + 1, 8 + 7 * n.size(), 14);
+        p.fillRect(tag, c);
+        p.setPen(Qt::white);
+        p.drawText(tag, Qt::AlignCenter, n);
+    }
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1, Qt::DashLine));
+    p.drawLine(0, scene::HotspotBottom, scene::PageWidth, scene::HotspotBottom);
+    return sheet;
+}
+
+}  // namespace
+
+QSize sentencePictureSize(int topicId) {
+    namespace id = content::topic_id;
+    switch (topicId) {
+    case id::Pets: return {250, 180};
+    case id::Jobs1: case id::Jobs2: case id::Jobs3: case id::Subjects: case id::Leisure: case id::Clothes:
+        return {272, 196};
+    default: return {192, 140};
+    }
+}
+
+void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, const QString& scenePath) {
+    const content::TopicRecord& record = content::topic(topicId);
+    const scene::Scene s = scene::load(scenePath, topicId, tools.icons(), tools.atlas());
+    QImage dummy(1, 1, QImage::Format_RGB32);
+    QPainter dummyPainter(&dummy);
+    DrawContext ctx = tools.context(dummyPainter);
+    ctx.projection = scene::mapProjection(s.root);
+    const QImage page = scene::renderPage(s, ctx, 1.0);
+    const QString title = record.indexCaption.simplified();
+    if (!record.backgroundPicture.isEmpty())
+        out.picture(record.backgroundPicture, page, QStringLiteral("page picture of \"%1\": %2").arg(title, wordsShown(topicId, s)));
+
+    // Extra pictures: a part of the page with drawings added, or a drawing of its own size.
+    std::map<QString, QImage> extras;
+    const QJsonArray pictures = s.root.value(QStringLiteral("pictures")).toArray();
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QJsonObject spec = pictures[i].toObject();
+        const QString name = spec.value(QStringLiteral("name")).toString();
+        const QString where = QStringLiteral("%1: pictures[%2] %3").arg(s.file).arg(i).arg(name);
+        QImage image;
+        if (spec.contains(QStringLiteral("crop"))) {
+            const QRectF box = scene::readBox(spec.value(QStringLiteral("crop")), where);
+            QImage full = page.copy();
+            {
+                QPainter p(&full);
+                p.setRenderHint(QPainter::Antialiasing);
+                DrawContext local{p, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
+                try {
+                    draw::shapes(local, spec.value(QStringLiteral("draw")).toArray(), box);
+                } catch (const SceneError& e) {
+                    throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
+                }
+            }
+            image = crop(full, box);
+        } else {
+            const QJsonArray size = spec.value(QStringLiteral("size")).toArray();
+            image = scene::renderPicture(spec, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)), where);
+        }
+        out.picture(name, image, spec.value(QStringLiteral("shows")).toString());
+        extras[name] = image;
+    }
+
+    std::map<QString, layoutfile::Overlay> overlays;
+    const QJsonObject overlaySpecs = s.root.value(QStringLiteral("overlays")).toObject();
+    for (auto it = overlaySpecs.begin(); it != overlaySpecs.end(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        const QString picture = o.value(QStringLiteral("picture")).toString();
+        overlays[it.key()] = {scene::readBox(o.value(QStringLiteral("box")), s.file + QStringLiteral(": overlays.") + it.key()), picture};
+    }
+    out.file(record.contentFolder + QStringLiteral("\\Layout.json"), layoutfile::write(s, overlays),
+             QStringLiteral("page layout of \"%1\": hotspots, highlight frames, arrows%2").arg(title,
+                 record.sentenceStyle == content::SentenceStyle::Frames ? QStringLiteral(", sentence frames") : QString()));
+
+    if (record.sentenceStyle == content::SentenceStyle::Inset) {
+        const QJsonObject specs = s.root.value(QStringLiteral("sentencePictures")).toObject();
+        for (int k : record.sentenceSequence) {
+            const QString key = QString::number(k);
+            if (!specs.contains(key))
+                throw SceneError(QStringLiteral("%1: sentence %2 (\"%3\") has no entry in \"sentencePictures\"")
+                                     .arg(s.file).arg(k).arg(content::sentence(topicId, k).value_or(QString())));
+            const QImage image = scene::renderPicture(specs.value(key).toObject(), ctx, sentencePictureSize(topicId),
+                                                      QStringLiteral("%1: sentencePictures.%2").arg(s.file).arg(k));
+            out.picture(content::sentencePictureName(topicId, k), image,
+                        QStringLiteral("sentence %1 of \"%2\": %3").arg(k).arg(title,
+                            content::sentence(topicId, k).value_or(QString()).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        }
+    }
+
+    QDir().mkpath(tools.sheets);
+    contactSheet(page, s).save(tools.sheets + QLatin1Char('/') + record.formName + QStringLiteral(".png"));
+}

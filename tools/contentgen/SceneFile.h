@@ -1,0 +1,65 @@
+#pragma once
+// A scene description: one JSON file per topic in tools/contentgen/scenes/, naming what the
+// topic's page picture shows and which item each drawn object is. Coordinates are pixels of the
+// 934 x 667 page picture (15 twips each). The format is described in scenes/README.md.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRectF>
+#include <QString>
+
+#include "MapAtlas.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class IconLibrary;
+
+
+// A fault in a scene description, naming the file and the item or entry.
+struct SceneError : std::runtime_error {
+    explicit SceneError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+namespace scene {
+
+// The page picture, in pixels, and the parts of it where hotspots may lie.
+constexpr int PageWidth = 934;
+constexpr int PageHeight = 667;
+constexpr int TwipsPerPixel = 15;
+// Hotspots stay inside the 13935 x 9999 twips picture box and above the button bar, whose
+// marker starts at 9240 twips.
+constexpr int HotspotRight = 13935 / TwipsPerPixel;  // 929
+constexpr int HotspotBottom = 9240 / TwipsPerPixel;  // 616
+// Europe's buttons stand in a column from 11760 twips (marker) to the right edge.
+constexpr int EuropeHotspotRight = 11760 / TwipsPerPixel;  // 784
+
+struct Object {
+    std::vector<int> items;          // the first is the object's item; the others its parts
+    QRectF box;                      // where it is drawn (pixels)
+    std::map<int, QRectF> hotspots;  // hotspot of each item (parts split the box unless given)
+    QJsonObject json;                // what to draw: "icon" or "draw"
+    QString where;                   // "objects[3]" for messages
+};
+
+struct Scene {
+    QString file;       // the scene file's path, for messages
+    int topicId = -1;
+    QJsonObject root;
+    std::vector<Object> objects;
+    // item -> object index
+    std::map<int, int> objectOfItem;
+    QRectF hotspotOf(int item) const;
+    QRectF objectBoxOf(int item) const;
+};
+
+QRectF readBox(const QJsonValue& value, const QString& where);
+// The projection of a map scene (its "map" member), or none.
+std::optional<MapProjection> mapProjection(const QJsonObject& root);
+// Reads and checks a scene file: every object names items of the topic that have hotspots,
+// every icon exists, every hotspot item of the topic is placed, and every hotspot lies inside
+// the picture and clear of the button bar. Throws SceneError.
+Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas);
+
+}  // namespace scene
