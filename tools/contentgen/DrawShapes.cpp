@@ -643,7 +643,14 @@ void shape(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const QString name = op.value(QStringLiteral("shape")).toString();
     const auto it = table().find(name);
     if (it == table().end()) throw SceneError(QStringLiteral("unknown drawing \"%1\"").arg(name));
-    const QRectF b = op.contains(QStringLiteral("box")) ? scene::readBox(op.value(QStringLiteral("box")), name) : box;
+    // "box" places the drawing on the page; "at" places it relative to the holder's box
+    // ([left, top, width, height] as fractions).
+    QRectF b = op.contains(QStringLiteral("box")) ? scene::readBox(op.value(QStringLiteral("box")), name) : box;
+    if (op.contains(QStringLiteral("at"))) {
+        const QRectF r = scene::readBox(op.value(QStringLiteral("at")), name);
+        b = QRectF(box.left() + r.left() * box.width(), box.top() + r.top() * box.height(), r.width() * box.width(),
+                   r.height() * box.height());
+    }
     ctx.painter.save();
     ctx.painter.setRenderHint(QPainter::Antialiasing);
     if (op.contains(QStringLiteral("opacity"))) ctx.painter.setOpacity(op.value(QStringLiteral("opacity")).toDouble());
