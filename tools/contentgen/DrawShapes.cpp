@@ -293,6 +293,22 @@ void sign(DrawContext& c, Op op, const QRectF& box) {
         p.setBrush(QColor("#d02020"));
         p.drawPolygon(oct);
         inner = sq.adjusted(side * 0.1, side * 0.3, -side * 0.1, -side * 0.3);
+    } else if (base == QLatin1String("noentry")) {
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor("#d02020"));
+        p.drawEllipse(sq.adjusted(1, 1, -1, -1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(sq.left() + side * 0.18, sq.center().y() - side * 0.08, side * 0.64, side * 0.16));
+        inner = QRectF();
+    } else if (base == QLatin1String("noparking") || base == QLatin1String("nostopping")) {
+        p.setPen(QPen(QColor("#d02020"), rim));
+        p.setBrush(QColor("#1f5fbf"));
+        p.drawEllipse(sq.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
+        p.setPen(QPen(QColor("#d02020"), rim * 0.9));
+        p.drawLine(sq.center() + QPointF(-side * 0.3, -side * 0.3), sq.center() + QPointF(side * 0.3, side * 0.3));
+        if (base == QLatin1String("nostopping"))
+            p.drawLine(sq.center() + QPointF(side * 0.3, -side * 0.3), sq.center() + QPointF(-side * 0.3, side * 0.3));
+        inner = QRectF();
     } else if (base == QLatin1String("diamond")) {
         p.setPen(QPen(Qt::white, side * 0.06));
         p.setBrush(QColor("#f0c000"));
