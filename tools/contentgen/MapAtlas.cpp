@@ -141,6 +141,10 @@ QPainterPath MapProjection::polygonPath(const MapCountry& country, size_t polygo
     if (polygon >= country.polygons.size()) return path;
     for (const auto& r : country.polygons[polygon]) {
         if (r.size() < 3) continue;
+        // A ring that runs across the date line would be drawn across the whole world.
+        double west = 180, east = -180;
+        for (const QPointF& ll : r) west = std::min(west, ll.x()), east = std::max(east, ll.x());
+        if (kind_ == World && east - west > 180) continue;
         QPolygonF poly;
         bool allVisible = true;
         for (const QPointF& ll : r) {
