@@ -2,7 +2,6 @@
 // (median and max), and the time from the call to the output reporting that the sound plays
 // (needs an audio server; bench/run.sh starts a private one with a null sink).
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -14,26 +13,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/AlertSound.h"
 #include "app/ContentResolver.h"
 #include "app/QtSoundOutput.h"
 #include "app/SoundPlayer.h"
 
 namespace {
-
-QByteArray tone(int ms, int hz) {
-    const int rate = 22050, samples = rate * ms / 1000;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i) out << qint16(std::sin(2 * M_PI * hz * i / rate) * 8000);
-    return wav;
-}
 
 void stats(const char* what, std::vector<double> v, const char* unit) {
     std::sort(v.begin(), v.end());
@@ -48,7 +33,7 @@ int main(int argc, char** argv) {
     for (auto [name, ms, hz] : {std::tuple{"Word.wav", 900, 440}, std::tuple{"Music.wav", 35000, 330}}) {
         QFile f(dir.filePath(QString::fromLatin1(name)));
         f.open(QIODevice::WriteOnly);
-        f.write(tone(ms, hz));
+        f.write(toneWav(ms, hz, 8000));
     }
     ContentResolver sounds(dir.path());
     QtSoundOutput output;

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +9,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtMath>
+
+#include "app/AlertSound.h"
 
 TestProgram::TestProgram(bool makeFolders) {
     QStandardPaths::setTestModeEnabled(true);
@@ -34,21 +35,7 @@ void TestProgram::writeFile(const QString& relativePath, const QByteArray& bytes
     program_->pictures.rescan();
 }
 
-QByteArray TestProgram::wav(int ms) {
-    const int rate = 22050;
-    const int samples = rate * ms / 1000;
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i) out << qint16(std::sin(2 * M_PI * 440 * i / rate) * 12000);
-    return wav;
-}
+QByteArray TestProgram::wav(int ms) { return toneWav(ms, 440); }
 
 QByteArray TestProgram::png(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
