@@ -1,6 +1,7 @@
 #include "app/LanguageBox.h"
 
 #include <QFontMetrics>
+#include <QImageReader>
 
 #include "app/Controls.h"
 #include "app/Fonts.h"
@@ -70,7 +71,11 @@ LanguageBox::LanguageBox(const Layout& layout, QWidget* parent) : QWidget(parent
         twips::setGeometry(flag, FlagTop + code * FlagGap, FlagTop, width, FlagHeight);
         QPixmap picture;
         const QString path = Program::current().picturePath(flagPictureName(code));
-        if (!path.isEmpty()) picture.load(path);
+        if (!path.isEmpty()) {
+            QImageReader reader(path);
+            reader.setDecideFormatFromContent(true);
+            picture = QPixmap::fromImage(reader.read());
+        }
         if (picture.isNull()) {
             flag->setText(languageName(code));
             flag->setFont(nameFont(languageName(code), flag->width()));

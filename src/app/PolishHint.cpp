@@ -59,7 +59,7 @@ const PolishHint::Target* PolishHint::targetOf(const QObject* control) const {
 void PolishHint::pointerOver(QWidget* control, QPoint twipsPos) {
     if (!language::isPolish(appState().InterfaceLanguage)) return;
     const Target* target = targetOf(control);
-    if (!target || !target->picture || target->picture->isVisible()) return;
+    if (!target || !target->picture || !target->picture->isHidden()) return;
     hover_ = control;
     hoverPos_ = twipsPos;
     timer_.start();

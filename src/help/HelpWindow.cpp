@@ -67,7 +67,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     twips::move(this, (screen.width() - Width) / 2, (screen.height() - Height) / 2);
 }
 
-HelpWindow::~HelpWindow() = default;
+HelpWindow::~HelpWindow() {
+    // A chooser still open goes first, without running what follows its closing.
+    destroying_ = true;
+    delete lingo_;
+}
 
 void HelpWindow::createMenu() {
     menuBar_ = new QMenuBar(this);
@@ -195,7 +199,9 @@ void HelpWindow::onOpening() {
     AppState& s = appState();
     s.DialogChoice = 0;
     if (s.InterfaceLanguage < 0) {
-        lingo_->ask([this] { afterLanguageChosen(); });
+        lingo_->ask([this] {
+            if (!destroying_) afterLanguageChosen();
+        });
         return;
     }
     afterLanguageChosen();

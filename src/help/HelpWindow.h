@@ -84,4 +84,5 @@ private:
     Timer Timer1;
     Timer Timer2;
     int HelpPage = 0;
+    bool destroying_ = false;
 };

@@ -5,13 +5,13 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
-#include "content/Catalogue.h"
 #include "help/HelpWindow.h"
 #include "index/GetNameDialog.h"
 #include "index/IndexPage.h"
 #include "index/PrintDevice.h"
 #include "index/QtPrintDevice.h"
 #include "index/WorkRecord.h"
+#include "topic/TopicPages.h"
 
 Shell::Shell(std::unique_ptr<PrintDevice> printDevice) : printDevice_(std::move(printDevice)) {
     if (!printDevice_) printDevice_ = std::make_unique<QtPrintDevice>();
@@ -47,7 +47,7 @@ void Shell::createHiddenWindows() {
 
     index_->setWorkRecord(workRecord_.get());
     index_->setHelpWindow(help_.get());
-    index_->setTopicOpener([](int topicId) { PlaySound(content::welcomeSoundName(topicId)); });
+    index_->setTopicOpener([](int topicId) { openTopicPage(topicId); });
 
     program.returnToIndex = [this](bool byMenuButton) { returnFromTopic(byMenuButton); };
     program.printWorkRecord = [this](std::function<void()> done) {
