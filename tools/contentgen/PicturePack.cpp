@@ -7,6 +7,7 @@
 
 #include "Builders.h"
 #include "PictureBuild.h"
+#include "PictureShared.h"
 #include "PictureTopic.h"
 #include "content/Catalogue.h"
 
@@ -34,5 +35,8 @@ int buildPictures(const BuildOptions& options) {
                              buildTopicPictures(t, out, id, scenePath);
                          }});
     }
+    const QString self = options.source + QStringLiteral("/tools/contentgen/");
+    steps.push_back({QStringLiteral("Shared"), {self + QStringLiteral("PictureShared.cpp")}, buildSharedPictures});
+    steps.push_back({QStringLiteral("Polish"), {self + QStringLiteral("PicturePolish.cpp")}, buildPolishPictures});
     return runPictureSteps(steps, tools, options.force);
 }
