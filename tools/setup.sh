@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 mode=${1:-run}
 
 bash tools/install-deps.sh
+# Icon sets, flags and map data for the content-pack builder, pinned by the lock file.
+if [ ! -f tools/contentgen/node_modules/.package-lock.json ] || ! cmp -s tools/contentgen/package-lock.json tools/contentgen/node_modules/.lock-installed; then
+  npm ci --prefix tools/contentgen --no-audit --no-fund
+  cp tools/contentgen/package-lock.json tools/contentgen/node_modules/.lock-installed
+fi
 
 build=${PARLAVISTA_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
