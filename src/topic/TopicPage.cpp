@@ -55,7 +55,12 @@ TopicPage::TopicPage(int topicId, QWidget* parent)
     });
 }
 
-TopicPage::~TopicPage() = default;
+TopicPage::~TopicPage() {
+    // A dialog still up closes while the page is whole, and its run is over.
+    sentences_->cancel();
+    delete dialog_;
+    dialog_ = nullptr;
+}
 
 const content::TopicRecord& TopicPage::record() const { return content::topic(topicId_); }
 

@@ -54,7 +54,6 @@ TopicPage* openTopicPage(int topicId) {
     PlaySound(content::welcomeSoundName(topicId));
     page.show();
     page.applyPlacement();
-    page.raise();
     page.activateWindow();
     return &page;
 }
