@@ -1,0 +1,142 @@
+// The default picture pack, built by the content builder into a temporary folder: every picture
+// the program can ask for is there and decodes, every worded item has its hotspot on the page
+// and clear of the button bar, and a faulty scene description stops the build with a message
+// naming the file and the item.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "content/Content.h"
+#include "support/TestMain.h"
+#include "topic/PageLayout.h"
+
+namespace {
+
+QString builder() { return QStringLiteral(PARLAVISTA_PROGRAM_DIR "/../tools/contentgen/contentgen"); }
+
+struct Run {
+    int exitCode = -1;
+    QString errors;
+};
+
+Run build(const QString& out, const QString& source) {
+    QProcess p;
+    p.start(builder(), {QStringLiteral("--out"), out, QStringLiteral("--source"), source, QStringLiteral("--only"),
+                        QStringLiteral("pictures")});
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString onDisk(const QString& root, const QString& name) {
+    return root + QStringLiteral("/Pictures/") + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// Every picture name the program asks for, from the tables and the shared names.
+QStringList programPictures() {
+    QStringList names = {QStringLiteral("Splash.jpg"), QStringLiteral("Index.jpg"), QStringLiteral("Icon.png"),
+                         QStringLiteral("blank.gif"), QStringLiteral("FoodAndDrink\\Background2.jpg"),
+                         QStringLiteral("Hints\\PolishNext.gif"), QStringLiteral("Hints\\PolishLanguage.gif"),
+                         QStringLiteral("Hints\\PolishName.gif")};
+    for (const char* f : {"English", "French", "German", "Spanish", "Polish"})
+        names << QStringLiteral("Flags\\%1.gif").arg(QLatin1String(f));
+    for (int i = 1; i <= 7; ++i) names << QStringLiteral("Polish%1.gif").arg(i);
+    for (int i = 0; i < 36; ++i) names << QStringLiteral("FoodAndDrink\\resto%1.bmp").arg(i, 2, 10, QLatin1Char('0'));
+    for (const content::TopicRecord& t : content::topics()) {
+        if (!t.backgroundPicture.isEmpty()) names << t.backgroundPicture;
+        if (t.polishHint) names << QStringLiteral("Hints\\PolishTitle%1.gif").arg(t.id);
+        if (t.sentenceStyle == content::SentenceStyle::Inset)
+            for (int s : t.sentenceSequence) names << content::sentencePictureName(t.id, s);
+    }
+    return names;
+}
+
+}  // namespace
+
+class PicturePackTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir out_;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(QFile::exists(builder()));
+        const Run run = build(out_.path(), QStringLiteral(PARLAVISTA_SOURCE_DIR));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    }
+
+    void everyPictureExistsAndDecodes() {
+        for (const QString& name : programPictures()) {
+            const QImage image(onDisk(out_.path(), name));
+            QVERIFY2(!image.isNull(), qPrintable(name + QStringLiteral(" is missing or does not decode")));
+        }
+        QVERIFY(QFile::exists(out_.path() + QStringLiteral("/Pictures/manifest.tsv")));
+    }
+
+    void pagePicturesHaveThePageSize() {
+        for (const content::TopicRecord& t : content::topics()) {
+            if (t.backgroundPicture.isEmpty()) continue;
+            QCOMPARE(QImage(onDisk(out_.path(), t.backgroundPicture)).size(), QSize(934, 667));
+        }
+    }
+
+    // Every item with a word has a hotspot inside the picture and above the button bar (on
+    // Europe, left of the button column); the layout reads without a fault.
+    void everyWordedItemHasAHotspotOnThePage() {
+        for (const content::TopicRecord& t : content::topics()) {
+            QFile file(onDisk(out_.path(), layout::fileName(t.id)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(layout::fileName(t.id)));
+            const layout::ReadResult r = layout::read(file.readAll(), t.id);
+            QVERIFY2(r.problems.isEmpty(), qPrintable(t.formName + QStringLiteral(": ") + r.problems.join(QStringLiteral("; "))));
+            const int right = t.id == content::topic_id::Europe ? 11760 : layout::PictureWidth;
+            for (int item : t.hotspotItems) {
+                const std::optional<QString> w = content::word(t.id, item);
+                if (!w || w->isEmpty()) continue;
+                const auto h = r.layout.hotspots.find(item);
+                QVERIFY2(h != r.layout.hotspots.end(), qPrintable(QStringLiteral("%1 item %2 has no hotspot").arg(t.formName).arg(item)));
+                const layout::Box& b = h->second.box;
+                QVERIFY2(b.left >= 0 && b.top >= 0 && b.left + b.width <= right && b.top + b.height <= 9240,
+                         qPrintable(QStringLiteral("%1 item %2 hotspot outside the page or under the buttons").arg(t.formName).arg(item)));
+                QVERIFY2(r.layout.frames.count(item), qPrintable(QStringLiteral("%1 item %2 has no frame").arg(t.formName).arg(item)));
+            }
+            if (t.sentenceStyle == content::SentenceStyle::Frames)
+                for (int s : t.sentenceSequence)
+                    QVERIFY2(r.layout.sentenceFrames.count(s), qPrintable(QStringLiteral("%1 sentence %2 has no frame").arg(t.formName).arg(s)));
+        }
+    }
+
+    void aSecondBuildRebuildsNothing() {
+        QDateTime before = QFileInfo(onDisk(out_.path(), QStringLiteral("Zoo\\Background.bmp"))).lastModified();
+        const Run run = build(out_.path(), QStringLiteral(PARLAVISTA_SOURCE_DIR));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QFileInfo(onDisk(out_.path(), QStringLiteral("Zoo\\Background.bmp"))).lastModified(), before);
+    }
+
+    void badSceneFailsNamingFileAndItem_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing icon") << R"({"item": 0, "box": [10,10,50,50], "icon": "fe:no-such-icon"})" << "Bathroom.json: objects[0]: item 0";
+        QTest::newRow("unknown item") << R"({"item": 99, "box": [10,10,50,50], "area": true})" << "Bathroom.json: objects[0]: item 99";
+        QTest::newRow("under the buttons") << R"({"item": 0, "box": [10,630,50,30], "area": true})" << "Bathroom.json: objects[0]: item 0";
+    }
+    void badSceneFailsNamingFileAndItem() {
+        QFETCH(QString, object);
+        QFETCH(QString, expected);
+        QTemporaryDir source;
+        QDir().mkpath(source.path() + QStringLiteral("/tools/contentgen/scenes"));
+        QFile::link(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules"),
+                    source.path() + QStringLiteral("/tools/contentgen/node_modules"));
+        QFile scene(source.path() + QStringLiteral("/tools/contentgen/scenes/Bathroom.json"));
+        QVERIFY(scene.open(QIODevice::WriteOnly));
+        scene.write(QStringLiteral("{\"objects\": [%1]}").arg(object).toUtf8());
+        scene.close();
+        QTemporaryDir out;
+        const Run run = build(out.path(), source.path());
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
+    }
+};
+
+PARLAVISTA_TEST(PicturePackTest)
+#include "PicturePackTest.moc"
