@@ -44,6 +44,8 @@ void CaptionLabel::fitCaption() {
 void CaptionLabel::setTransparent(bool on) {
     setAutoFillBackground(!on);
     setAttribute(Qt::WA_TranslucentBackground, on);
+    // Making a widget translucent also turns off its background; an opaque label needs it back.
+    setAttribute(Qt::WA_NoSystemBackground, on);
 }
 
 void CaptionLabel::setColors(const QColor& text, const QColor& background) {

@@ -136,6 +136,26 @@ private slots:
         }
     }
 
+    void labelBackground_data() {
+        QTest::addColumn<int>("topicId");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("light yellow") << id::House << QColor(255, 255, 224);
+        QTest::newRow("DepStore: white") << id::DepStore << QColor(255, 255, 255);
+    }
+    void labelBackground() {
+        QFETCH(int, topicId);
+        QFETCH(QColor, background);
+        layout::PageLayout l;
+        l.hotspots[6] = {box(3000, 3000, 1500, 1200), {}};
+        Page p(topicId, l);
+        fixture::moveTo(p.page, p.in(6, 150, 300));
+        p.t.clock.advance(300);
+        QVERIFY(p.page->label()->isVisible());
+        const QImage image = p.page->label()->grab().toImage();
+        QCOMPARE(image.pixelColor(3, image.height() / 2), background);  // inside the border, left of the text
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));             // the single border
+    }
+
     void clickSoundDelay_data() {
         QTest::addColumn<bool>("labelShown");
         QTest::addColumn<int>("delay");
