@@ -4,3 +4,5 @@ int runCatalogueTests(int argc, char** argv);
 int runFileNameTests(int argc, char** argv);
 int runClickRuleTests(int argc, char** argv);
 int runVocabularyTests(int argc, char** argv);
+int runExerciseTableTests(int argc, char** argv);
+int runRecordingListTests(int argc, char** argv);

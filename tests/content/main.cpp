@@ -8,5 +8,7 @@ int main(int argc, char** argv)
     failed += runFileNameTests(argc, argv) != 0;
     failed += runClickRuleTests(argc, argv) != 0;
     failed += runVocabularyTests(argc, argv) != 0;
+    failed += runExerciseTableTests(argc, argv) != 0;
+    failed += runRecordingListTests(argc, argv) != 0;
     return failed;
 }
