@@ -27,6 +27,14 @@ LingoSelector::LingoSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt:
     comCancel_->setBackground(QColor(192, 192, 192));
     twips::setGeometry(comCancel_, 2040, 1320, 1335, 570);
 
+    // A thin frame sets the chooser off from the white Help window it opens over.
+    auto* frame = new RoundedShape(this);
+    frame->setObjectName(QStringLiteral("Frame"));
+    frame->setRounded(false);
+    frame->setBorder(QColor(128, 128, 128), 1);
+    frame->setGeometry(rect());
+    frame->raise();
+
     connect(box_, &LanguageBox::chosen, this, [this](int code) {
         chooseLanguage(code, this);
         appState().DialogChoice = 1;
