@@ -202,6 +202,17 @@ private slots:
         QCOMPARE(s.t.sound.names(), QStringList{content::welcomeSoundName(2)});
     }
 
+    void aMaximisedIndexOpensAMaximisedPage() {
+        Started s;
+        s.index()->setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(int(s.t.state().PagesMaximised), -1);
+        s.index()->OpenTopic(13);
+        TopicPage* page = TopicPages::current().existing(13);
+        QVERIFY(page);
+        QVERIFY(page->windowState() & Qt::WindowMaximized);
+        QVERIFY(!s.index()->isVisible());
+    }
+
     void musicButtonSwitchesTheMusic() {
         Started s;
         s.t.clock.advance(40);
