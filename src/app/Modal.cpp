@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <typeinfo>
 
 namespace {
 
@@ -10,13 +11,19 @@ namespace {
 class CloseWatcher final : public QObject {
 public:
     CloseWatcher(QWidget* dialog, std::function<void()> whenClosed)
-        : QObject(dialog), whenClosed_(std::move(whenClosed)) {
+        : QObject(dialog), whenClosed_(std::move(whenClosed)), dialogClass_(&typeid(*dialog)) {
         dialog->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && watched == parent() && !done_) {
+            // A dialog destroyed while showing is hidden by QWidget's destructor, when its own
+            // class is already gone (its dynamic type is back to QWidget): that is no answer, and nothing may run on its behalf.
+            if (typeid(*watched) != *dialogClass_) {
+                done_ = true;
+                return false;
+            }
             done_ = true;
             watched->removeEventFilter(this);
             auto continuation = std::move(whenClosed_);
@@ -28,6 +35,7 @@ protected:
 
 private:
     std::function<void()> whenClosed_;
+    const std::type_info* dialogClass_;
     bool done_ = false;
 };
 

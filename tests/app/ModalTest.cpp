@@ -1,0 +1,71 @@
+// Modal showing without nested event loops: the call returns at once, the continuation runs
+// once when the dialog hides, and timers behind the dialog keep firing.
+#include <QPushButton>
+#include <QTest>
+
+#include "app/Modal.h"
+#include "app/Timer.h"
+#include "support/ManualClock.h"
+#include "support/TestMain.h"
+
+namespace {
+class Dialog : public QWidget {
+public:
+    Dialog() : QWidget(nullptr, Qt::Dialog) {}
+};
+}  // namespace
+
+class ModalTest : public QObject {
+    Q_OBJECT
+private slots:
+    void returnsAtOnceAndContinuesOnceWhenHidden() {
+        ManualClock clock;
+        Dialog dialog;
+        int continued = 0;
+        showModal(&dialog, [&] { ++continued; });
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+        QCOMPARE(continued, 0);
+        dialog.hide();
+        QCOMPARE(continued, 1);
+        dialog.show();
+        dialog.hide();
+        QCOMPARE(continued, 1);  // a later showing is not the same question
+    }
+
+    void timersBehindTheDialogKeepFiring() {
+        ManualClock clock;
+        int ticks = 0;
+        Timer music(100, [&] { ++ticks; });
+        music.start();
+        Dialog dialog;
+        showModal(&dialog);
+        clock.advance(1000);
+        QCOMPARE(ticks, 10);
+        dialog.hide();
+    }
+
+    void continuationMayShowTheNextDialog() {
+        Dialog first, second;
+        QStringList order;
+        showModal(&first, [&] {
+            order << "first closed";
+            showModal(&second, [&] { order << "second closed"; });
+        });
+        first.hide();
+        QVERIFY(second.isVisible());
+        second.hide();
+        QCOMPARE(order, (QStringList{"first closed", "second closed"}));
+    }
+
+    void destroyingAShowingDialogIsNoAnswer() {
+        int continued = 0;
+        auto* dialog = new Dialog;
+        showModal(dialog, [&] { ++continued; });
+        delete dialog;
+        QCOMPARE(continued, 0);
+    }
+};
+
+PARLAVISTA_TEST(ModalTest)
+#include "ModalTest.moc"
