@@ -422,6 +422,47 @@ private slots:
         QCOMPARE(int(t.state().AttemptCount), 1);
     }
 
+    void labelClickRepeatsTheQuestion_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("Quiz") << 3 << int(Qt::LeftButton) << true;
+        QTest::newRow("Test") << 5 << int(Qt::LeftButton) << true;
+        QTest::newRow("Quiz, right button") << 3 << int(Qt::RightButton) << false;
+        QTest::newRow("Words") << 1 << int(Qt::LeftButton) << false;
+    }
+    void labelClickRepeatsTheQuestion() {
+        QFETCH(int, mode);
+        QFETCH(int, button);
+        QFETCH(bool, repeated);
+        TestProgram t;
+        TopicPage* page = fixture::openInWordsMode(t, id::Zoo);
+        if (mode != 1) QTest::mouseClick(page->button(mode), Qt::LeftButton);
+        page->label()->setFittedCaption(" Trouve le lion. ");
+        page->label()->show();
+        QTest::mouseClick(page->windowHandle(), Qt::MouseButton(button), Qt::NoModifier,
+                          fixture::at(page->label(), 60, 200));
+        QCOMPARE(page->SoundTimer3.enabled(), repeated);
+    }
+
+    void imageHotspotsShowTheirPictures() {
+        TestProgram t;
+        layout::PageLayout l;
+        l.hotspots[4] = {box(3000, 3000, 900, 600), QStringLiteral("Pets\\Cat.png")};
+        l.hotspots[5] = {box(6000, 3000, 900, 600), QStringLiteral("Pets\\Missing.png")};
+        fixture::writeLayout(t, id::Pets, l);
+        t.writeFile("Pictures/Pets/cat.png", TestProgram::png(20, 20));
+        TopicPage* page = fixture::openInWordsMode(t, id::Pets);
+        auto* cat = qobject_cast<PictureBox*>(page->clickFrame(4));
+        QVERIFY(cat);
+        QVERIFY(cat->hasPicture());
+        QVERIFY(!qobject_cast<PictureBox*>(page->clickFrame(5))->hasPicture());
+        // They behave as the transparent hotspots do.
+        fixture::moveTo(page, fixture::at(cat, 300, 300));
+        t.clock.advance(300);
+        QCOMPARE(page->label()->caption(), " " + content::word(id::Pets, 4).value() + " ");
+    }
+
     void badContentStillGivesAWorkingPage_data() {
         QTest::addColumn<QByteArray>("layoutFile");  // empty: none
         QTest::addColumn<QByteArray>("pictureFile");  // empty: none
