@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 
+#include "DrawStreet.h"
 #include "IconLibrary.h"
 #include "SceneFile.h"
 
@@ -645,6 +646,7 @@ const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& t
         {QStringLiteral("shopfront"), shopfront}, {QStringLiteral("figure"), figure},
         {QStringLiteral("weather"), weather},   {QStringLiteral("flag"), flag},
         {QStringLiteral("map"), map},
+        {QStringLiteral("vehicle"), draw::vehicle}, {QStringLiteral("pram"), draw::pram}, {QStringLiteral("swings"), draw::swings}, {QStringLiteral("steps"), draw::steps}, {QStringLiteral("streetlamp"), draw::streetLamp}, {QStringLiteral("flats"), draw::flats},
     };
     return t;
 }
