@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 
+#include "DrawPoses.h"
 #include "DrawStreet.h"
 #include "IconLibrary.h"
 #include "SceneFile.h"
@@ -647,6 +648,7 @@ const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& t
         {QStringLiteral("weather"), weather},   {QStringLiteral("flag"), flag},
         {QStringLiteral("map"), map},
         {QStringLiteral("vehicle"), draw::vehicle}, {QStringLiteral("pram"), draw::pram}, {QStringLiteral("swings"), draw::swings}, {QStringLiteral("steps"), draw::steps}, {QStringLiteral("streetlamp"), draw::streetLamp}, {QStringLiteral("flats"), draw::flats},
+        {QStringLiteral("pose"), draw::posed},
     };
     return t;
 }

@@ -1,0 +1,313 @@
+#include "DrawPoses.h"
+
+#include <QJsonArray>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <cmath>
+#include <map>
+
+#include "SceneFile.h"
+
+namespace {
+
+// Angles are degrees from straight down, turning toward +x (the way a side view faces):
+// 0 hangs down, 90 points forward, 180 points up, -90 points back.
+QPointF dir(double degrees) {
+    const double a = degrees * M_PI / 180;
+    return {std::sin(a), std::cos(a)};
+}
+
+// A pose in figure units (the standing figure is about 1 high). Index 0 of the limbs is the
+// screen-right limb of a front or back view and the near limb of a side view; index 1 the other.
+struct Pose {
+    QString view = QStringLiteral("front");  // front, back or side (facing +x)
+    double torso = 0;                         // lean of the spine, positive forward
+    double arm[2][2] = {{8, 4}, {-8, -4}};    // upper arm, forearm
+    double leg[2][2] = {{3, 2}, {-3, -2}};    // thigh, shin
+    double thigh[2] = {1, 1};                 // thigh length factor (foreshortened when seated)
+    double rotate = 0;                        // whole figure
+};
+
+Pose preset(const QString& name) {
+    Pose p;
+    auto set = [](double (&limb)[2][2], double a0, double a1, double b0, double b1) {
+        limb[0][0] = a0, limb[0][1] = a1, limb[1][0] = b0, limb[1][1] = b1;
+    };
+    if (name == QLatin1String("walk") || name == QLatin1String("carry") || name == QLatin1String("wave")) {
+        p.view = QStringLiteral("side");
+        p.torso = 3;
+        set(p.arm, -22, -8, 24, 50);
+        set(p.leg, 24, 6, -20, -34);
+        if (name == QLatin1String("carry")) set(p.arm, 6, 0, 22, 45);
+        if (name == QLatin1String("wave")) set(p.arm, 150, 175, 18, 35);
+    } else if (name == QLatin1String("run")) {
+        p.view = QStringLiteral("side");
+        p.torso = 14;
+        set(p.arm, -45, 20, 60, 130);
+        set(p.leg, 55, -5, -30, -80);
+    } else if (name == QLatin1String("point")) {
+        set(p.arm, 118, 128, -10, -4);
+    } else if (name == QLatin1String("write") || name == QLatin1String("sit")) {
+        p.thigh[0] = p.thigh[1] = 0.25;
+        set(p.leg, 8, 2, -8, -2);
+        if (name == QLatin1String("write")) set(p.arm, 14, -80, -14, 80);
+        else set(p.arm, 10, -40, -10, 40);
+    } else if (name == QLatin1String("climb")) {
+        p.view = QStringLiteral("back");
+        set(p.arm, 160, 178, -150, -172);
+        set(p.leg, 4, 0, -30, 10);
+        p.thigh[1] = 0.7;
+    } else if (name == QLatin1String("hold")) {
+        p.view = QStringLiteral("side");
+        p.torso = 6;
+        set(p.arm, 75, 95, 95, 115);
+        set(p.leg, 12, 2, -10, -8);
+    } else if (name == QLatin1String("fall")) {
+        p.view = QStringLiteral("side");
+        p.torso = 0;
+        set(p.arm, 140, 100, -150, -120);
+        set(p.leg, 25, 60, -20, 15);
+        p.rotate = 62;
+    } else if (name == QLatin1String("ride")) {
+        p.view = QStringLiteral("side");
+        p.torso = 6;
+        set(p.arm, 40, 85, 48, 92);
+        set(p.leg, 78, 12, 72, 8);
+    } else if (name == QLatin1String("crawl")) {
+        p.view = QStringLiteral("side");
+        p.torso = 78;
+        set(p.arm, -2, 4, 6, 10);
+        set(p.leg, 4, -88, -6, -92);
+    } else if (name == QLatin1String("step")) {
+        p.view = QStringLiteral("side");
+        p.torso = 8;
+        set(p.arm, 62, 100, -15, -5);
+        set(p.leg, 68, 2, -12, -28);
+    } else if (name == QLatin1String("stretch")) {
+        set(p.arm, 150, 168, -150, -168);
+    }
+    return p;
+}
+
+QColor colour(const QJsonObject& op, const char* key, const QColor& fallback) {
+    const QString s = op.value(QLatin1String(key)).toString();
+    return s.isEmpty() ? fallback : QColor(s);
+}
+
+struct Joints {
+    QPointF hip, shoulder, head;
+    QPointF shoulders[2], elbows[2], hands[2], hips[2], knees[2], ankles[2];
+};
+
+constexpr double Torso = 0.32, Neck = 0.02, HeadR = 0.08, Upper = 0.15, Fore = 0.14, Thigh = 0.23, Shin = 0.22;
+
+Joints joints(const Pose& p) {
+    Joints j;
+    const double t = p.torso * M_PI / 180;
+    const QPointF up(std::sin(t), -std::cos(t)), across(std::cos(t), std::sin(t));
+    const bool side = p.view == QLatin1String("side");
+    j.hip = {0, 0};
+    j.shoulder = j.hip + up * Torso;
+    j.head = j.shoulder + up * (Neck + HeadR);
+    for (int k = 0; k < 2; ++k) {
+        const double s = k == 0 ? 1 : -1;
+        j.shoulders[k] = j.shoulder + (side ? QPointF() : across * 0.085 * s) - up * 0.02;
+        j.hips[k] = j.hip + (side ? QPointF() : across * 0.048 * s);
+        j.elbows[k] = j.shoulders[k] + dir(p.arm[k][0]) * Upper;
+        j.hands[k] = j.elbows[k] + dir(p.arm[k][1]) * Fore;
+        j.knees[k] = j.hips[k] + dir(p.leg[k][0]) * Thigh * p.thigh[k];
+        j.ankles[k] = j.knees[k] + dir(p.leg[k][1]) * Shin;
+    }
+    return j;
+}
+
+class Painter {
+public:
+    Painter(QPainter& painter, double scale) : p(painter), px(1.0 / scale) {}
+
+    void limb(const QPointF& a, const QPointF& b, const QPointF& c, double width, const QColor& fill) {
+        QPainterPath path;
+        path.moveTo(a);
+        path.lineTo(b);
+        path.lineTo(c);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0, 110), width + 2 * px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    }
+    void blob(const QRectF& r, const QColor& fill) {
+        p.setPen(QPen(QColor(0, 0, 0, 110), px));
+        p.setBrush(fill);
+        p.drawEllipse(r);
+    }
+    void dot(const QPointF& c, double r, const QColor& fill) { blob(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), fill); }
+
+    QPainter& p;
+    double px;
+};
+
+}  // namespace
+
+namespace draw {
+
+void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
+    QPainter& qp = ctx.painter;
+    const QString poseName = op.value(QStringLiteral("pose")).toString(QStringLiteral("stand"));
+    Pose pose = preset(poseName);
+    if (op.contains(QStringLiteral("view"))) pose.view = op.value(QStringLiteral("view")).toString();
+    if (op.contains(QStringLiteral("rotate"))) pose.rotate = op.value(QStringLiteral("rotate")).toDouble();
+    if (op.contains(QStringLiteral("torso"))) pose.torso = op.value(QStringLiteral("torso")).toDouble();
+    // "arms" / "legs": [[upper, lower], [upper, lower]] to change a preset.
+    const auto readLimbs = [&](const char* key, double (&limb)[2][2]) {
+        const QJsonArray a = op.value(QLatin1String(key)).toArray();
+        for (int k = 0; k < 2 && k < a.size(); ++k)
+            for (int s = 0; s < 2 && s < a[k].toArray().size(); ++s) limb[k][s] = a[k].toArray()[s].toDouble();
+    };
+    readLimbs("arms", pose.arm);
+    readLimbs("legs", pose.leg);
+
+    const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
+    const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
+    const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
+    const QColor legs = colour(op, "legs", QColor("#30466e"));
+    const QColor shoes = colour(op, "shoes", QColor("#3a2a20"));
+    const bool skirt = op.value(QStringLiteral("skirt")).toBool(false);
+    const bool longHair = op.value(QStringLiteral("hairStyle")).toString() == QLatin1String("long");
+    const bool side = pose.view == QLatin1String("side"), back = pose.view == QLatin1String("back");
+
+    const Joints j = joints(pose);
+    QTransform turn;
+    turn.rotate(pose.rotate);
+    // What the figure covers, to fit it into the box.
+    QRectF bounds;
+    auto cover = [&](const QPointF& c, double r) {
+        const QRectF one = turn.mapRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+        bounds = bounds.isNull() ? one : bounds.united(one);
+    };
+    cover(j.head, HeadR + 0.015);
+    cover(j.hip, 0.09);
+    for (int k = 0; k < 2; ++k) {
+        cover(j.shoulders[k], 0.05);
+        cover(j.hands[k], 0.035);
+        cover(j.knees[k], 0.045);
+        cover(j.ankles[k] + (side ? QPointF(0.03, 0.02) : QPointF(0, 0.015)), 0.045);
+    }
+    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+
+    qp.save();
+    qp.setRenderHint(QPainter::Antialiasing);
+    // "clip": a page box outside which nothing is drawn (a person behind a desk).
+    if (op.contains(QStringLiteral("clip"))) qp.setClipRect(scene::readBox(op.value(QStringLiteral("clip")), QStringLiteral("pose")), Qt::IntersectClip);
+    // "only": "arms" draws just the arms (over what lies in front of the person), "body" all but them.
+    const QString only = op.value(QStringLiteral("only")).toString();
+    const bool drawArms = only != QLatin1String("body"), drawBody = only != QLatin1String("arms");
+    if (op.value(QStringLiteral("flip")).toBool(false)) {
+        qp.translate(box.center().x() * 2, 0);
+        qp.scale(-1, 1);
+    }
+    qp.translate(box.center().x() - scale * bounds.center().x(), box.bottom() - scale * bounds.bottom());
+    qp.scale(scale, scale);
+    qp.rotate(pose.rotate);
+    Painter d(qp, scale);
+
+    const double armW = 0.058, legW = 0.075;
+    auto arm = [&](int k, const QColor& c) {
+        if (!drawArms) return;
+        d.limb(j.shoulders[k], j.elbows[k], j.hands[k], armW, c);
+        d.dot(j.hands[k], 0.03, skin);
+    };
+    auto leg = [&](int k, const QColor& c) {
+        if (!drawBody) return;
+        d.limb(j.hips[k], j.knees[k], j.ankles[k], legW * (skirt ? 0.8 : 1), skirt ? skin : c);
+        if (side) {
+            const QPointF heel = j.ankles[k] + QPointF(-0.02, 0.0);
+            d.blob(QRectF(heel.x() - 0.015, heel.y() - 0.03, 0.1, 0.05), shoes);
+        } else {
+            const double out = k == 0 ? 0.01 : -0.01;
+            d.blob(QRectF(j.ankles[k].x() - 0.045 + out, j.ankles[k].y() - 0.025, 0.09, 0.05), shoes);
+        }
+    };
+    auto torsoShape = [&]() {
+        if (!drawBody) return;
+        qp.save();
+        qp.translate((j.shoulder + j.hip) / 2);
+        qp.rotate(pose.torso);
+        const double w = side ? 0.13 : 0.2, len = Torso + 0.03;
+        d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
+        d.p.setBrush(shirt);
+        d.p.drawRoundedRect(QRectF(-w / 2, -len / 2 - 0.01, w, len), w * 0.3, w * 0.3);
+        if (skirt) {
+            const double a = side ? 0.07 : 0.1, b = side ? 0.12 : 0.16;
+            d.p.setBrush(legs);
+            d.p.drawPolygon(QPolygonF{QPointF(-a, len / 2 - 0.06), QPointF(a, len / 2 - 0.06), QPointF(b, len / 2 + 0.16),
+                                      QPointF(-b, len / 2 + 0.16)});
+        }
+        qp.restore();
+    };
+    auto headShape = [&]() {
+        if (!drawBody) return;
+        const QPointF c = j.head;
+        const double r = HeadR;
+        const QRectF h(c.x() - r, c.y() - r, 2 * r, 2 * r);
+        // neck
+        d.limb(j.shoulder, j.shoulder, c, 0.05, skin);
+        if (longHair) {
+            d.p.setPen(QPen(QColor(0, 0, 0, 90), d.px));
+            d.p.setBrush(hair);
+            if (side)
+                d.p.drawRoundedRect(QRectF(c.x() - r * 1.15, c.y() - r * 0.6, r * 1.3, r * 2.4), r * 0.4, r * 0.4);
+            else
+                d.p.drawRoundedRect(QRectF(c.x() - r * 1.2, c.y() - r * 0.6, r * 2.4, r * 2.3), r * 0.5, r * 0.5);
+        }
+        if (back) {
+            d.blob(h, hair);
+            return;
+        }
+        d.blob(h, skin);
+        d.p.setPen(Qt::NoPen);
+        d.p.setBrush(hair);
+        if (side) {
+            d.p.drawChord(h.adjusted(-0.006, -0.008, 0.004, 0.006), 70 * 16, 190 * 16);
+        } else {
+            d.p.drawChord(h.adjusted(-0.006, -0.01, 0.006, r * 0.1), 0, 180 * 16);
+        }
+        d.p.setBrush(QColor("#2a2a2a"));
+        const double e = 0.011;
+        if (side) {
+            d.p.drawEllipse(QPointF(c.x() + r * 0.45, c.y() + r * 0.05), e, e);
+            d.p.setBrush(skin);
+            d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
+            d.p.drawEllipse(QRectF(c.x() + r * 0.8, c.y(), r * 0.35, r * 0.3));
+            d.p.setPen(QPen(QColor("#a04040"), 0.012, Qt::SolidLine, Qt::RoundCap));
+            d.p.drawLine(QPointF(c.x() + r * 0.45, c.y() + r * 0.55), QPointF(c.x() + r * 0.75, c.y() + r * 0.5));
+        } else {
+            d.p.drawEllipse(QPointF(c.x() - r * 0.36, c.y() + r * 0.1), e, e);
+            d.p.drawEllipse(QPointF(c.x() + r * 0.36, c.y() + r * 0.1), e, e);
+            d.p.setPen(QPen(QColor("#a04040"), 0.01, Qt::SolidLine, Qt::RoundCap));
+            d.p.setBrush(Qt::NoBrush);
+            d.p.drawArc(QRectF(c.x() - r * 0.35, c.y() + r * 0.2, r * 0.7, r * 0.4), 200 * 16, 140 * 16);
+        }
+    };
+
+    if (side) {
+        arm(1, shirt.darker(125));
+        leg(1, legs.darker(125));
+        leg(0, legs);
+        torsoShape();
+        headShape();
+        arm(0, shirt.darker(108));
+    } else {
+        leg(1, legs);
+        leg(0, legs);
+        torsoShape();
+        arm(0, shirt.darker(108));
+        arm(1, shirt.darker(108));
+        headShape();
+    }
+    qp.restore();
+}
+
+}  // namespace draw

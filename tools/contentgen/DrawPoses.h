@@ -1,0 +1,17 @@
+#pragma once
+// A person in a pose: walking, climbing, pointing, writing at a desk, falling, riding, crawling,
+// holding something, stepping up, stretching. Drawn as a jointed figure of rounded limbs, seen
+// from the front, the back or the side, fitted into its box with the feet at the bottom.
+#include <QJsonObject>
+#include <QRectF>
+
+#include "DrawShapes.h"
+
+namespace draw {
+// The drawing "pose": "pose" names the pose (stand, walk, run, point, write, sit, climb, hold,
+// fall, ride, crawl, step, stretch, wave, carry), "flip" mirrors it; colours as for "figure"
+// (skin, hair, hairStyle, shirt, legs, shoes, skirt); "rotate" turns the whole figure (degrees);
+// "arms"/"legs" change the preset's angles; "clip" (a page box) and "only" ("body" or "arms") let
+// a person sit behind a desk with the arms on it.
+void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
+}  // namespace draw
