@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 
+#include "DrawFurniture.h"
+#include "DrawPeople.h"
 #include "DrawPoses.h"
 #include "DrawStreet.h"
 #include "IconLibrary.h"
@@ -648,6 +650,9 @@ const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& t
         {QStringLiteral("weather"), weather},   {QStringLiteral("flag"), flag},
         {QStringLiteral("map"), map},
         {QStringLiteral("vehicle"), draw::vehicle}, {QStringLiteral("pram"), draw::pram}, {QStringLiteral("swings"), draw::swings}, {QStringLiteral("steps"), draw::steps}, {QStringLiteral("streetlamp"), draw::streetLamp}, {QStringLiteral("flats"), draw::flats},
+        {QStringLiteral("person"), draw::person},
+        {QStringLiteral("sofa"), draw::sofa},     {QStringLiteral("cabinet"), draw::cabinet},
+        {QStringLiteral("table"), draw::furnitureTable},  {QStringLiteral("chair"), draw::chair},
         {QStringLiteral("pose"), draw::posed},
     };
     return t;

@@ -1,0 +1,323 @@
+#include "DrawPeople.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "DrawShapes.h"
+
+namespace {
+
+using Op = const QJsonObject&;
+
+QColor colour(Op op, const char* key, const QColor& fallback) {
+    const QString s = op.value(QLatin1String(key)).toString();
+    return s.isEmpty() ? fallback : QColor(s);
+}
+QString word(Op op, const char* key, const QString& fallback = {}) { return op.value(QLatin1String(key)).toString(fallback); }
+bool flag(Op op, const char* key) { return op.value(QLatin1String(key)).toBool(false); }
+
+const QColor Outline(0, 0, 0, 90);
+
+// How tall the person is, standing, for the height their pose takes up in the box.
+double standingHeight(const QString& pose, double boxHeight) {
+    if (pose == QLatin1String("sit")) return boxHeight / 0.92;
+    if (pose == QLatin1String("sitSide")) return boxHeight / 0.87;
+    if (pose == QLatin1String("floor") || pose == QLatin1String("crossLegged")) return boxHeight / 0.63;
+    return boxHeight;
+}
+
+// The proportions of one person, in page pixels.
+struct Frame {
+    double H = 0, head = 0, cx = 0, top = 0;
+    double bodyTop = 0, bodyH = 0, bw = 0, armW = 0;
+    double hip() const { return bodyTop + bodyH - 4; }
+};
+
+// An arm from the shoulder: a named position or an angle in degrees from hanging down
+// (positive away from the body).
+struct Arm {
+    QPolygonF path;  // shoulder, elbow, hand
+    bool inFront = false;
+};
+
+Arm arm(const Frame& f, const QJsonValue& how, int side) {
+    const QPointF shoulder(f.cx + side * (f.bw / 2 - f.armW * 0.35), f.bodyTop + f.armW * 0.55);
+    const double L = f.bodyH * 0.95;
+    Arm a;
+    const QString name = how.toString();
+    if (name == QLatin1String("hold") || name == QLatin1String("chest")) {
+        // Bent at the elbow, the hand in front of the body (holding what is drawn there).
+        const double handY = f.bodyTop + f.bodyH * (name == QLatin1String("chest") ? 0.38 : 0.55);
+        const QPointF elbow = shoulder + QPointF(side * f.armW * 0.45, L * 0.5);
+        a.path = {shoulder, elbow, QPointF(f.cx + side * f.bw * 0.14, handY)};
+        a.inFront = true;
+        return a;
+    }
+    double angle = 8;
+    if (how.isDouble()) angle = how.toDouble();
+    else if (name == QLatin1String("out")) angle = 90;
+    else if (name == QLatin1String("point")) angle = 78;
+    else if (name == QLatin1String("reach")) angle = 140;
+    else if (name == QLatin1String("up")) angle = 168;
+    else if (name == QLatin1String("low")) angle = 35;
+    const double r = angle * M_PI / 180;
+    const QPointF dir(side * std::sin(r), std::cos(r));
+    a.path = {shoulder, shoulder + dir * L * 0.5, shoulder + dir * L};
+    return a;
+}
+
+void drawArm(QPainter& p, const Arm& a, const QColor& sleeve, const QColor& skin, double width) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Outline, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(a.path);
+    p.setPen(QPen(sleeve, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(a.path);
+    p.setPen(QPen(Outline, 1));
+    p.setBrush(skin);
+    p.drawEllipse(a.path.back(), width * 0.55, width * 0.55);
+}
+
+void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
+    const QColor legs = colour(op, "legs", QColor("#30466e"));
+    const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
+    const QColor shoes = colour(op, "shoes", QColor("#3a2a20"));
+    const bool skirt = flag(op, "skirt");
+    const int dir = word(op, "facing", QStringLiteral("right")) == QLatin1String("left") ? -1 : 1;
+    const double cx = f.cx, bw = f.bw, H = f.H, y0 = f.hip();
+    p.setPen(QPen(Outline, 1));
+    if (pose == QLatin1String("sit")) {
+        // Seen from the front: the thighs come towards us, the shins hang down.
+        const double thigh = H * 0.08, shin = H * 0.27;
+        p.setBrush(skirt ? skin : legs);
+        p.drawRoundedRect(QRectF(cx - bw * 0.45, y0 + thigh - 3, bw * 0.36, shin), 3, 3);
+        p.drawRoundedRect(QRectF(cx + bw * 0.09, y0 + thigh - 3, bw * 0.36, shin), 3, 3);
+        p.setBrush(legs);
+        if (skirt) {
+            p.drawRoundedRect(QRectF(cx - bw * 0.58, y0 - 2, bw * 1.16, thigh + 6), 5, 5);
+        } else {
+            p.drawRoundedRect(QRectF(cx - bw * 0.52, y0, bw * 0.5, thigh + 2), 3, 3);
+            p.drawRoundedRect(QRectF(cx + bw * 0.02, y0, bw * 0.5, thigh + 2), 3, 3);
+        }
+        p.setBrush(shoes);
+        const double sy = y0 + thigh + shin - 6;
+        p.drawEllipse(QRectF(cx - bw * 0.55, sy, bw * 0.5, H * 0.045));
+        p.drawEllipse(QRectF(cx + bw * 0.05, sy, bw * 0.5, H * 0.045));
+    } else if (pose == QLatin1String("sitSide")) {
+        // Seen from the side: the thighs run forward along the seat, the shins hang down.
+        const double thighLen = H * 0.2, thick = bw * 0.46, shin = H * 0.27;
+        const double kneeX = cx + dir * thighLen;
+        p.setBrush(skirt ? skin : legs);
+        p.drawRoundedRect(QRectF(kneeX - thick / 2, y0 + thick * 0.4, thick * 0.85, shin), 3, 3);
+        p.setBrush(legs);
+        QRectF thighBox(std::min(cx - dir * bw * 0.3, kneeX + dir * thick * 0.4), y0,
+                        std::abs(kneeX + dir * thick * 0.4 - (cx - dir * bw * 0.3)), thick);
+        p.drawRoundedRect(thighBox, thick * 0.45, thick * 0.45);
+        p.setBrush(shoes);
+        const double sy = y0 + thick * 0.4 + shin - H * 0.035;
+        const double sw = thick * 1.3;
+        p.drawEllipse(QRectF(dir > 0 ? kneeX - thick * 0.45 : kneeX + thick * 0.45 - sw, sy, sw, H * 0.045));
+    } else if (pose == QLatin1String("crossLegged")) {
+        // Sitting on the floor with crossed legs: the knees stick out on both sides.
+        const double thick = bw * 0.45;
+        p.setBrush(legs);
+        p.drawRoundedRect(QRectF(cx - bw * 1.05, y0 + 1, bw * 2.1, thick), thick * 0.5, thick * 0.5);
+        p.setBrush(shoes);
+        p.drawEllipse(QRectF(cx - bw * 0.5, y0 + thick * 0.45, bw * 0.45, thick * 0.6));
+        p.drawEllipse(QRectF(cx + bw * 0.05, y0 + thick * 0.45, bw * 0.45, thick * 0.6));
+    } else if (pose == QLatin1String("floor")) {
+        // Sitting on the floor, the legs stretched out to one side.
+        const double len = H * 0.42, thick = bw * 0.42;
+        const double endX = cx + dir * len;
+        const QRectF legBox(std::min(cx - dir * bw * 0.3, endX), y0 + thick * 0.05, std::abs(endX - (cx - dir * bw * 0.3)), thick);
+        p.setBrush(skirt ? skin : legs);
+        p.drawRoundedRect(legBox.translated(0, -thick * 0.35), thick * 0.45, thick * 0.45);
+        p.drawRoundedRect(legBox, thick * 0.45, thick * 0.45);
+        if (skirt) {
+            p.setBrush(legs);
+            p.drawRoundedRect(QRectF(std::min(cx - dir * bw * 0.55, cx + dir * len * 0.45), y0 - thick * 0.45,
+                                     len * 0.45 + bw * 0.55, thick * 1.5), thick * 0.5, thick * 0.5);
+        }
+        p.setBrush(shoes);
+        p.drawEllipse(QRectF(endX - (dir > 0 ? thick * 0.2 : thick * 0.45), y0 - thick * 0.55, thick * 0.65, thick * 1.4));
+    } else {
+        const double legH = H * 0.43;
+        if (skirt) {
+            p.setBrush(skin);
+            p.drawRect(QRectF(cx - bw * 0.35, y0 + 4, bw * 0.25, legH));
+            p.drawRect(QRectF(cx + bw * 0.1, y0 + 4, bw * 0.25, legH));
+            p.setBrush(legs);
+            p.drawPolygon(QPolygonF{QPointF(cx - bw * 0.5, y0 + 2), QPointF(cx + bw * 0.5, y0 + 2),
+                                    QPointF(cx + bw * 0.7, y0 + 4 + legH * 0.45), QPointF(cx - bw * 0.7, y0 + 4 + legH * 0.45)});
+        } else {
+            p.setBrush(legs);
+            p.drawRoundedRect(QRectF(cx - bw * 0.48, y0, bw * 0.44, legH + 4), 3, 3);
+            p.drawRoundedRect(QRectF(cx + bw * 0.04, y0, bw * 0.44, legH + 4), 3, 3);
+        }
+        p.setBrush(shoes);
+        const double sy = y0 + 4 + legH - 2;
+        p.drawEllipse(QRectF(cx - bw * 0.62, sy, bw * 0.55, H * 0.05));
+        p.drawEllipse(QRectF(cx + bw * 0.07, sy, bw * 0.55, H * 0.05));
+    }
+}
+
+void drawHead(QPainter& p, Op op, const Frame& f) {
+    const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
+    const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
+    const QString style = word(op, "hairStyle", QStringLiteral("short"));
+    const bool back = word(op, "view") == QLatin1String("back");
+    const double head = f.head, cx = f.cx;
+    const QRectF headBox(cx - head / 2, f.top, head, head);
+    p.setPen(QPen(Outline, 1));
+    if (style == QLatin1String("long") && !back) {
+        p.setBrush(hair);
+        p.drawRoundedRect(QRectF(headBox.left() - head * 0.1, headBox.top() + head * 0.1, head * 1.2, head * 1.15), head * 0.3, head * 0.3);
+    }
+    // ears
+    p.setBrush(skin);
+    p.drawEllipse(QRectF(headBox.left() - head * 0.07, headBox.top() + head * 0.45, head * 0.16, head * 0.22));
+    p.drawEllipse(QRectF(headBox.right() - head * 0.09, headBox.top() + head * 0.45, head * 0.16, head * 0.22));
+    if (style == QLatin1String("pigtails")) {
+        p.setBrush(hair);
+        p.drawEllipse(QRectF(headBox.left() - head * 0.32, headBox.top() + head * 0.35, head * 0.3, head * 0.5));
+        p.drawEllipse(QRectF(headBox.right() + head * 0.02, headBox.top() + head * 0.35, head * 0.3, head * 0.5));
+    }
+    if (style == QLatin1String("bun")) {
+        p.setBrush(hair);
+        p.drawEllipse(QRectF(cx - head * 0.22, headBox.top() - head * 0.25, head * 0.44, head * 0.4));
+    }
+    if (back) {
+        p.setBrush(hair);
+        p.drawEllipse(headBox);
+        if (style == QLatin1String("long"))
+            p.drawRoundedRect(QRectF(headBox.left() - head * 0.05, headBox.top() + head * 0.5, head * 1.1, head * 0.85), head * 0.3, head * 0.3);
+        return;
+    }
+    p.setBrush(skin);
+    p.drawEllipse(headBox);
+    if (style != QLatin1String("bald")) {
+        p.setBrush(hair);
+        p.drawChord(headBox.adjusted(-1, -2, 1, head * 0.1), 0, 180 * 16);
+    } else {
+        p.setBrush(hair);
+        p.drawChord(headBox.adjusted(-1, head * 0.15, 1, 0), 150 * 16, 60 * 16);
+        p.drawChord(headBox.adjusted(-1, head * 0.15, 1, 0), -30 * 16, 60 * 16);
+    }
+
+    // face: eyes looking the given way, a smile or a laugh
+    const QString look = word(op, "look");
+    QPointF gaze(0, 0);
+    if (look == QLatin1String("left")) gaze = QPointF(-1, 0);
+    else if (look == QLatin1String("right")) gaze = QPointF(1, 0);
+    else if (look == QLatin1String("up")) gaze = QPointF(0, -1);
+    else if (look == QLatin1String("down")) gaze = QPointF(0, 1);
+    else if (look == QLatin1String("upLeft")) gaze = QPointF(-0.8, -0.7);
+    else if (look == QLatin1String("upRight")) gaze = QPointF(0.8, -0.7);
+    else if (look == QLatin1String("downLeft")) gaze = QPointF(-0.8, 0.7);
+    else if (look == QLatin1String("downRight")) gaze = QPointF(0.8, 0.7);
+    const QString mouth = word(op, "mouth", QStringLiteral("smile"));
+    const bool laugh = mouth == QLatin1String("laugh");
+    const double eyeY = headBox.top() + head * 0.55;
+    for (int side : {-1, 1}) {
+        const QPointF eye(cx + side * head * 0.19, eyeY);
+        if (laugh) {
+            p.setPen(QPen(QColor("#2a2a2a"), std::max(1.2, head * 0.05), Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(eye.x() - head * 0.09, eye.y() - head * 0.06, head * 0.18, head * 0.14), 20 * 16, 140 * 16);
+            continue;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(eye, head * 0.1, head * 0.09);
+        p.setBrush(QColor("#2a2a2a"));
+        p.drawEllipse(eye + gaze * head * 0.045, head * 0.055, head * 0.055);
+    }
+    const QRectF mouthBox(cx - head * 0.18, headBox.top() + head * 0.66, head * 0.36, head * 0.2);
+    if (laugh) {
+        p.setPen(QPen(QColor("#80303a"), 1));
+        p.setBrush(QColor("#a03040"));
+        p.drawChord(mouthBox.adjusted(0, -head * 0.1, 0, 0), 180 * 16, 180 * 16);
+    } else if (mouth == QLatin1String("open")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor("#a03040"));
+        p.drawEllipse(QRectF(cx - head * 0.07, headBox.top() + head * 0.72, head * 0.14, head * 0.1));
+    } else {
+        p.setPen(QPen(QColor("#a04040"), std::max(1.0, head * 0.05), Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(cx - head * 0.16, headBox.top() + head * 0.6, head * 0.32, head * 0.2), 200 * 16, 140 * 16);
+    }
+    if (flag(op, "glasses")) {
+        p.setPen(QPen(QColor("#202020"), std::max(1.0, head * 0.05)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(cx - head * 0.19, eyeY), head * 0.15, head * 0.13);
+        p.drawEllipse(QPointF(cx + head * 0.19, eyeY), head * 0.15, head * 0.13);
+        p.drawLine(QPointF(cx - head * 0.04, eyeY), QPointF(cx + head * 0.04, eyeY));
+    }
+    if (flag(op, "beard")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(hair);
+        p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62), 180 * 16, 180 * 16);
+    }
+    if (flag(op, "moustache")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(hair);
+        p.drawEllipse(QRectF(cx - head * 0.2, headBox.top() + head * 0.63, head * 0.4, head * 0.08));
+    }
+}
+
+}  // namespace
+
+namespace draw {
+
+void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
+    QPainter& p = ctx.painter;
+    const QString pose = word(op, "pose", QStringLiteral("stand"));
+    const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
+    const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
+    p.save();
+    QRectF box = b;
+    if (pose == QLatin1String("lie")) {
+        // Drawn standing in a frame turned a quarter: the head lies to the left (or "headRight").
+        p.translate(b.center());
+        p.rotate(flag(op, "headRight") ? 90 : -90);
+        box = QRectF(-b.height() / 2, -b.width() / 2, b.height(), b.width());
+    }
+    Frame f;
+    f.H = pose == QLatin1String("lie") ? box.height() : standingHeight(pose, box.height());
+    f.head = f.H * 0.17;
+    f.bw = f.head * 1.22;
+    f.armW = f.bw * 0.26;
+    f.top = box.top();
+    f.bodyTop = f.top + f.head + f.H * 0.01;
+    f.bodyH = f.H * 0.36;
+    const int dir = word(op, "facing", QStringLiteral("right")) == QLatin1String("left") ? -1 : 1;
+    if (pose == QLatin1String("sitSide") || pose == QLatin1String("floor"))
+        f.cx = dir > 0 ? box.left() + f.bw / 2 + f.armW + 2 : box.right() - f.bw / 2 - f.armW - 2;
+    else
+        f.cx = box.center().x();
+
+    const QJsonValue armLeft = op.contains(QStringLiteral("armLeft")) ? op.value(QStringLiteral("armLeft")) : op.value(QStringLiteral("arms"));
+    const QJsonValue armRight = op.contains(QStringLiteral("armRight")) ? op.value(QStringLiteral("armRight")) : op.value(QStringLiteral("arms"));
+    Arm left = arm(f, armLeft, -1), right = arm(f, armRight, 1);
+    if (word(op, "view") == QLatin1String("back")) left.inFront = right.inFront = false;
+    const QColor sleeve = shirt.darker(110);
+
+    drawLegs(p, op, f, pose);
+    if (!left.inFront) drawArm(p, left, sleeve, skin, f.armW);
+    if (!right.inFront) drawArm(p, right, sleeve, skin, f.armW);
+    // body
+    p.setPen(QPen(Outline, 1));
+    p.setBrush(shirt);
+    p.drawRoundedRect(QRectF(f.cx - f.bw / 2, f.bodyTop, f.bw, f.bodyH), f.bw * 0.2, f.bw * 0.2);
+    if (flag(op, "apron")) {
+        p.setBrush(colour(op, "apronColor", Qt::white));
+        p.drawRoundedRect(QRectF(f.cx - f.bw * 0.36, f.bodyTop + f.bodyH * 0.25, f.bw * 0.72, f.bodyH * 0.85), 3, 3);
+    }
+    drawHead(p, op, f);
+    if (left.inFront) drawArm(p, left, sleeve, skin, f.armW);
+    if (right.inFront) drawArm(p, right, sleeve, skin, f.armW);
+    p.restore();
+}
+
+}  // namespace draw
