@@ -1,6 +1,7 @@
 #include "SpeechSynthesis.h"
 
 #include "SoundProcesses.h"
+#include "SoundWavInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@ constexpr int PhrasesPerBatch = 64;
 // longer than any pause inside a phrase (about 0.5 s after a full stop at this rate).
 constexpr int BatchPauseMs = 1500;
 constexpr double CutAtSilence = 1.0;
+// A piece no longer than its padding (and a little) holds no speech.
+constexpr qint64 PaddingOnly = static_cast<qint64>((SpeechLeadIn + TrailingPad + 0.05) * 22050);
 
 // Seconds for sox, always with a decimal point: its silence effect reads a whole number as a
 // count of samples.
@@ -89,7 +92,9 @@ void addBatch(Run& run, std::vector<SpeechRequest> batch)
     for (const SpeechRequest& request : batch)
         phrases << ssmlEscaped(request.spoken);
     const QString pause = u"<break time=\"%1ms\"/>"_s.arg(BatchPauseMs);
-    if (!writeFile(ssml, u"<speak>"_s + phrases.join(pause) + u"</speak>"_s)) {
+    // The pause follows the last phrase too, so that every piece ends at a pause and is trimmed
+    // alike.
+    if (!writeFile(ssml, u"<speak>"_s + phrases.join(pause) + pause + u"</speak>"_s)) {
         run.error = u"cannot write "_s + ssml;
         return;
     }
@@ -109,7 +114,11 @@ void addBatch(Run& run, std::vector<SpeechRequest> batch)
         const auto piece = [&piecePrefix](std::size_t i) {
             return piecePrefix + QString::number(i + 1).rightJustified(3, u'0') + u".wav"_s;
         };
-        const bool oneEach = QFile::exists(piece(batch.size() - 1)) && !QFile::exists(piece(batch.size()));
+        // After the last pause sox starts one more piece that holds only the padding.
+        const std::size_t n = batch.size();
+        if (QFile::exists(piece(n)) && !QFile::exists(piece(n + 1)) && wavFrames(piece(n)) <= PaddingOnly)
+            QFile::remove(piece(n));
+        const bool oneEach = QFile::exists(piece(n - 1)) && !QFile::exists(piece(n));
         if (!oneEach) {
             // The cut went wrong somewhere: every phrase of the batch on its own.
             int pieces = 0;
@@ -132,8 +141,8 @@ void addBatch(Run& run, std::vector<SpeechRequest> batch)
 
 QString speechSettings()
 {
-    return u"espeak-ng "_s + espeakVoice().join(u' ') + u"; sox "_s + outputFormat().join(u' ')
-           + u" trimmed at 0.1%, "_s + shape().join(u' ');
+    return u"espeak-ng "_s + espeakVoice().join(u' ') + u", a pause after every phrase; sox "_s
+           + outputFormat().join(u' ') + u" trimmed at 0.1%, "_s + shape().join(u' ');
 }
 
 bool synthesizeSpeech(const std::vector<SpeechRequest>& requests, const QString& workDir, QString* error)
