@@ -68,7 +68,19 @@ Arm arm(const Frame& f, const QJsonValue& how, int side) {
     return a;
 }
 
-void drawArm(QPainter& p, const Arm& a, const QColor& sleeve, const QColor& skin, double width) {
+void drawArm(QPainter& p, const Arm& a, const QColor& sleeve, const QColor& skin, double width, bool finger) {
+    if (finger) {
+        // A pointing finger, straight on from the forearm.
+        const QPointF hand = a.path.back(), along = hand - a.path[a.path.size() - 2];
+        const double length = std::hypot(along.x(), along.y());
+        if (length > 0) {
+            const QPointF tip = hand + along / length * width * 1.3;
+            p.setPen(QPen(Outline, width * 0.45 + 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(hand, tip);
+            p.setPen(QPen(skin, width * 0.45, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(hand, tip);
+        }
+    }
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Outline, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(a.path);
@@ -303,9 +315,11 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     if (word(op, "view") == QLatin1String("back")) left.inFront = right.inFront = false;
     const QColor sleeve = shirt.darker(110);
 
+    // "finger": "left" or "right" points with that hand.
+    const bool fingerLeft = word(op, "finger") == QLatin1String("left"), fingerRight = word(op, "finger") == QLatin1String("right");
     drawLegs(p, op, f, pose);
-    if (!left.inFront) drawArm(p, left, sleeve, skin, f.armW);
-    if (!right.inFront) drawArm(p, right, sleeve, skin, f.armW);
+    if (!left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
+    if (!right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);
     // body
     p.setPen(QPen(Outline, 1));
     p.setBrush(shirt);
@@ -315,8 +329,8 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
         p.drawRoundedRect(QRectF(f.cx - f.bw * 0.36, f.bodyTop + f.bodyH * 0.25, f.bw * 0.72, f.bodyH * 0.85), 3, 3);
     }
     drawHead(p, op, f);
-    if (left.inFront) drawArm(p, left, sleeve, skin, f.armW);
-    if (right.inFront) drawArm(p, right, sleeve, skin, f.armW);
+    if (left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
+    if (right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);
     p.restore();
 }
 
