@@ -160,14 +160,14 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     if (op.contains(QStringLiteral("view"))) pose.view = op.value(QStringLiteral("view")).toString();
     if (op.contains(QStringLiteral("rotate"))) pose.rotate = op.value(QStringLiteral("rotate")).toDouble();
     if (op.contains(QStringLiteral("torso"))) pose.torso = op.value(QStringLiteral("torso")).toDouble();
-    // "arms" / "legs": [[upper, lower], [upper, lower]] to change a preset.
+    // "arms" / "legPose": [[upper, lower], [upper, lower]] to change a preset.
     const auto readLimbs = [&](const char* key, double (&limb)[2][2]) {
         const QJsonArray a = op.value(QLatin1String(key)).toArray();
         for (int k = 0; k < 2 && k < a.size(); ++k)
             for (int s = 0; s < 2 && s < a[k].toArray().size(); ++s) limb[k][s] = a[k].toArray()[s].toDouble();
     };
     readLimbs("arms", pose.arm);
-    readLimbs("legs", pose.leg);
+    readLimbs("legPose", pose.leg);
 
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor hair = colour(op, "hair", QColor("#6b3e1e"));

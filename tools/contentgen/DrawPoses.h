@@ -11,7 +11,7 @@ namespace draw {
 // The drawing "pose": "pose" names the pose (stand, walk, run, point, write, sit, climb, hold,
 // fall, ride, crawl, step, stretch, wave, carry), "flip" mirrors it; colours as for "figure"
 // (skin, hair, hairStyle, shirt, legs, shoes, skirt); "rotate" turns the whole figure (degrees);
-// "arms"/"legs" change the preset's angles; "clip" (a page box) and "only" ("body" or "arms") let
+// "arms"/"legPose" change the preset's angles; "clip" (a page box) and "only" ("body" or "arms") let
 // a person sit behind a desk with the arms on it.
 void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 }  // namespace draw
