@@ -73,15 +73,3 @@ void SoundProcesses::run()
         }
     }
 }
-
-bool runSoundCommand(const SoundCommand& command, QString* error)
-{
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(command.program, command.arguments);
-    process.waitForFinished(-1);
-    const QString what = failure(process, command);
-    if (error)
-        *error = what;
-    return what.isEmpty();
-}

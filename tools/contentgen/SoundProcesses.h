@@ -32,6 +32,3 @@ private:
     int parallel_;
     std::deque<SoundJob> queue_;
 };
-
-// Runs one command to its end; false (with what went wrong) when it cannot start or fails.
-bool runSoundCommand(const SoundCommand& command, QString* error);
