@@ -35,11 +35,13 @@ WriteQuestion splitByPrefixes(const QString& word, std::initializer_list<const c
 
 WriteQuestion cutAt(const QString& word, int length) { return {{}, word.left(length), word.mid(length), {}}; }
 
-// Items whose word is plural: "Ce sont " with "gen202.wav".
+// Items whose word is plural: "Ce sont " with "gen202.wav". Bathroom's "le carrelage" (2) and
+// Musical's "une cornemuse" (19) are singular words and are asked with "C'est " like the other
+// singular items; "Ce sont le carrelage" would teach wrong French.
 ItemRanges pluralItems(int topicId)
 {
     switch (topicId) {
-    case Bathroom: return {2, 26, 30, 36};
+    case Bathroom: return {26, 30, 36};
     case LivingRoom: return {15, 16, 18, 22, 24, 30};
     case Kitchen: return {5, 8, 18, 22, 32};
     case Bedroom: return {8, 15, 19, 22, 23};
@@ -48,7 +50,6 @@ ItemRanges pluralItems(int topicId)
     case School: return {6, 14, 15};
     case Europe: return {19};
     case World: return {6};
-    case Musical: return {19};
     case Town: return {16, 25};
     case FruitAndVeg: return {3, 6, 7, 9, 15, 16, R(24, 26), 29, 30};
     case FoodAndDrink: return {3, 12, 25};

@@ -268,6 +268,9 @@ void ExerciseTableTests::writeQuestions_data()
     row("Body sa", Body, 0, u"C'est "_s, u"sa "_s, u"tête"_s, u"gen201.wav"_s);
     row("Europe", Europe, 19, u"Ce sont "_s, u"les "_s, u"Pays-Bas"_s, u"Europe\\Europe002.wav"_s);
     row("Musical", Musical, 0, u"C'est "_s, u"un "_s, u"saxophone"_s, u"Music\\Music002.wav"_s);
+    // Two singular words that the plural lists name are asked in the singular.
+    row("Bathroom le carrelage", Bathroom, 2, u"C'est "_s, u"le "_s, u"carrelage"_s, u"gen201.wav"_s);
+    row("Musical une cornemuse", Musical, 19, u"C'est "_s, u"une "_s, u"cornemuse"_s, u"Music\\Music002.wav"_s);
     row("Leisure aller", Leisure, 1, u"C'est "_s, u"aller "_s, u"au cinéma"_s, u"Leisure\\Leisure002.wav"_s);
     row("Leisure whole", Leisure, 0, u"C'est "_s, QString(), u"lire"_s, u"Leisure\\Leisure002.wav"_s);
     row("Sport", Sport, 7, u"C'est "_s, u"le "_s, u"foot"_s, u"Sport\\Sport002.wav"_s);
@@ -333,8 +336,13 @@ void ExerciseTableTests::writeHasNoQuestionWithoutAWord()
             continue;
         for (int item : drawSetItems(*writeItems(id))) {
             const std::optional<WriteQuestion> question = writeQuestion(id, item);
-            QVERIFY2(question && !question->targetWord.isEmpty(),
-                     qPrintable(topic(id).formName + u' ' + QString::number(item)));
+            const QString where = topic(id).formName + u' ' + QString::number(item);
+            QVERIFY2(question && !question->targetWord.isEmpty(), qPrintable(where));
+            // "Ce sont " only ever leads into a plural word.
+            if (question->sentenceStart.startsWith(u"Ce sont"_s)) {
+                const QString w = *word(id, item);
+                QVERIFY2(w.startsWith(u"des "_s) || w.startsWith(u"les "_s) || w.startsWith(u"ses "_s), qPrintable(where));
+            }
         }
     }
 }
