@@ -233,7 +233,8 @@ void drawHead(QPainter& p, Op op, const Frame& f) {
     const double eyeY = headBox.top() + head * 0.55;
     for (int side : {-1, 1}) {
         const QPointF eye(cx + side * head * 0.19, eyeY);
-        if (laugh) {
+        if (laugh && look.isEmpty()) {
+            // Laughing with the eyes shut, unless the person looks somewhere.
             p.setPen(QPen(QColor("#2a2a2a"), std::max(1.2, head * 0.05), Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(eye.x() - head * 0.09, eye.y() - head * 0.06, head * 0.18, head * 0.14), 20 * 16, 140 * 16);
