@@ -14,6 +14,7 @@
 #include "DrawFurniture.h"
 #include "DrawPeople.h"
 #include "DrawPoses.h"
+#include "DrawAnimals.h"
 #include "DrawPets.h"
 #include "DrawStreet.h"
 #include "IconLibrary.h"
@@ -652,6 +653,7 @@ const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& t
         {QStringLiteral("map"), map},
         {QStringLiteral("vehicle"), draw::vehicle}, {QStringLiteral("pram"), draw::pram}, {QStringLiteral("swings"), draw::swings}, {QStringLiteral("steps"), draw::steps}, {QStringLiteral("streetlamp"), draw::streetLamp}, {QStringLiteral("flats"), draw::flats},
         {QStringLiteral("cage"), draw::cage}, {QStringLiteral("tank"), draw::tank}, {QStringLiteral("hutch"), draw::hutch}, {QStringLiteral("kennel"), draw::kennel},
+        {QStringLiteral("beast"), draw::beast},
         {QStringLiteral("person"), draw::person},
         {QStringLiteral("sofa"), draw::sofa},     {QStringLiteral("cabinet"), draw::cabinet},
         {QStringLiteral("table"), draw::furnitureTable},  {QStringLiteral("chair"), draw::chair},
