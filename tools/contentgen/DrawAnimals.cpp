@@ -1,4 +1,5 @@
 #include "DrawAnimals.h"
+#include "DrawOps.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,12 +9,9 @@
 
 namespace {
 
-using Op = const QJsonObject&;
+using drawop::Op;
+using drawop::colour;
 
-QColor colourOf(Op op, const char* key, const QColor& fallback) {
-    const QString s = op.value(QLatin1String(key)).toString();
-    return s.isEmpty() ? fallback : QColor(s);
-}
 
 // Fractions of the box, measured from the front of an animal that faces left.
 struct Frame {
@@ -69,9 +67,9 @@ void tail(QPainter& p, const Frame& f, const QString& kind, const QColor& fill, 
 
 void fourLegs(DrawContext& c, Op op, const Frame& f) {
     QPainter& p = c.painter;
-    const QColor fill = colourOf(op, "fill", QColor("#a0683a"));
-    const QColor legs = colourOf(op, "legs", fill.darker(108));
-    tail(p, f, op.value(QStringLiteral("tail")).toString(QStringLiteral("short")), fill, colourOf(op, "tip", fill.darker(130)));
+    const QColor fill = colour(op, "fill", QColor("#a0683a"));
+    const QColor legs = colour(op, "legs", fill.darker(108));
+    tail(p, f, op.value(QStringLiteral("tail")).toString(QStringLiteral("short")), fill, colour(op, "tip", fill.darker(130)));
     // far legs, body, near legs
     pen(p, legs.darker(112));
     p.drawRoundedRect(f.r(0.36, 0.55, 0.09, 0.45), 4, 4);
@@ -80,13 +78,13 @@ void fourLegs(DrawContext& c, Op op, const Frame& f) {
     p.drawEllipse(f.r(0.2, 0.25, 0.78, 0.5));
     if (op.contains(QStringLiteral("belly"))) {
         p.setPen(Qt::NoPen);
-        p.setBrush(colourOf(op, "belly", Qt::white));
+        p.setBrush(colour(op, "belly", Qt::white));
         p.drawEllipse(f.r(0.35, 0.5, 0.45, 0.22));
     }
     if (op.contains(QStringLiteral("band"))) {
         // a panda's black shoulders
         p.setPen(Qt::NoPen);
-        p.setBrush(colourOf(op, "band", Qt::black));
+        p.setBrush(colour(op, "band", Qt::black));
         p.drawEllipse(f.r(0.22, 0.26, 0.26, 0.45));
     }
     pen(p, legs);
@@ -102,7 +100,7 @@ void fourLegs(DrawContext& c, Op op, const Frame& f) {
 }
 
 void walrus(QPainter& p, Op op, const Frame& f) {
-    const QColor fill = colourOf(op, "fill", QColor("#a8745a"));
+    const QColor fill = colour(op, "fill", QColor("#a8745a"));
     pen(p, fill);
     QPainterPath body;
     body.moveTo(f.p(0.08, 0.55));
@@ -128,7 +126,7 @@ void walrus(QPainter& p, Op op, const Frame& f) {
 }
 
 void pelican(QPainter& p, Op op, const Frame& f) {
-    const QColor fill = colourOf(op, "fill", QColor("#f4f4f4"));
+    const QColor fill = colour(op, "fill", QColor("#f4f4f4"));
     p.setPen(QPen(QColor("#e08a20"), std::max(1.5, f.b.width() * 0.025)));
     p.drawLine(f.p(0.55, 0.78), f.p(0.52, 1.0));
     p.drawLine(f.p(0.65, 0.78), f.p(0.66, 1.0));

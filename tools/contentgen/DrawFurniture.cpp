@@ -5,17 +5,15 @@
 
 #include <algorithm>
 
+#include "DrawOps.h"
 #include "DrawShapes.h"
 
 namespace {
 
-using Op = const QJsonObject&;
+using drawop::Op;
+using drawop::colour;
+using drawop::num;
 
-QColor colour(Op op, const char* key, const QColor& fallback) {
-    const QString s = op.value(QLatin1String(key)).toString();
-    return s.isEmpty() ? fallback : QColor(s);
-}
-double num(Op op, const char* key, double fallback) { return op.value(QLatin1String(key)).toDouble(fallback); }
 
 QPen edge(const QColor& fill) { return QPen(fill.darker(150), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 

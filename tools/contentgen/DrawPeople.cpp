@@ -5,18 +5,16 @@
 
 #include <cmath>
 
+#include "DrawOps.h"
 #include "DrawShapes.h"
 
 namespace {
 
-using Op = const QJsonObject&;
+using drawop::Op;
+using drawop::colour;
+using drawop::str;
+using drawop::flag;
 
-QColor colour(Op op, const char* key, const QColor& fallback) {
-    const QString s = op.value(QLatin1String(key)).toString();
-    return s.isEmpty() ? fallback : QColor(s);
-}
-QString word(Op op, const char* key, const QString& fallback = {}) { return op.value(QLatin1String(key)).toString(fallback); }
-bool flag(Op op, const char* key) { return op.value(QLatin1String(key)).toBool(false); }
 
 const QColor Outline(0, 0, 0, 90);
 
@@ -96,7 +94,7 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor shoes = colour(op, "shoes", QColor("#3a2a20"));
     const bool skirt = flag(op, "skirt");
-    const int dir = word(op, "facing", QStringLiteral("right")) == QLatin1String("left") ? -1 : 1;
+    const int dir = str(op, "facing", QStringLiteral("right")) == QLatin1String("left") ? -1 : 1;
     const double cx = f.cx, bw = f.bw, H = f.H, y0 = f.hip();
     p.setPen(QPen(Outline, 1));
     if (pose == QLatin1String("sit")) {
@@ -177,8 +175,8 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
 void drawHead(QPainter& p, Op op, const Frame& f) {
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
-    const QString style = word(op, "hairStyle", QStringLiteral("short"));
-    const bool back = word(op, "view") == QLatin1String("back");
+    const QString style = str(op, "hairStyle", QStringLiteral("short"));
+    const bool back = str(op, "view") == QLatin1String("back");
     const double head = f.head, cx = f.cx;
     const QRectF headBox(cx - head / 2, f.top, head, head);
     p.setPen(QPen(Outline, 1));
@@ -218,7 +216,7 @@ void drawHead(QPainter& p, Op op, const Frame& f) {
     }
 
     // face: eyes looking the given way, a smile or a laugh
-    const QString look = word(op, "look");
+    const QString look = str(op, "look");
     QPointF gaze(0, 0);
     if (look == QLatin1String("left")) gaze = QPointF(-1, 0);
     else if (look == QLatin1String("right")) gaze = QPointF(1, 0);
@@ -228,7 +226,7 @@ void drawHead(QPainter& p, Op op, const Frame& f) {
     else if (look == QLatin1String("upRight")) gaze = QPointF(0.8, -0.7);
     else if (look == QLatin1String("downLeft")) gaze = QPointF(-0.8, 0.7);
     else if (look == QLatin1String("downRight")) gaze = QPointF(0.8, 0.7);
-    const QString mouth = word(op, "mouth", QStringLiteral("smile"));
+    const QString mouth = str(op, "mouth", QStringLiteral("smile"));
     const bool laugh = mouth == QLatin1String("laugh");
     const double eyeY = headBox.top() + head * 0.55;
     for (int side : {-1, 1}) {
@@ -285,7 +283,7 @@ namespace draw {
 
 void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
-    const QString pose = word(op, "pose", QStringLiteral("stand"));
+    const QString pose = str(op, "pose", QStringLiteral("stand"));
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
     p.save();
@@ -304,7 +302,7 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     f.top = box.top();
     f.bodyTop = f.top + f.head + f.H * 0.01;
     f.bodyH = f.H * 0.36;
-    const int dir = word(op, "facing", QStringLiteral("right")) == QLatin1String("left") ? -1 : 1;
+    const int dir = str(op, "facing", QStringLiteral("right")) == QLatin1String("left") ? -1 : 1;
     if (pose == QLatin1String("sitSide") || pose == QLatin1String("floor"))
         f.cx = dir > 0 ? box.left() + f.bw / 2 + f.armW + 2 : box.right() - f.bw / 2 - f.armW - 2;
     else
@@ -313,11 +311,11 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     const QJsonValue armLeft = op.contains(QStringLiteral("armLeft")) ? op.value(QStringLiteral("armLeft")) : op.value(QStringLiteral("arms"));
     const QJsonValue armRight = op.contains(QStringLiteral("armRight")) ? op.value(QStringLiteral("armRight")) : op.value(QStringLiteral("arms"));
     Arm left = arm(f, armLeft, -1), right = arm(f, armRight, 1);
-    if (word(op, "view") == QLatin1String("back")) left.inFront = right.inFront = false;
+    if (str(op, "view") == QLatin1String("back")) left.inFront = right.inFront = false;
     const QColor sleeve = shirt.darker(110);
 
     // "finger": "left" or "right" points with that hand.
-    const bool fingerLeft = word(op, "finger") == QLatin1String("left"), fingerRight = word(op, "finger") == QLatin1String("right");
+    const bool fingerLeft = str(op, "finger") == QLatin1String("left"), fingerRight = str(op, "finger") == QLatin1String("right");
     drawLegs(p, op, f, pose);
     if (!left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
     if (!right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);

@@ -1,4 +1,5 @@
 #include "DrawPets.h"
+#include "DrawOps.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,12 +9,9 @@
 
 namespace {
 
-using Op = const QJsonObject&;
+using drawop::Op;
+using drawop::colour;
 
-QColor colourOf(Op op, const char* key, const QColor& fallback) {
-    const QString s = op.value(QLatin1String(key)).toString();
-    return s.isEmpty() ? fallback : QColor(s);
-}
 bool front(Op op) { return op.value(QStringLiteral("front")).toBool(false); }
 
 // Upright bars across a rectangle, every `step` pixels.
@@ -22,7 +20,7 @@ void bars(QPainter& p, const QRectF& r, double step) {
 }
 
 void birdCage(QPainter& p, Op op, const QRectF& b) {
-    const QColor wire = colourOf(op, "line", QColor("#c09030"));
+    const QColor wire = colour(op, "line", QColor("#c09030"));
     const QRectF tray(b.left(), b.bottom() - b.height() * 0.1, b.width(), b.height() * 0.1);
     const double domeTop = b.top() + b.height() * 0.08;
     const QRectF dome(b.left() + 2, domeTop, b.width() - 4, b.height() * 0.5);
@@ -35,7 +33,7 @@ void birdCage(QPainter& p, Op op, const QRectF& b) {
         p.drawLine(QPointF(b.left() + b.width() * 0.15, b.top() + b.height() * 0.62),
                    QPointF(b.right() - b.width() * 0.15, b.top() + b.height() * 0.62));
         p.setPen(QPen(wire.darker(130), 1));
-        p.setBrush(colourOf(op, "fill", wire));
+        p.setBrush(colour(op, "fill", wire));
         p.drawRoundedRect(tray, 3, 3);
         return;
     }
@@ -54,7 +52,7 @@ void birdCage(QPainter& p, Op op, const QRectF& b) {
 }
 
 void boxCage(QPainter& p, Op op, const QRectF& b) {
-    const QColor wire = colourOf(op, "line", QColor("#8a9098"));
+    const QColor wire = colour(op, "line", QColor("#8a9098"));
     const QRectF tray(b.left(), b.bottom() - b.height() * 0.3, b.width(), b.height() * 0.3);
     if (!front(op)) {
         p.setPen(Qt::NoPen);
@@ -71,7 +69,7 @@ void boxCage(QPainter& p, Op op, const QRectF& b) {
     bars(p, QRectF(b.left(), b.top(), b.width(), b.height() - tray.height()), 9);
     p.setPen(QPen(wire.darker(120), 2));
     p.drawRect(QRectF(b.left(), b.top(), b.width(), b.height() - tray.height()));
-    const QColor plastic = colourOf(op, "fill", QColor("#4a90d0"));
+    const QColor plastic = colour(op, "fill", QColor("#4a90d0"));
     p.setPen(QPen(plastic.darker(130), 1));
     p.setBrush(plastic);
     p.drawRoundedRect(QRectF(tray.left(), tray.top() + tray.height() * 0.45, tray.width(), tray.height() * 0.55), 3, 3);
@@ -139,7 +137,7 @@ void tank(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 
 void hutch(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
-    const QColor wood = colourOf(op, "fill", QColor("#c8955f"));
+    const QColor wood = colour(op, "fill", QColor("#c8955f"));
     const QRectF body(b.left(), b.top() + b.height() * 0.14, b.width(), b.height() * 0.62);
     const QRectF run(body.left() + body.width() * 0.38, body.top() + 6, body.width() * 0.58, body.height() - 12);
     if (front(op)) {
@@ -164,14 +162,14 @@ void hutch(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.drawRect(closed);
     p.setBrush(QColor("#303030"));
     p.drawEllipse(QPointF(closed.right() - 5, closed.center().y()), 2, 2);
-    p.setBrush(colourOf(op, "roof", QColor("#7a4a2a")));
+    p.setBrush(colour(op, "roof", QColor("#7a4a2a")));
     p.drawPolygon(QPolygonF{QPointF(b.left() - 6, body.top() + 2), QPointF(b.left() + 6, b.top()),
                             QPointF(b.right() - 6, b.top()), QPointF(b.right() + 6, body.top() + 2)});
 }
 
 void kennel(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
-    const QColor wood = colourOf(op, "fill", QColor("#d8a060"));
+    const QColor wood = colour(op, "fill", QColor("#d8a060"));
     const double roofH = b.height() * 0.38;
     const QRectF body(b.left() + b.width() * 0.08, b.top() + roofH * 0.7, b.width() * 0.84, b.height() - roofH * 0.7);
     p.setPen(QPen(wood.darker(140), 1.5));
@@ -191,7 +189,7 @@ void kennel(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.setBrush(QColor("#3a2a1e"));
     p.drawPath(door);
     p.setPen(QPen(QColor("#8a2a20"), 1.5));
-    p.setBrush(colourOf(op, "roof", QColor("#c0392b")));
+    p.setBrush(colour(op, "roof", QColor("#c0392b")));
     p.drawPolygon(QPolygonF{QPointF(b.left(), body.top() + 6), QPointF(b.center().x(), b.top()), QPointF(b.right(), body.top() + 6),
                             QPointF(b.right() - 6, body.top() + 12), QPointF(b.center().x(), b.top() + 10),
                             QPointF(b.left() + 6, body.top() + 12)});

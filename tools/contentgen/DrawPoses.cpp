@@ -1,4 +1,5 @@
 #include "DrawPoses.h"
+#include "DrawOps.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include "SceneFile.h"
 
 namespace {
+
+using drawop::colour;
 
 // Angles are degrees from straight down, turning toward +x (the way a side view faces):
 // 0 hangs down, 90 points forward, 180 points up, -90 points back.
@@ -91,10 +94,6 @@ Pose preset(const QString& name) {
     return p;
 }
 
-QColor colour(const QJsonObject& op, const char* key, const QColor& fallback) {
-    const QString s = op.value(QLatin1String(key)).toString();
-    return s.isEmpty() ? fallback : QColor(s);
-}
 
 struct Joints {
     QPointF hip, shoulder, head;

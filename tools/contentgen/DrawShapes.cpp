@@ -1,4 +1,5 @@
 #include "DrawShapes.h"
+#include "DrawOps.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -22,16 +23,11 @@
 
 namespace {
 
-using Op = const QJsonObject&;
+using drawop::Op;
+using drawop::colour;
+using drawop::num;
+using drawop::str;
 
-QColor colour(Op op, const char* key, const QColor& fallback) {
-    const QString s = op.value(QLatin1String(key)).toString();
-    return s.isEmpty() ? fallback : QColor(s);
-}
-double num(Op op, const char* key, double fallback) { return op.value(QLatin1String(key)).toDouble(fallback); }
-QString str(Op op, const char* key, const QString& fallback = {}) {
-    return op.value(QLatin1String(key)).toString(fallback);
-}
 QPen outline(Op op, const QColor& fallback, double width = 1.5) {
     const QColor c = colour(op, "line", fallback);
     if (!c.isValid() || c.alpha() == 0) return Qt::NoPen;

@@ -1,4 +1,5 @@
 #include "DrawStreet.h"
+#include "DrawOps.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -9,13 +10,10 @@
 
 namespace {
 
-using Op = const QJsonObject&;
+using drawop::Op;
+using drawop::colour;
+using drawop::num;
 
-QColor colourOf(Op op, const char* key, const QColor& fallback) {
-    const QString s = op.value(QLatin1String(key)).toString();
-    return s.isEmpty() ? fallback : QColor(s);
-}
-double number(Op op, const char* key, double fallback) { return op.value(QLatin1String(key)).toDouble(fallback); }
 
 const QColor Glass("#a8dcf5");
 const QColor Tyre("#2e2e38");
@@ -227,24 +225,24 @@ void vehicle(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const QString kind = op.value(QStringLiteral("kind")).toString(QStringLiteral("car"));
     const QString text = op.value(QStringLiteral("text")).toString();
     if (kind == QLatin1String("van"))
-        van(p, f, colourOf(op, "fill", QColor("#f2c230")), false, text);
+        van(p, f, colour(op, "fill", QColor("#f2c230")), false, text);
     else if (kind == QLatin1String("ambulance"))
-        van(p, f, colourOf(op, "fill", QColor("#f8f8f8")), true, text);
+        van(p, f, colour(op, "fill", QColor("#f8f8f8")), true, text);
     else if (kind == QLatin1String("fire"))
-        fireEngine(p, f, colourOf(op, "fill", QColor("#d82a20")));
+        fireEngine(p, f, colour(op, "fill", QColor("#d82a20")));
     else if (kind == QLatin1String("lorry"))
-        lorry(p, f, colourOf(op, "fill", QColor("#eef2f6")), colourOf(op, "cab", QColor("#2f6fc0")), text);
+        lorry(p, f, colour(op, "fill", QColor("#eef2f6")), colour(op, "cab", QColor("#2f6fc0")), text);
     else if (kind == QLatin1String("caravan"))
-        caravan(p, f, colourOf(op, "fill", QColor("#f6f0e0")));
+        caravan(p, f, colour(op, "fill", QColor("#f6f0e0")));
     else
-        car(p, f, colourOf(op, "fill", QColor("#e04040")));
+        car(p, f, colour(op, "fill", QColor("#e04040")));
 }
 
 void pram(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     QPainter& p = ctx.painter;
     // Drawn facing left with the handle at the back: a pram pushed from the left faces right.
     const Frame f{box, !op.value(QStringLiteral("flip")).toBool(false)};
-    const QColor body = colourOf(op, "fill", QColor("#3f74c4"));
+    const QColor body = colour(op, "fill", QColor("#3f74c4"));
     wheel(p, f, 0.56, 0.14, 0.05);
     p.setPen(QPen(QColor("#707078"), std::max(1.5, box.height() * 0.035), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(f.p(0.35, 0.62), f.p(0.2, 0.83));
@@ -275,7 +273,7 @@ void pram(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 
 void swings(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
-    const QColor frame = colourOf(op, "fill", QColor("#c8402e"));
+    const QColor frame = colour(op, "fill", QColor("#c8402e"));
     const double w = std::max(3.0, b.width() * 0.035);
     p.setPen(QPen(frame, w, Qt::SolidLine, Qt::RoundCap));
     const double top = b.top() + w;
@@ -286,7 +284,7 @@ void swings(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     }
     p.setPen(QPen(frame.darker(120), w * 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(b.left() + b.width() * 0.03, top), QPointF(b.right() - b.width() * 0.03, top));
-    const int n = std::max(1, int(number(op, "count", 2)));
+    const int n = std::max(1, int(num(op, "count", 2)));
     const double seatW = b.width() * 0.16;
     for (int i = 0; i < n; ++i) {
         const double cx = b.left() + b.width() * (0.2 + 0.6 * (i + 0.5) / n);
@@ -303,8 +301,8 @@ void swings(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 void steps(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
     const bool flip = op.value(QStringLiteral("flip")).toBool(false);
-    const int n = std::max(1, int(number(op, "count", 6)));
-    const QColor stone = colourOf(op, "fill", QColor("#c8b8a0"));
+    const int n = std::max(1, int(num(op, "count", 6)));
+    const QColor stone = colour(op, "fill", QColor("#c8b8a0"));
     const double w = b.width() / n, h = b.height() / n;
     auto X = [&](double x) { return flip ? b.right() - (x - b.left()) : x; };
     QPolygonF profile;
@@ -330,7 +328,7 @@ void steps(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 void streetLamp(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
     const bool flip = op.value(QStringLiteral("flip")).toBool(false);
-    const QColor metal = colourOf(op, "fill", QColor("#3a4a44"));
+    const QColor metal = colour(op, "fill", QColor("#3a4a44"));
     const double pw = std::max(3.0, b.width() * 0.14);
     const double px = flip ? b.right() - b.width() * 0.2 : b.left() + b.width() * 0.2;
     const double head = b.width() * 0.7;
@@ -361,9 +359,9 @@ void streetLamp(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 
 void flats(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
-    const QColor wall = colourOf(op, "fill", QColor("#e8d2b0"));
-    const int rows = std::max(1, int(number(op, "rows", 6)));
-    const int cols = std::max(1, int(number(op, "cols", 3)));
+    const QColor wall = colour(op, "fill", QColor("#e8d2b0"));
+    const int rows = std::max(1, int(num(op, "rows", 6)));
+    const int cols = std::max(1, int(num(op, "cols", 3)));
     fill(p, wall);
     p.drawRect(b);
     p.setBrush(wall.darker(125));
