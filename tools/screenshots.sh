@@ -63,15 +63,21 @@ PY
   xdotool mousemove $(( wx + $(px "$hx") + 2 )) $(( wy + $(px "$hy") + 2 ))
   sleep 0.8
   import -window root "$out/topic-$t-words.png"
-  # Phrases (the fifth button), then wait for the first sentence's dialog.
-  click_twips $(( 9615 + 727 )) $(( 9360 + 247 ))
+  # Phrases (the fifth button; on the Europe map the bar is a column at the right), then wait
+  # for the first sentence's dialog.
+  if [ "$t" = 18 ]; then
+    phrases=(12607 6847) menu=(12607 1087)
+  else
+    phrases=(10342 9607) menu=(1342 9607)
+  fi
+  click_twips "${phrases[@]}"
   sleep 4.5
   import -window root "$out/topic-$t-sentences.png"
   # End the run ("Finir" on the dialog, which sits over the page's lower middle), then back to
   # the menu.
   xdotool mousemove $(( wx + 522 )) $(( wy + 552 )) click 1
   sleep 0.3
-  click_twips $(( 615 + 727 )) $(( 9360 + 247 ))
+  click_twips "${menu[@]}"
   sleep 1
 done
 echo "screenshots in $out"
