@@ -28,6 +28,22 @@ QString wordsShown(int topicId, const scene::Scene& s) {
     return words.join(QStringLiteral(", "));
 }
 
+// What the drawings added to a part of the page: pixels the page already shows there become
+// transparent, so the overlay lays its addition over the page without covering anything else
+// (the sentence frame under it, and the exact colours of a page that GIF's palette would shift).
+QImage addedPixels(const QImage& withDrawing, const QImage& pageAlone) {
+    QImage out = withDrawing.convertToFormat(QImage::Format_ARGB32);
+    const QImage base = pageAlone.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const auto* baseRow = reinterpret_cast<const QRgb*>(base.constScanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            if (row[x] == baseRow[x]) row[x] = 0;
+        }
+    }
+    return out;
+}
+
 QImage crop(const QImage& page, const QRectF& box) {
     return page.copy(QRectF(box.topLeft(), box.size()).toAlignedRect());
 }
@@ -105,7 +121,7 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
                     throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
                 }
             }
-            image = crop(full, box);
+            image = addedPixels(crop(full, box), crop(page, box));
         } else {
             const QJsonArray size = spec.value(QStringLiteral("size")).toArray();
             image = scene::renderPicture(spec, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)), where);
