@@ -104,29 +104,29 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
     std::map<QString, QImage> extras;
     const QJsonArray pictures = s.root.value(QStringLiteral("pictures")).toArray();
     for (int i = 0; i < pictures.size(); ++i) {
-        const QJsonObject spec = pictures[i].toObject();
-        const QString name = spec.value(QStringLiteral("name")).toString();
+        const QJsonObject entry = pictures[i].toObject();
+        const QString name = entry.value(QStringLiteral("name")).toString();
         const QString where = QStringLiteral("%1: pictures[%2] %3").arg(s.file).arg(i).arg(name);
         QImage image;
-        if (spec.contains(QStringLiteral("crop"))) {
-            const QRectF box = scene::readBox(spec.value(QStringLiteral("crop")), where);
+        if (entry.contains(QStringLiteral("crop"))) {
+            const QRectF box = scene::readBox(entry.value(QStringLiteral("crop")), where);
             QImage full = page.copy();
             {
                 QPainter p(&full);
                 p.setRenderHint(QPainter::Antialiasing);
                 DrawContext local{p, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
                 try {
-                    draw::shapes(local, spec.value(QStringLiteral("draw")).toArray(), box);
+                    draw::shapes(local, entry.value(QStringLiteral("draw")).toArray(), box);
                 } catch (const SceneError& e) {
                     throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
                 }
             }
             image = addedPixels(crop(full, box), crop(page, box));
         } else {
-            const QJsonArray size = spec.value(QStringLiteral("size")).toArray();
-            image = scene::renderPicture(spec, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)), where);
+            const QJsonArray size = entry.value(QStringLiteral("size")).toArray();
+            image = scene::renderPicture(entry, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)), where);
         }
-        out.picture(name, image, spec.value(QStringLiteral("shows")).toString());
+        out.picture(name, image, entry.value(QStringLiteral("shows")).toString());
         extras[name] = image;
     }
 
@@ -142,13 +142,13 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
                  record.sentenceStyle == content::SentenceStyle::Frames ? QStringLiteral(", sentence frames") : QString()));
 
     if (record.sentenceStyle == content::SentenceStyle::Inset) {
-        const QJsonObject specs = s.root.value(QStringLiteral("sentencePictures")).toObject();
+        const QJsonObject entries = s.root.value(QStringLiteral("sentencePictures")).toObject();
         for (int k : record.sentenceSequence) {
             const QString key = QString::number(k);
-            if (!specs.contains(key))
+            if (!entries.contains(key))
                 throw SceneError(QStringLiteral("%1: sentence %2 (\"%3\") has no entry in \"sentencePictures\"")
                                      .arg(s.file).arg(k).arg(content::sentence(topicId, k).value_or(QString())));
-            const QImage image = scene::renderPicture(specs.value(key).toObject(), ctx, sentencePictureSize(topicId),
+            const QImage image = scene::renderPicture(entries.value(key).toObject(), ctx, sentencePictureSize(topicId),
                                                       QStringLiteral("%1: sentencePictures.%2").arg(s.file).arg(k));
             out.picture(content::sentencePictureName(topicId, k), image,
                         QStringLiteral("sentence %1 of \"%2\": %3").arg(k).arg(title,

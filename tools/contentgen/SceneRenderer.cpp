@@ -59,21 +59,21 @@ QImage renderPage(const Scene& s, DrawContext& ctx, double scale) {
     return image;
 }
 
-QImage renderPicture(const QJsonObject& spec, DrawContext& ctx, QSize size, const QString& where) {
+QImage renderPicture(const QJsonObject& entry, DrawContext& ctx, QSize size, const QString& where) {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(spec.value(QStringLiteral("background")).toString(QStringLiteral("#fffbe8"))));
+    image.fill(QColor(entry.value(QStringLiteral("background")).toString(QStringLiteral("#fffbe8"))));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawContext local{painter, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
     // Drawings are laid out on a 300 x 220 design grid, scaled to the picture.
-    const QSizeF design(spec.value(QStringLiteral("width")).toDouble(300), spec.value(QStringLiteral("height")).toDouble(220));
+    const QSizeF design(entry.value(QStringLiteral("width")).toDouble(300), entry.value(QStringLiteral("height")).toDouble(220));
     painter.scale(size.width() / design.width(), size.height() / design.height());
     const QRectF all(QPointF(0, 0), design);
     try {
-        draw::shapes(local, spec.value(QStringLiteral("draw")).toArray(), all);
+        draw::shapes(local, entry.value(QStringLiteral("draw")).toArray(), all);
         // "icons": a row of icons across the middle, each a name or [name, scale].
-        const QJsonArray icons = spec.value(QStringLiteral("icons")).toArray();
+        const QJsonArray icons = entry.value(QStringLiteral("icons")).toArray();
         const int n = int(icons.size());
         for (int i = 0; i < n; ++i) {
             const QString name = icons[i].isArray() ? icons[i].toArray().at(0).toString() : icons[i].toString();
@@ -90,7 +90,7 @@ QImage renderPicture(const QJsonObject& spec, DrawContext& ctx, QSize size, cons
             }
             ctx.icons.draw(painter, cell, name);
         }
-        draw::shapes(local, spec.value(QStringLiteral("over")).toArray(), all);
+        draw::shapes(local, entry.value(QStringLiteral("over")).toArray(), all);
     } catch (const SceneError& e) {
         throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
     }

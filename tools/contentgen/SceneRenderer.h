@@ -13,8 +13,8 @@ namespace scene {
 QImage renderPage(const Scene& s, DrawContext& ctx, double scale);
 // Draws one object of the scene.
 void drawObject(DrawContext& ctx, const Object& o);
-// Draws a free-standing picture described by `spec` ("background", "draw", "icons") of the given
+// Draws a free-standing picture described by `entry` ("background", "draw", "icons") of the given
 // size, for sentence pictures and other small pictures.
-QImage renderPicture(const QJsonObject& spec, DrawContext& ctx, QSize size, const QString& where);
+QImage renderPicture(const QJsonObject& entry, DrawContext& ctx, QSize size, const QString& where);
 
 }  // namespace scene
