@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "content/ExerciseTables.h"
 #include "content/Content.h"
 #include "support/TestMain.h"
 #include "topic/PageLayout.h"
@@ -103,6 +104,35 @@ private slots:
             if (t.sentenceStyle == content::SentenceStyle::Frames)
                 for (int s : t.sentenceSequence)
                     QVERIFY2(r.layout.sentenceFrames.count(s), qPrintable(QStringLiteral("%1 sentence %2 has no frame").arg(t.formName).arg(s)));
+        }
+    }
+
+    // Every item the quiz, write and test modes can ask for can be pointed at: it has a
+    // hotspot inside the picture and clear of the buttons.
+    void everyItemTheExercisesAskForHasAHotspot() {
+        for (const content::TopicRecord& t : content::topics()) {
+            QFile file(onDisk(out_.path(), layout::fileName(t.id)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const layout::ReadResult r = layout::read(file.readAll(), t.id);
+            const int right = t.id == content::topic_id::Europe ? 11760 : layout::PictureWidth;
+            std::vector<int> asked = content::drawSetItems(content::quizItems(t.id));
+            const std::vector<int> tested = content::drawSetItems(content::testItems(t.id));
+            asked.insert(asked.end(), tested.begin(), tested.end());
+            if (const auto& written = content::writeItems(t.id)) {
+                const std::vector<int> w = content::drawSetItems(*written);
+                asked.insert(asked.end(), w.begin(), w.end());
+            }
+            QVERIFY2(!asked.empty(), qPrintable(t.formName));
+            for (int item : asked) {
+                // Family's items are its fifteen hotspots seen through each of the four people.
+                const int hotspot = t.id == content::topic_id::Family ? item % 15 : item;
+                const auto h = r.layout.hotspots.find(hotspot);
+                QVERIFY2(h != r.layout.hotspots.end(),
+                         qPrintable(QStringLiteral("%1: asked item %2 has no hotspot").arg(t.formName).arg(item)));
+                const layout::Box& b = h->second.box;
+                QVERIFY2(b.left >= 0 && b.top >= 0 && b.left + b.width <= right && b.top + b.height <= 9240,
+                         qPrintable(QStringLiteral("%1: asked item %2 is off the page or under the buttons").arg(t.formName).arg(item)));
+            }
         }
     }
 
