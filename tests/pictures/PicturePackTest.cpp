@@ -124,8 +124,9 @@ private slots:
             }
             QVERIFY2(!asked.empty(), qPrintable(t.formName));
             for (int item : asked) {
-                // Family's items are its fifteen hotspots seen through each of the four people.
-                const int hotspot = t.id == content::topic_id::Family ? item % 15 : item;
+                // Family's items are its hotspots seen through each of its people in turn.
+                const int stride = t.clickRules.personStride;
+                const int hotspot = stride > 0 ? item % stride : item;
                 const auto h = r.layout.hotspots.find(hotspot);
                 QVERIFY2(h != r.layout.hotspots.end(),
                          qPrintable(QStringLiteral("%1: asked item %2 has no hotspot").arg(t.formName).arg(item)));
