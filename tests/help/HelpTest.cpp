@@ -41,6 +41,15 @@ struct Opened {
         help.open();
         t.clock.advance(20);
     }
+    // Page 0 has no menu item: it is reached with Back from page 1.
+    void goToPage(int page) {
+        help.menuItem(1)->trigger();
+        if (page == 0) {
+            QTest::mouseClick(help.backButton(), Qt::LeftButton);
+        } else {
+            help.menuItem(page)->trigger();
+        }
+    }
 };
 
 QStringList paragraphsOf(const QString& text) {
@@ -256,12 +265,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, title);
         Opened o(language);
-        o.help.menuItem(1)->trigger();
-        if (page == 0) {
-            QTest::mouseClick(o.help.backButton(), Qt::LeftButton);
-        } else {
-            o.help.menuItem(page)->trigger();
-        }
+        o.goToPage(page);
         QCOMPARE(o.help.helpTitle()->text(), title);
     }
 
@@ -314,12 +318,7 @@ private slots:
         QFETCH(int, which);
         QFETCH(QString, paragraph);
         Opened o(language);
-        o.help.menuItem(1)->trigger();
-        if (page == 0) {
-            QTest::mouseClick(o.help.backButton(), Qt::LeftButton);
-        } else {
-            o.help.menuItem(page)->trigger();
-        }
+        o.goToPage(page);
         const QString text = o.help.helpText()->text();
         // Every paragraph is followed by two line feeds.
         QVERIFY(text.endsWith(QStringLiteral("\n\n")));

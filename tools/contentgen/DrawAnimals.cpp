@@ -12,19 +12,7 @@ namespace {
 using drawop::Op;
 using drawop::colour;
 
-
-// Fractions of the box, measured from the front of an animal that faces left.
-struct Frame {
-    QRectF b;
-    bool flip = false;
-    double x(double f) const { return flip ? b.right() - f * b.width() : b.left() + f * b.width(); }
-    double y(double f) const { return b.top() + f * b.height(); }
-    QPointF p(double fx, double fy) const { return {x(fx), y(fy)}; }
-    QRectF r(double fx, double fy, double fw, double fh) const {
-        const double left = flip ? b.right() - (fx + fw) * b.width() : b.left() + fx * b.width();
-        return {left, y(fy), fw * b.width(), fh * b.height()};
-    }
-};
+using drawop::Frame;
 
 void pen(QPainter& p, const QColor& fill) {
     p.setPen(QPen(fill.darker(140), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -20,24 +20,7 @@ const QColor Tyre("#2e2e38");
 const QColor Hub("#c8c8d0");
 const QColor Dark("#3c3c44");
 
-// Places fractions of the box: x measured from the front of a thing that faces left, so that
-// a flipped thing (facing right) is drawn with the same numbers.
-struct Frame {
-    QRectF b;
-    bool flip = false;
-    double x(double f) const { return flip ? b.right() - f * b.width() : b.left() + f * b.width(); }
-    double y(double f) const { return b.top() + f * b.height(); }
-    QPointF p(double fx, double fy) const { return {x(fx), y(fy)}; }
-    QRectF r(double fx, double fy, double fw, double fh) const {
-        const double left = flip ? b.right() - (fx + fw) * b.width() : b.left() + fx * b.width();
-        return {left, y(fy), fw * b.width(), fh * b.height()};
-    }
-    QPolygonF poly(std::initializer_list<double> xy) const {
-        QPolygonF out;
-        for (auto it = xy.begin(); it != xy.end() && std::next(it) != xy.end(); it += 2) out << p(*it, *std::next(it));
-        return out;
-    }
-};
+using drawop::Frame;
 
 void fill(QPainter& p, const QColor& c, double line = 1.2) {
     p.setPen(QPen(c.darker(135), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
