@@ -14,7 +14,7 @@ public:
     ~QtPrintDevice() override;
 
     void showPrintDialog(QWidget* owner, std::function<void(bool confirmed)> closed) override;
-    QPrinter& printer() override { return *printer_; }
+    QPrinter& printer() override;
 
 private:
     std::unique_ptr<QPrinter> printer_;
