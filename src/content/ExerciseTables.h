@@ -2,8 +2,9 @@
 // The per-topic data of the exercises (Quiz, Write, Test): which items each exercise may ask and
 // how long the test is; how a question is worded, which recording asks it and which recordings
 // answer a wrong or late answer; how Write mode splits a word into a shown part and a part to
-// type, with the sentence start and the prompt recording. Pure data and pure functions; the
-// exercise modes and the content builder read the same tables.
+// type, with the sentence start and the prompt recording; which further hotspots count as a right
+// answer; where the exercise dialogs stand. Pure data and pure functions; the exercise modes and
+// the content builder read the same tables.
 #include "content/ItemRange.h"
 
 #include <QString>
@@ -111,5 +112,33 @@ QString writeWrongCheckSound();
 QString writeSoundStem(int topicId);
 // That recording for item n: stem + two-digit n + ".wav".
 QString writeAnswerSoundName(int topicId, int item);
+
+// ---- Checking an answer ----
+
+// The further hotspots accepted as a right answer for question item `questionItem` (secondary hotspots
+// of the same object, and things standing on, in or around it); empty when only the item itself is right.
+const ItemRanges& acceptedHotspots(int topicId, int questionItem);
+// Whether an answer with `answerItem` (after the topic's click rules) is right for `questionItem`:
+// the item itself, or one of its accepted hotspots. Any other hotspot is wrong, even one with the same word.
+bool answerAccepted(int topicId, int questionItem, int answerItem);
+// The hotspot shown together with item `item` when the Quiz reveals it after a third wrong answer
+// (Body: hotspot 32 with item 17); -1 for none.
+int hotspotShownWithAnswer(int topicId, int item);
+
+// ---- The exercise dialogs ----
+
+// The exercise dialogs, for their placement on the page.
+enum class ExerciseDialog { QuizQuestion, QuizFinal, Writer, WriterForm, TestForm, TestNextForm };
+// Where a dialog stands: its Top is the page picture's top + topOffset (twips); it is centred
+// horizontally on the screen and then moved leftShift twips to the left.
+struct DialogPlace { int topOffset = 0; int leftShift = 0; };
+// The place of `dialog` on topic `topicId` while item `item` is asked, revealed or reviewed (-1: no item).
+DialogPlace dialogPlace(int topicId, ExerciseDialog dialog, int item);
+// Europe, after a third wrong answer to item 5 or 14: the quiz dialog's Top offset for the "Suivant" screen
+// that follows (std::nullopt elsewhere).
+std::optional<int> revealedQuizDialogOffset(int topicId, int item);
+// The test result's question when there were errors: "Veux-tu voir les erreurs?" (Jobs3: "Tu veux
+// voir les erreurs?").
+QString reviewOffer(int topicId);
 
 } // namespace content

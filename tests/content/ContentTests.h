@@ -5,4 +5,5 @@ int runFileNameTests(int argc, char** argv);
 int runClickRuleTests(int argc, char** argv);
 int runVocabularyTests(int argc, char** argv);
 int runExerciseTableTests(int argc, char** argv);
+int runAnswerTableTests(int argc, char** argv);
 int runRecordingListTests(int argc, char** argv);

@@ -9,6 +9,7 @@ int main(int argc, char** argv)
     failed += runClickRuleTests(argc, argv) != 0;
     failed += runVocabularyTests(argc, argv) != 0;
     failed += runExerciseTableTests(argc, argv) != 0;
+    failed += runAnswerTableTests(argc, argv) != 0;
     failed += runRecordingListTests(argc, argv) != 0;
     return failed;
 }
