@@ -30,12 +30,18 @@ void PolishHint::watch(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
-void PolishHint::addTarget(QWidget* control, PictureBox* picture) {
-    targets_.push_back({control, picture});
-    picture->hide();
-    // The picture keeps the pointer's moves to itself, as any control does.
-    picture->setMouseTracking(true);
-    picture->setAttribute(Qt::WA_NoMousePropagation);
+void PolishHint::addTarget(QWidget* control, PictureBox* picture) { addTarget(control, {picture}, {}); }
+
+void PolishHint::addTarget(QWidget* control, std::vector<PictureBox*> pictures, std::function<PictureBox*()> choose) {
+    Target target{control, {}, std::move(choose)};
+    for (PictureBox* picture : pictures) {
+        target.pictures.emplace_back(picture);
+        picture->hide();
+        // The picture keeps the pointer's moves to itself, as any control does.
+        picture->setMouseTracking(true);
+        picture->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    targets_.push_back(std::move(target));
     watch(control);
 }
 
@@ -59,7 +65,14 @@ const PolishHint::Target* PolishHint::targetOf(const QObject* control) const {
 void PolishHint::pointerOver(QWidget* control, QPoint twipsPos) {
     if (!language::isPolish(appState().InterfaceLanguage)) return;
     const Target* target = targetOf(control);
-    if (!target || !target->picture || !target->picture->isHidden()) return;
+    if (!target) return;
+    bool anyPicture = false;
+    for (const QPointer<PictureBox>& picture : target->pictures) {
+        if (!picture) continue;
+        if (!picture->isHidden()) return;
+        anyPicture = true;
+    }
+    if (!anyPicture) return;
     hover_ = control;
     hoverPos_ = twipsPos;
     timer_.start();
@@ -73,15 +86,18 @@ void PolishHint::cancel() {
 
 void PolishHint::hidePictures() {
     for (const Target& t : targets_) {
-        if (t.picture) t.picture->hide();
+        for (const QPointer<PictureBox>& picture : t.pictures) {
+            if (picture) picture->hide();
+        }
     }
 }
 
 void PolishHint::showPending() {
     const Target* target = targetOf(hover_);
-    if (!target || !target->picture || !target->control) return;
+    if (!target || !target->control || target->pictures.empty()) return;
     QWidget* control = target->control;
-    PictureBox* picture = target->picture;
+    PictureBox* picture = target->choose ? target->choose() : target->pictures.front().data();
+    if (!picture) return;
     const int dy = placement_ == Placement::Below ? FromPointer : -FromPointer;
     QPoint place(twips::left(control) + hoverPos_.x() - LeftOfPointer, twips::top(control) + hoverPos_.y() + dy);
     if (control->parentWidget() != picture->parentWidget() && control->parentWidget() && picture->parentWidget()) {

@@ -1,20 +1,23 @@
 #pragma once
 // A Polish text that the interface cannot show as a tooltip is shown as a small picture near the
 // pointer instead. Each window makes one hint with its delay and placement, registers the hinted
-// controls (each with its own picture; the index has eight, the dialogs one) and the controls
-// whose pointer moves take the picture away again.
+// controls (each with its own picture; the index has eight, the dialogs one; the quiz dialog's
+// button has two, "Next" and "Try again", chosen by its caption) and the controls whose pointer
+// moves take the picture away again.
 //
 //  - Pointer moves over a hinted control at (x, y) twips inside it: nothing happens unless the
-//    interface language is Polish and that control's picture is hidden. Then the position is
+//    interface language is Polish and that control's pictures are hidden. Then the position is
 //    kept, the countdown starts (one already running is not restarted) and every picture of the
 //    hint is hidden.
-//  - When the countdown ends the picture is placed 240 twips left of the kept position and 300
-//    twips below it (labels) or above it (buttons at the bottom of a dialog), and shown.
+//  - When the countdown ends the control's picture (for a control with several, the one chosen
+//    at that moment) is placed 240 twips left of the kept position and 300 twips below it
+//    (labels) or above it (buttons at the bottom of a dialog), and shown.
 //  - Pointer moves over the window's background or its other listed controls stop the countdown
 //    and hide the pictures; some controls only hide the picture and let a countdown run on.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +35,9 @@ public:
 
     // A hinted control and the picture shown for it (hidden until the countdown ends).
     void addTarget(QWidget* control, PictureBox* picture);
+    // A hinted control with several pictures: `choose` picks the one to show when the countdown
+    // ends. While any of them shows, moves over the control change nothing.
+    void addTarget(QWidget* control, std::vector<PictureBox*> pictures, std::function<PictureBox*()> choose);
     // The picture's Left never goes beyond this (twips, in the picture's parent).
     void setMaxLeft(int twips) { maxLeft_ = twips; }
     // Pointer moves over this widget stop the countdown and hide the pictures.
@@ -57,7 +63,8 @@ protected:
 private:
     struct Target {
         QPointer<QWidget> control;
-        QPointer<PictureBox> picture;
+        std::vector<QPointer<PictureBox>> pictures;
+        std::function<PictureBox*()> choose;  // empty: the one picture
     };
     enum class Role { Cancels, Hides };
 
