@@ -17,7 +17,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched == parent() && !done_) {
+        // HideToParent comes after the program has hidden the dialog (by a button or its close
+        // handling), once the dialog and its controls are down, so the continuation may show it
+        // again. A hide that the window system makes (the window iconified with its owner, a
+        // workspace switch) sends no such event: the dialog is still up, waiting for its answer.
+        if (event->type() == QEvent::HideToParent && watched == parent() && !done_) {
             // A dialog destroyed while showing is hidden by QWidget's destructor, when its own
             // class is already gone (its dynamic type is back to QWidget): that is no answer, and nothing may run on its behalf.
             if (typeid(*watched) != *dialogClass_) {

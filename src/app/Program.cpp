@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 #include "app/QtSoundOutput.h"
 
@@ -8,7 +9,9 @@ namespace {
 Program* currentProgram = nullptr;
 }
 
-Program::Program(Options options) : terminate_(std::move(options.terminate)) {
+Program::Program(Options options)
+    : terminate_(std::move(options.terminate)),
+      random_(options.randomSeed ? *options.randomSeed : unsigned(QDateTime::currentMSecsSinceEpoch())) {
     state.AppFolder = withTrailingSeparator(options.appFolder);
     state.SoundFolder = state.AppFolder + QStringLiteral("Sounds/");
     state.PictureFolder = state.AppFolder + QStringLiteral("Pictures/");

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 
 #include "app/AppState.h"
 #include "app/BackgroundMusic.h"
@@ -23,6 +25,7 @@ public:
         QString appFolder;                        // the folder that holds the program
         SoundOutput* output = nullptr;            // nullptr: the real audio output
         std::function<void()> terminate;          // nullptr: quit the application
+        std::optional<unsigned> randomSeed;       // none: seeded from the clock
     };
 
     explicit Program(Options options);
@@ -40,6 +43,9 @@ public:
 
     SoundPlayer& player() { return *player_; }
     BackgroundMusic& music() { return *music_; }
+    // The one random generator of the run (the exercises' question draws), seeded once as the
+    // program starts.
+    std::mt19937& random() { return random_; }
 
     // Absolute path of a picture named relative to the Pictures folder ("" when missing).
     QString picturePath(const QString& name) const { return pictures.resolve(name); }
@@ -67,6 +73,7 @@ private:
     std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<BackgroundMusic> music_;
     std::function<void()> terminate_;
+    std::mt19937 random_;
     bool terminated_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/WindowPlacement.h"
+#include "exercise/ExerciseModes.h"
 #include "help/HelpWindow.h"
 #include "index/GetNameDialog.h"
 #include "index/IndexPage.h"
@@ -48,6 +49,7 @@ void Shell::createHiddenWindows() {
     index_->setWorkRecord(workRecord_.get());
     index_->setHelpWindow(help_.get());
     index_->setTopicOpener([](int topicId) { openTopicPage(topicId); });
+    TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
 
     program.returnToIndex = [this](bool byMenuButton) { returnFromTopic(byMenuButton); };
     program.printWorkRecord = [this](std::function<void()> done) {

@@ -4,6 +4,9 @@
 // default is the template's own behaviour, so a special page overrides only what differs.
 #include <QPoint>
 
+#include <memory>
+
+class TopicMode;
 class TopicPage;
 
 class PageBehaviour {
@@ -39,4 +42,34 @@ public:
     // or taken down (Next or End).
     virtual void sentenceShown(TopicPage&, int /*sentence*/) {}
     virtual void sentenceHidden(TopicPage&, int /*sentence*/) {}
+
+    // ---- Modes of the page's own.
+    // The mode that button 1..5 starts on this page instead of the template's (the alphabet's
+    // song in the Write button's place); nullptr keeps the template's mode.
+    virtual std::unique_ptr<TopicMode> ownMode(TopicPage&, int /*mode*/) { return nullptr; }
+
+    // ---- The exercises (Quiz, Write, Test and the test review).
+    // Item n is about to be asked, revealed or reviewed: bring it into view (Family shows the
+    // person the item belongs to).
+    virtual void focusItem(TopicPage&, int /*item*/) {}
+    // The number of the frame or arrow that highlights item n (Family: the frame of the hotspot
+    // that stands for n with the person in view).
+    virtual int highlightNumber(TopicPage&, int item) { return item; }
+    // Quiz and Test: a click answers with item n and is about to be judged (Shops shows the
+    // clicked shop's sign in Quiz).
+    virtual void answerClicked(TopicPage&, int /*item*/, int /*mode*/) {}
+    // Quiz: after the third wrong answer the asked item n is shown flashing (Shops shows its sign).
+    virtual void answerRevealed(TopicPage&, int /*item*/) {}
+    // Quiz: the screen that closes a question has closed, or Write has finished a word (Shops
+    // hides the signs again).
+    virtual void questionClosed(TopicPage&) {}
+    // Write: mark item n for the pupil; return true when the page marks it in its own way (the
+    // restaurant shows the dish), false for the template's flashing highlight. unmarkWriteItem
+    // takes the page's own mark away again.
+    virtual bool markWriteItem(TopicPage&, int /*item*/) { return false; }
+    virtual void unmarkWriteItem(TopicPage&, int /*item*/) {}
+    // A run of Quiz, Write or Test has ended, by its last screen or by the pupil (Family hides
+    // the persons, the restaurant puts its page picture back). Not called when a mode button or
+    // the page closing cuts a run short: reset() and unloaded() cover those.
+    virtual void exerciseEnded(TopicPage&, int /*mode*/) {}
 };

@@ -47,7 +47,12 @@ void SentencesMode::start() {
     page_.LabelTimer2.start();
 }
 
-void SentencesMode::cancel() { ++run_; }
+void SentencesMode::stop() {
+    ++run_;
+    page_.LabelTimer2.stop();
+    page_.SoundTimer2.stop();
+    page_.TimerContinue.stop();
+}
 
 void SentencesMode::showDisplays(int sentence) {
     const content::TopicRecord& record = page_.record();

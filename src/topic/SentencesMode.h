@@ -7,9 +7,11 @@
 // marks the topic's sentences as done; Next is not offered there.
 #include <cstdint>
 
+#include "topic/TopicMode.h"
+
 class TopicPage;
 
-class SentencesMode {
+class SentencesMode final : public TopicMode {
 public:
     static constexpr int CaptionDelayMs = 20;
     // Frame pages: the label keeps at least this far from the left edge, and goes under its
@@ -21,10 +23,10 @@ public:
     explicit SentencesMode(TopicPage& page);
 
     // The "Phrases" button, after the page was reset: sentence 0 is shown and the run begins.
-    void start();
+    void start() override;
     // The run stops where it is: a dialog that closes later does nothing (a mode button, the
     // page unloading).
-    void cancel();
+    void stop() override;
 
     // What sentence k shows besides the label, and taking it down again.
     void showDisplays(int sentence);

@@ -11,6 +11,7 @@
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
+#include "topic/ExerciseModeFactory.h"
 #include "topic/SentencesDialog.h"
 #include "topic/SentencesMode.h"
 #include "topic/WordLabel.h"
@@ -32,22 +33,16 @@ const char16_t* const ButtonTooltips[5][TopicPage::ButtonCount] = {
 TopicPage::TopicPage(int topicId, QWidget* parent)
     : PlacedWindow(parent),
       LanguageTimer(20),
-      LabelTimer3(500),
-      SoundTimer3(20),
-      PauseTimer1(100),
-      SoundTimer4(100),
-      SoundTimer5(600),
-      TimerWait(3000),
-      TimerFlash(500),
-      TimerWait2(400),
-      TimerFlash2(500),
-      SoundTimer7(800),
       topicId_(topicId),
       variant_(variants::pageVariant(topicId)),
       behaviour_(std::make_unique<PageBehaviour>()) {
     buildControls();
-    words_ = std::make_unique<WordsMode>(*this);
-    sentences_ = std::make_unique<SentencesMode>(*this);
+    auto words = std::make_unique<WordsMode>(*this);
+    words_ = words.get();
+    modes_[page_mode::Words] = std::move(words);
+    auto sentences = std::make_unique<SentencesMode>(*this);
+    sentences_ = sentences.get();
+    modes_[page_mode::Sentences] = std::move(sentences);
     LanguageTimer.setHandler([this] {
         LanguageTimer.stop();
         applyTooltips();
@@ -56,8 +51,11 @@ TopicPage::TopicPage(int topicId, QWidget* parent)
 }
 
 TopicPage::~TopicPage() {
-    // A dialog still up closes while the page is whole, and its run is over.
-    sentences_->cancel();
+    // Runs end and their dialogs close while the page is whole.
+    stopModes();
+    for (auto& m : modes_) m.reset();
+    words_ = nullptr;
+    sentences_ = nullptr;
     delete dialog_;
     dialog_ = nullptr;
 }
@@ -91,6 +89,34 @@ PictureBox* TopicPage::overlay(const QString& name) const {
 
 void TopicPage::attachBehaviour(std::unique_ptr<PageBehaviour> behaviour) {
     behaviour_ = behaviour ? std::move(behaviour) : std::make_unique<PageBehaviour>();
+    for (int i = page_mode::Words; i < ButtonCount; ++i) {
+        if (std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, i)) {
+            if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
+            modes_[size_t(i)] = std::move(own);
+        }
+    }
+}
+
+void TopicPage::installExerciseModes(const ExerciseModeFactory& factory) {
+    for (int i : {page_mode::Quiz, page_mode::Write, page_mode::Test}) {
+        if (std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, i)) {
+            (void)own;  // the page's own mode stays in this button's place
+            continue;
+        }
+        if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
+        modes_[size_t(i)] = factory.make(*this, i);
+    }
+}
+
+TopicMode* TopicPage::mode(int i) const {
+    if (i < page_mode::Words || i >= ButtonCount) return nullptr;
+    return modes_[size_t(i)].get();
+}
+
+void TopicPage::stopModes() {
+    for (auto& m : modes_) {
+        if (m) m->stop();
+    }
 }
 
 // ---- Opening and closing.
@@ -115,7 +141,6 @@ void TopicPage::load() {
     showPagePicture();
     // A page is kept between openings: it starts again as it was built.
     stopAllTimers();
-    sentences_->cancel();
     ResetPage();
     label_->setCaption(QString());
     button(0)->setEnabled(true);
@@ -124,12 +149,11 @@ void TopicPage::load() {
 
 void TopicPage::unload(bool byMenuButton) {
     stopAllTimers();
-    sentences_->cancel();
+    stopModes();
     if (dialog_->isVisible()) dialog_->hide();
     hideSentenceDisplays();
     shape3_->hide();
-    for (auto& [n, frame] : frames_) frame->hide();
-    for (auto& [n, a] : arrows_) a->hide();
+    hideHighlights();
     PageMode = page_mode::None;
     button(0)->setEnabled(true);
     hide();
@@ -152,11 +176,7 @@ void TopicPage::showPagePicture() {
 }
 
 void TopicPage::stopAllTimers() {
-    for (Timer* t : {&LanguageTimer, &LabelTimer1, &SoundTimer1, &LabelTimer2, &SoundTimer2, &TimerContinue,
-                     &LabelTimer3, &SoundTimer3, &PauseTimer1, &SoundTimer4, &SoundTimer5, &TimerWait,
-                     &TimerFlash, &TimerWait2, &TimerFlash2, &SoundTimer7}) {
-        t->stop();
-    }
+    for (Timer* t : {&LanguageTimer, &LabelTimer1, &SoundTimer1, &LabelTimer2, &SoundTimer2, &TimerContinue}) t->stop();
 }
 
 // ---- Words and highlights.
@@ -166,13 +186,23 @@ void TopicPage::WordList(int n) {
     if (word) CurrentWord = *word;
 }
 
-QWidget* TopicPage::highlight(int n) const {
-    switch (variants::highlightOf(variant_, n)) {
-    case variants::Highlight::Arrow: return arrow(n);
-    case variants::Highlight::Frame: return shape2(n);
+QWidget* TopicPage::highlight(int n) {
+    const int control = behaviour_->highlightNumber(*this, n);
+    switch (variants::highlightOf(variant_, control)) {
+    case variants::Highlight::Arrow: return arrow(control);
+    case variants::Highlight::Frame: return shape2(control);
     case variants::Highlight::None: break;
     }
     return nullptr;
+}
+
+void TopicPage::hideHighlights() {
+    for (auto& [n, frame] : frames_) frame->hide();
+    for (auto& [n, a] : arrows_) a->hide();
+}
+
+void TopicPage::setHotspotVisible(int n, bool visible) {
+    if (CaptionLabel* h = clickFrame(n)) h->setVisible(visible);
 }
 
 void TopicPage::showHighlight(int n) {
@@ -198,15 +228,12 @@ void TopicPage::hideSentenceDisplays() {
 }
 
 void TopicPage::ResetPage() {
-    for (Timer* t : {&TimerWait, &SoundTimer1, &LabelTimer1, &SoundTimer2, &LabelTimer2, &SoundTimer3,
-                     &LabelTimer3, &SoundTimer4, &SoundTimer5, &TimerContinue, &TimerFlash}) {
-        t->stop();
-    }
-    sentences_->cancel();
+    // Every mode stops its timers and drops its dialog; the exercise modes stop all of theirs,
+    // so no answer given just before the switch can ask a question in the new mode.
+    stopModes();
     hideSentenceDisplays();
     shape3_->hide();
-    for (auto& [n, frame] : frames_) frame->hide();
-    for (auto& [n, a] : arrows_) a->hide();
+    hideHighlights();
     behaviour_->reset(*this);
 }
 
@@ -223,34 +250,14 @@ void TopicPage::modeButtonClicked(int i) {
     }
     placeMarker(i);
     switch (i) {
-    case page_mode::Words:
-        setWriteOnlyHotspotVisible(false);
-        behaviour_->modeStarted(*this, i);
-        break;
-    case page_mode::Sentences:
-        behaviour_->modeStarted(*this, i);
-        sentences_->start();
-        break;
-    case page_mode::Quiz:
-        twips::move(label_, twips::left(label_), variant_.quizLabelTop);
-        setWriteOnlyHotspotVisible(false);
-        behaviour_->modeStarted(*this, i);
-        if (exercises.Quiz) exercises.Quiz(*this);
-        break;
-    case page_mode::Write:
-        setWriteOnlyHotspotVisible(true);
-        behaviour_->modeStarted(*this, i);
-        if (exercises.StartWrite) exercises.StartWrite(*this);
-        break;
-    case page_mode::Test:
-        twips::move(label_, twips::left(label_), variant_.testLabelTop);
-        setWriteOnlyHotspotVisible(false);
-        behaviour_->modeStarted(*this, i);
-        if (exercises.StartTest) exercises.StartTest(*this);
-        break;
-    default:
-        break;
+    case page_mode::Quiz: twips::move(label_, twips::left(label_), variant_.quizLabelTop); break;
+    case page_mode::Test: twips::move(label_, twips::left(label_), variant_.testLabelTop); break;
+    default: break;
     }
+    // Body's hotspot 32 takes part in Write mode only; Sentences mode leaves it as it is.
+    if (i != page_mode::Sentences) setWriteOnlyHotspotVisible(i == page_mode::Write);
+    behaviour_->modeStarted(*this, i);
+    if (TopicMode* m = mode(i)) m->start();
     // No button keeps the keyboard focus.
     picture1_->setFocus();
 }
@@ -280,48 +287,33 @@ void TopicPage::hotspotClicked(int hotspot) {
     if (content::clickIgnored(topicId_, hotspot)) return;
     const int item = behaviour_->clickedItem(*this, hotspot, PageMode);
     if (item < 0) return;
-    switch (PageMode) {
-    case page_mode::Words:
-        if (!behaviour_->wordsClick(*this, item)) words_->click(item);
-        break;
-    case page_mode::Quiz:
-        if (s.AwaitingAnswer == True) {
-            const int q = s.QuestionIndex;
-            if (q >= 0 && size_t(q) < s.QuestionList.size() &&
-                content::quizClickIgnored(topicId_, item, s.QuestionList[size_t(q)])) {
-                return;
-            }
-            ++s.AttemptCount;
-            AnswerItem = int16_t(item);
-            if (exercises.CheckAnswer) exercises.CheckAnswer(*this);
-        }
-        break;
-    case page_mode::Test:
-        if (s.AwaitingAnswer == True) {
-            PlaySound(QStringLiteral("Click.wav"));
-            AnswerItem = int16_t(item);
-            if (exercises.CheckAnswer) exercises.CheckAnswer(*this);
-        }
-        break;
-    default:
-        break;
-    }
+    if (PageMode == page_mode::Words && behaviour_->wordsClick(*this, item)) return;
+    if (TopicMode* m = activeMode()) m->click(item);
+}
+
+void TopicPage::answer(int item) {
+    if (PageMode != page_mode::Quiz && PageMode != page_mode::Test) return;
+    if (TopicMode* m = activeMode()) m->click(item);
 }
 
 void TopicPage::hotspotMouseMoved(int hotspot, QPoint twipsPos) {
+    // Pointer moves matter in Words mode only.
     if (PageMode != page_mode::Words) return;
     if (behaviour_->hover(*this, hotspot, twipsPos)) return;
-    words_->hover(hotspot, twipsPos);
+    if (TopicMode* m = activeMode()) m->hover(hotspot, twipsPos);
 }
 
 void TopicPage::pointerOffHotspots() {
     if (PageMode != page_mode::Words) return;
-    words_->pointerLeft();
+    if (TopicMode* m = activeMode()) m->pointerLeft();
     behaviour_->pointerLeft(*this);
 }
 
 void TopicPage::labelClicked() {
-    if (PageMode == page_mode::Quiz || PageMode == page_mode::Write || PageMode == page_mode::Test) SoundTimer3.start();
+    // In Quiz, Write and Test the caption says the question again.
+    if (PageMode == page_mode::Quiz || PageMode == page_mode::Write || PageMode == page_mode::Test) {
+        if (TopicMode* m = activeMode()) m->labelClicked();
+    }
 }
 
 void TopicPage::mouseMoveEvent(QMouseEvent* event) {

@@ -6,8 +6,9 @@
 // Arrow(n), sentence frames Shape1(k), the inset box or the overlay pictures of Sentences mode,
 // the floating word label `Label`, and the button bar Buttons(0..5) with the mode marker Shape3.
 //
-// Words and Sentences mode run in WordsMode and SentencesMode; Quiz, Write and Test are reached
-// through `exercises`.
+// Each mode button starts one mode object (TopicMode): Words and Sentences are the template's own
+// (WordsMode, SentencesMode); Quiz, Write and Test come from the exercise module through
+// TopicPages, and a special page may put a mode of its own in a button's place.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,10 +19,10 @@
 
 #include "app/Timer.h"
 #include "app/WindowPlacement.h"
-#include "topic/ExerciseEntryPoints.h"
 #include "topic/PageBehaviour.h"
 #include "topic/PageLayout.h"
 #include "topic/PageVariants.h"
+#include "topic/TopicMode.h"
 
 namespace content {
 struct TopicRecord;
@@ -32,6 +33,7 @@ class PictureBox;
 class RoundedShape;
 class SentencesDialog;
 class SentencesMode;
+class ExerciseModeFactory;
 class WordLabel;
 class WordsMode;
 
@@ -78,24 +80,14 @@ public:
     int16_t PointerX = 0;  // pointer inside the hovered hotspot, twips
     int16_t PointerY = 0;
 
-    // ---- Timers of the page (one-shot unless they repeat: TimerFlash, TimerFlash2).
+    // ---- Timers of the page and of its Words and Sentences modes (one-shot). The exercise
+    // modes own theirs.
     Timer LanguageTimer;  // 20 ms after opening: tooltips, then Words mode
     Timer LabelTimer1;    // Words: hover delay before the word label
     Timer SoundTimer1;    // Words: delay before the word sound
     Timer LabelTimer2;    // Sentences: shows the sentence
     Timer SoundTimer2;    // Sentences: delay before the sentence sound
     Timer TimerContinue;  // Sentences: wait after the sound, then the dialog
-    // Used by Quiz, Write and Test.
-    Timer LabelTimer3;
-    Timer SoundTimer3;
-    Timer PauseTimer1;
-    Timer SoundTimer4;
-    Timer SoundTimer5;
-    Timer TimerWait;
-    Timer TimerFlash;
-    Timer TimerWait2;
-    Timer TimerFlash2;
-    Timer SoundTimer7;  // only on the pages whose variant has it
 
     // ---- Controls.
     PictureBox* picture1() const { return picture1_; }
@@ -121,11 +113,16 @@ public:
     // WordList(n): CurrentWord := the word of item n ("" for an item without a word); a number
     // outside the topic's table leaves it as it was.
     void WordList(int n);
-    // The highlight of item n (an arrow, a frame or none, by the page's variant).
-    QWidget* highlight(int n) const;
+    // The highlight of item n (an arrow, a frame or none, by the page's variant; a special page
+    // may say which control highlights an item).
+    QWidget* highlight(int n);
     void showHighlight(int n);
     void hideHighlight(int n);
     void toggleHighlight(int n);
+    // Hides every frame and arrow of the page's items.
+    void hideHighlights();
+    // Shows or hides hotspot n (a hotspot the topic uses in some modes only).
+    void setHotspotVisible(int n, bool visible);
     // Stops the mode timers and hides everything the modes show.
     void ResetPage();
     // A click on Buttons(i): the mode switch.
@@ -137,10 +134,19 @@ public:
 
     void attachBehaviour(std::unique_ptr<PageBehaviour> behaviour);
     PageBehaviour& behaviour() { return *behaviour_; }
-    ExerciseEntryPoints exercises;
+    // Gives the page its Quiz, Write and Test modes (a mode the page's behaviour supplies itself
+    // is kept). Any run of the modes replaced is stopped first.
+    void installExerciseModes(const ExerciseModeFactory& factory);
+    // The object of mode 1..5 (nullptr for none), and of the mode the page is in.
+    TopicMode* mode(int i) const;
+    TopicMode* activeMode() const { return mode(PageMode); }
 
     WordsMode& words() { return *words_; }
     SentencesMode& sentences() { return *sentences_; }
+
+    // The pupil answers with item n in Quiz or Test mode, as a left click on its hotspot does:
+    // the way a page's own answer boxes answer (the restaurant's). Other modes ignore it.
+    void answer(int item);
 
     // ---- Mouse events of the page's controls (the hotspots and the label forward theirs).
     void hotspotMouseDown(int hotspot, int button);
@@ -184,7 +190,11 @@ private:
 
     int labelButton_ = 0;  // the button last pressed on the label
 
+    void stopModes();
+
     std::unique_ptr<PageBehaviour> behaviour_;
-    std::unique_ptr<WordsMode> words_;
-    std::unique_ptr<SentencesMode> sentences_;
+    // modes_[i] runs mode button i (index 0, the Menu button, has none).
+    std::array<std::unique_ptr<TopicMode>, ButtonCount> modes_;
+    WordsMode* words_ = nullptr;
+    SentencesMode* sentences_ = nullptr;
 };

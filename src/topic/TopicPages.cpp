@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "app/WindowPlacement.h"
+#include "topic/ExerciseModeFactory.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 
@@ -18,7 +19,7 @@ TopicPage& TopicPages::page(int topicId) {
     if (!slot) {
         slot = std::make_unique<TopicPage>(topicId);
         if (const BehaviourFactory& factory = factories_.at(size_t(topicId))) slot->attachBehaviour(factory(*slot));
-        slot->exercises = exercises_;
+        if (exerciseModes_) slot->installExerciseModes(*exerciseModes_);
     }
     return *slot;
 }
@@ -32,10 +33,11 @@ void TopicPages::setBehaviourFactory(int topicId, BehaviourFactory factory) {
     factories_.at(size_t(topicId)) = std::move(factory);
 }
 
-void TopicPages::setExercises(const ExerciseEntryPoints& exercises) {
-    exercises_ = exercises;
+void TopicPages::setExerciseModes(std::shared_ptr<const ExerciseModeFactory> factory) {
+    exerciseModes_ = std::move(factory);
+    if (!exerciseModes_) return;
     for (auto& page : pages_) {
-        if (page) page->exercises = exercises;
+        if (page) page->installExerciseModes(*exerciseModes_);
     }
 }
 

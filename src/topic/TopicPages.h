@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "content/Catalogue.h"
-#include "topic/ExerciseEntryPoints.h"
 
+class ExerciseModeFactory;
 class PageBehaviour;
 class TopicPage;
 
@@ -31,12 +31,13 @@ public:
     // The machinery a special page attaches to the template; used for pages made from now on.
     void setBehaviourFactory(int topicId, BehaviourFactory factory);
     // Quiz, Write and Test, for every page (made already or later).
-    void setExercises(const ExerciseEntryPoints& exercises);
+    void setExerciseModes(std::shared_ptr<const ExerciseModeFactory> factory);
 
 private:
-    std::array<std::unique_ptr<TopicPage>, content::TopicCount> pages_;
+    // The factory outlives the pages, whose modes it made.
+    std::shared_ptr<const ExerciseModeFactory> exerciseModes_;
     std::array<BehaviourFactory, content::TopicCount> factories_;
-    ExerciseEntryPoints exercises_;
+    std::array<std::unique_ptr<TopicPage>, content::TopicCount> pages_;
 };
 
 // Opens topic 0..35 as the index does: the page is loaded, takes the window state that

@@ -34,6 +34,11 @@ void WordsMode::hover(int hotspot, QPoint twipsPos) {
     if (!content::containsItem(variant.hoverWithoutLabel, hotspot)) page_.LabelTimer1.start();
 }
 
+void WordsMode::stop() {
+    page_.SoundTimer1.stop();
+    page_.LabelTimer1.stop();
+}
+
 void WordsMode::pointerLeft() {
     WordLabel* label = page_.label();
     label->setCaption(QString());

@@ -10,9 +10,11 @@
 // and empties the label; a second click on the same hotspot restarts the sound delay.
 #include <QPoint>
 
+#include "topic/TopicMode.h"
+
 class TopicPage;
 
-class WordsMode {
+class WordsMode final : public TopicMode {
 public:
     static constexpr int LabelDelayMs = 300;
     static constexpr int SoundDelayShownMs = 20;
@@ -24,12 +26,15 @@ public:
 
     explicit WordsMode(TopicPage& page);
 
+    // Words mode is driven by the pointer: starting it does nothing more than the mode switch.
+    void start() override {}
+    void stop() override;
     // The pointer moved over hotspot n, at a position inside it (twips).
-    void hover(int hotspot, QPoint twipsPos);
+    void hover(int hotspot, QPoint twipsPos) override;
     // The pointer moved off the hotspots: onto the picture, the window background or the label.
-    void pointerLeft();
+    void pointerLeft() override;
     // A left click that stands for item n (after the topic's click rules).
-    void click(int item);
+    void click(int item) override;
 
     // The label's text for a word of item n (" word ", or Time's " word. ").
     QString labelText(int item, const QString& word) const;

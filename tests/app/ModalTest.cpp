@@ -33,6 +33,40 @@ private slots:
         QCOMPARE(continued, 1);  // a later showing is not the same question
     }
 
+    void theWindowSystemHidingTheDialogIsNoAnswer() {
+        // Iconified with its page, or on another workspace: the dialog still waits, and its
+        // continuation runs once, when the program hides it for the pupil's answer.
+        Dialog dialog;
+        int continued = 0;
+        showModal(&dialog, [&] { ++continued; });
+        dialog.setWindowState(Qt::WindowMinimized);
+        QCOMPARE(continued, 0);
+        dialog.setWindowState(Qt::WindowNoState);
+        dialog.show();
+        QCOMPARE(continued, 0);
+        dialog.hide();
+        QCOMPARE(continued, 1);
+    }
+
+    void continuationMayShowTheSameDialogAgain() {
+        // "Répéter" shows the review dialog again from its own answer: it comes back whole.
+        Dialog dialog;
+        auto* button = new QPushButton("Répéter", &dialog);
+        int shown = 0;
+        std::function<void()> again = [&] {
+            if (++shown < 3) showModal(&dialog, again);
+        };
+        showModal(&dialog, again);
+        for (int i = 0; i < 2; ++i) {
+            dialog.hide();
+            QVERIFY(dialog.isVisible());
+            QVERIFY(button->isVisible());
+        }
+        dialog.hide();
+        QCOMPARE(shown, 3);
+        QVERIFY(!dialog.isVisible());
+    }
+
     void timersBehindTheDialogKeepFiring() {
         ManualClock clock;
         int ticks = 0;

@@ -12,15 +12,27 @@
 
 #include "app/AlertSound.h"
 
-TestProgram::TestProgram(bool makeFolders) {
+namespace {
+void useTestSettings() {
     QStandardPaths::setTestModeEnabled(true);
     if (QCoreApplication::organizationName().isEmpty()) QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaTest"));
     if (QCoreApplication::applicationName().isEmpty()) QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest"));
+}
+}  // namespace
+
+TestProgram::TestProgram(bool makeFolders) : folder_(dir_.path()) {
+    useTestSettings();
     if (makeFolders) {
         QDir(dir_.path()).mkpath(QStringLiteral("Sounds"));
         QDir(dir_.path()).mkpath(QStringLiteral("Pictures"));
     }
-    program_ = std::make_unique<Program>(Program::Options{dir_.path(), &sound, [this] { ++terminations; }});
+    // A fixed seed: every run of a test draws the same questions.
+    program_ = std::make_unique<Program>(Program::Options{dir_.path(), &sound, [this] { ++terminations; }, 1u});
+}
+
+TestProgram::TestProgram(const QString& programFolder) : folder_(programFolder) {
+    useTestSettings();
+    program_ = std::make_unique<Program>(Program::Options{programFolder, &sound, [this] { ++terminations; }, 1u});
 }
 
 TestProgram::~TestProgram() { program_.reset(); }

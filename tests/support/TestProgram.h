@@ -15,15 +15,19 @@ class TestProgram {
 public:
     // `makeFolders`: create Sounds/ and Pictures/ in the program folder.
     explicit TestProgram(bool makeFolders = true);
+    // A program that reads its content from an existing folder (the built content pack); tests
+    // must not write into it.
+    explicit TestProgram(const QString& programFolder);
     ~TestProgram();
 
     Program& program() { return *program_; }
+    const Program& program() const { return *program_; }
     AppState& state() { return program_->state; }
     ManualClock clock;
     RecordingSoundOutput sound;
     int terminations = 0;
 
-    QString folder() const { return dir_.path() + QLatin1Char('/'); }
+    QString folder() const { return folder_ + QLatin1Char('/'); }
     // Writes a file under the program folder ("Sounds/House/House106.wav"), creating folders.
     void writeFile(const QString& relativePath, const QByteArray& bytes);
     // A small valid WAV file (16-bit mono, `ms` long, a tone).
@@ -33,6 +37,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString folder_;
     std::unique_ptr<Program> program_;
 };
 

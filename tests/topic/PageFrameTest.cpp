@@ -3,13 +3,15 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "PageFixture.h"
+#include "support/PageFixture.h"
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
 #include "support/TestMain.h"
+#include "topic/ExerciseModeFactory.h"
 #include "topic/SentencesDialog.h"
+#include "topic/TopicMode.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 #include "topic/WordLabel.h"
@@ -28,6 +30,37 @@ layout::PageLayout houseLayout() {
     for (int k : {0, 1, 3, 4, 5, 6, 7}) l.sentenceFrames[k] = box(1500 * k + 300, 4500, 1200, 900);
     return l;
 }
+
+// Exercise modes that only write down what the page asks of them ("Quiz3 start", "Test5 click
+// 24", ...), so the template's part can be checked on its own.
+class LoggingMode final : public TopicMode {
+public:
+    LoggingMode(QStringList& log, TopicPage& page, int mode) : log_(log), page_(page), mode_(mode) {}
+    void start() override { write(QStringLiteral("start")); }
+    void click(int item) override { write(QStringLiteral("click %1").arg(item)); }
+    void labelClicked() override { write(QStringLiteral("label")); }
+
+private:
+    void write(const QString& what) {
+        static const char* const names[] = {"", "", "", "Quiz", "Write", "Test"};
+        // The page mode as the mode object sees it, to show the switch has set it first.
+        log_ << QStringLiteral("%1%2 %3").arg(QLatin1String(names[mode_])).arg(page_.PageMode).arg(what);
+    }
+    QStringList& log_;
+    TopicPage& page_;
+    int mode_;
+};
+
+class LoggingModes final : public ExerciseModeFactory {
+public:
+    explicit LoggingModes(QStringList& log) : log_(log) {}
+    std::unique_ptr<TopicMode> make(TopicPage& page, int mode) const override {
+        return std::make_unique<LoggingMode>(log_, page, mode);
+    }
+
+private:
+    QStringList& log_;
+};
 
 QStringList tooltips(TopicPage* page) {
     QStringList out;
@@ -171,16 +204,16 @@ private slots:
 
     void activeModeButtonDoesNotRestart() {
         TestProgram t;
+        QStringList log;
+        TopicPages::current().setExerciseModes(std::make_shared<LoggingModes>(log));
         TopicPage* page = fixture::openInWordsMode(t, id::Zoo);
-        int quizzes = 0;
-        page->exercises.Quiz = [&](TopicPage&) { ++quizzes; };
         QTest::mouseClick(page->button(3), Qt::LeftButton);
         QTest::mouseClick(page->button(3), Qt::LeftButton);
-        QCOMPARE(quizzes, 1);
+        QCOMPARE(log, QStringList{"Quiz3 start"});
         // With PageMode 0 every button works, its own included.
         page->PageMode = 0;
         QTest::mouseClick(page->button(3), Qt::LeftButton);
-        QCOMPARE(quizzes, 2);
+        QCOMPARE(log, (QStringList{"Quiz3 start", "Quiz3 start"}));
     }
 
     void exerciseEntryPointsAndQuestionLabel_data() {
@@ -189,10 +222,10 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("labelTop");  // -1: unchanged
         QTest::newRow("Shops Quiz") << id::Shops << 3 << "Quiz" << 8790;
-        QTest::newRow("Shops Test") << id::Shops << 5 << "StartTest" << 8880;
-        QTest::newRow("Going Test") << id::Going << 5 << "StartTest" << 8760;
+        QTest::newRow("Shops Test") << id::Shops << 5 << "Test" << 8880;
+        QTest::newRow("Going Test") << id::Going << 5 << "Test" << 8760;
         QTest::newRow("Europe Quiz") << id::Europe << 3 << "Quiz" << 1400;
-        QTest::newRow("Zoo Write") << id::Zoo << 4 << "StartWrite" << -1;
+        QTest::newRow("Zoo Write") << id::Zoo << 4 << "Write" << -1;
     }
     void exerciseEntryPointsAndQuestionLabel() {
         QFETCH(int, topicId);
@@ -200,17 +233,13 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, labelTop);
         TestProgram t;
-        // Pages made after the exercises were set take them too.
-        QStringList calls;
-        ExerciseEntryPoints entries;
-        entries.Quiz = [&](TopicPage& p) { calls << "Quiz" + QString::number(p.PageMode); };
-        entries.StartWrite = [&](TopicPage& p) { calls << "StartWrite" + QString::number(p.PageMode); };
-        entries.StartTest = [&](TopicPage& p) { calls << "StartTest" + QString::number(p.PageMode); };
-        TopicPages::current().setExercises(entries);
+        // Pages made after the exercise modes were given take them too.
+        QStringList log;
+        TopicPages::current().setExerciseModes(std::make_shared<LoggingModes>(log));
         TopicPage* page = fixture::openInWordsMode(t, topicId);
         const int before = twips::top(page->label());
         QTest::mouseClick(page->button(button), Qt::LeftButton);
-        QCOMPARE(calls, QStringList{entry + QString::number(button)});
+        QCOMPARE(log, QStringList{entry + QString::number(button) + " start"});
         QCOMPARE(page->label()->y(), twips::toPx(labelTop < 0 ? before : labelTop));
     }
 
@@ -384,42 +413,36 @@ private slots:
         QFETCH(int, button);
         TestProgram t;
         fixture::writeLayout(t, id::House, houseLayout());
+        QStringList log;
+        TopicPages::current().setExerciseModes(std::make_shared<LoggingModes>(log));
         TopicPage* page = fixture::openInWordsMode(t, id::House);
-        int checks = 0;
-        page->exercises.CheckAnswer = [&](TopicPage&) { ++checks; };
         if (mode != 1) QTest::mouseClick(page->button(mode), Qt::LeftButton);
-        t.state().AwaitingAnswer = -1;
+        log.clear();
         fixture::click(page, fixture::at(page->clickFrame(6), 300, 300), Qt::MouseButton(button));
         t.clock.advance(1000);
         QCOMPARE(fixture::soundsAfterOpening(t), QStringList());
         QCOMPARE(int(t.state().Progress.WordsUsed[id::House]), 0);
-        QCOMPARE(checks, 0);
+        QCOMPARE(log, QStringList());
         QCOMPARE(int(t.state().LastMouseButton), button == int(Qt::RightButton) ? 2 : 4);
     }
 
-    void answerClicksReachCheckAnswer() {
+    void answerClicksReachTheExerciseMode() {
         TestProgram t;
         layout::PageLayout l;
         l.hotspots[101] = {box(3000, 3000, 600, 600), {}};
         fixture::writeLayout(t, id::Town, l);
+        QStringList log;
+        TopicPages::current().setExerciseModes(std::make_shared<LoggingModes>(log));
         TopicPage* page = fixture::openInWordsMode(t, id::Town);
-        QList<int> answers;
-        page->exercises.CheckAnswer = [&](TopicPage& p) { answers << p.AnswerItem; };
-        QTest::mouseClick(page->button(3), Qt::LeftButton);
-        t.state().AwaitingAnswer = 0;
-        fixture::click(page, fixture::at(page->clickFrame(101), 100, 100));
-        QCOMPARE(answers, QList<int>());  // not waiting for an answer
-        t.state().AwaitingAnswer = -1;
-        t.state().AttemptCount = 0;
-        fixture::click(page, fixture::at(page->clickFrame(101), 100, 100));
-        QCOMPARE(answers, QList<int>{24});  // Town's church hotspots stand for item 24
-        QCOMPARE(int(t.state().AttemptCount), 1);
-        QTest::mouseClick(page->button(5), Qt::LeftButton);
-        t.state().AwaitingAnswer = -1;
-        fixture::click(page, fixture::at(page->clickFrame(101), 100, 100));
-        QCOMPARE(answers, (QList<int>{24, 24}));
-        QCOMPARE(fixture::soundsAfterOpening(t), QStringList{"Click.wav"});
-        QCOMPARE(int(t.state().AttemptCount), 1);
+        // Town's church hotspots stand for item 24, in Quiz and in Test; a page's own answer
+        // boxes answer the same way, and only in those modes.
+        for (int b : {3, 5, 4}) {
+            QTest::mouseClick(page->button(b), Qt::LeftButton);
+            fixture::click(page, fixture::at(page->clickFrame(101), 100, 100));
+            page->answer(7);
+        }
+        QCOMPARE(log, (QStringList{"Quiz3 start", "Quiz3 click 24", "Quiz3 click 7", "Test5 start", "Test5 click 24",
+                                   "Test5 click 7", "Write4 start", "Write4 click 24"}));
     }
 
     void labelClickRepeatsTheQuestion_data() {
@@ -436,13 +459,17 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, repeated);
         TestProgram t;
+        QStringList log;
+        TopicPages::current().setExerciseModes(std::make_shared<LoggingModes>(log));
         TopicPage* page = fixture::openInWordsMode(t, id::Zoo);
         if (mode != 1) QTest::mouseClick(page->button(mode), Qt::LeftButton);
+        log.clear();
         page->label()->setFittedCaption(" Trouve le lion. ");
         page->label()->show();
         QTest::mouseClick(page->windowHandle(), Qt::MouseButton(button), Qt::NoModifier,
                           fixture::at(page->label(), 60, 200));
-        QCOMPARE(page->SoundTimer3.enabled(), repeated);
+        QCOMPARE(log.contains(QStringLiteral("%1%2 label").arg(mode == 3 ? "Quiz" : "Test").arg(mode)), repeated);
+        QVERIFY(log.size() <= 1);
     }
 
     void imageHotspotsShowTheirPictures() {

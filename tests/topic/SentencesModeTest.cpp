@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "PageFixture.h"
+#include "support/PageFixture.h"
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"

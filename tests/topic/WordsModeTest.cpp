@@ -2,7 +2,7 @@
 // cancels what, with the pointer moved and clicked through the page window.
 #include <QTest>
 
-#include "PageFixture.h"
+#include "support/PageFixture.h"
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"

@@ -1,0 +1,17 @@
+#include "exercise/ExerciseModes.h"
+
+#include "exercise/QuizMode.h"
+#include "exercise/TestMode.h"
+#include "topic/TopicPage.h"
+
+namespace exercise {
+
+std::unique_ptr<TopicMode> ExerciseModes::make(TopicPage& page, int mode) const {
+    switch (mode) {
+    case page_mode::Quiz: return std::make_unique<QuizMode>(page);
+    case page_mode::Test: return std::make_unique<TestMode>(page);
+    default: return nullptr;
+    }
+}
+
+}  // namespace exercise

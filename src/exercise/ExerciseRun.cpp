@@ -1,0 +1,54 @@
+#include "exercise/ExerciseRun.h"
+
+#include "app/Controls.h"
+#include "app/Modal.h"
+#include "app/Program.h"
+#include "exercise/ExerciseDialog.h"
+#include "topic/PageBehaviour.h"
+#include "topic/TopicPage.h"
+#include "topic/WordLabel.h"
+
+namespace exercise {
+
+ExerciseRun::ExerciseRun(TopicPage& page, int mode) : page_(page), mode_(mode) {}
+
+int ExerciseRun::topicId() const { return page_.topicId(); }
+
+int ExerciseRun::currentQuestion() {
+    const AppState& s = appState();
+    if (s.QuestionIndex < 0 || size_t(s.QuestionIndex) >= s.QuestionList.size()) return -1;
+    return s.QuestionList[size_t(s.QuestionIndex)];
+}
+
+bool ExerciseRun::CheckAnswer() {
+    AppState& s = appState();
+    page_.label()->hide();
+    s.AwaitingAnswer = False;
+    const int q = currentQuestion();
+    const bool right = q >= 0 && content::answerAccepted(topicId(), q, page_.AnswerItem);
+    page_.AnswerRight = right ? True : False;
+    return right;
+}
+
+void ExerciseRun::showDialog(ExerciseDialog& dialog, content::ExerciseDialog kind, int item, std::function<void()> then,
+                             int topOffset) {
+    const content::DialogPlace place = content::dialogPlace(topicId(), kind, item);
+    dialog.placeBelow(page_.picture1(), topOffset >= 0 ? topOffset : place.topOffset, place.leftShift);
+    dialog.timer1().start();
+    const std::uint64_t run = run_;
+    showModal(&dialog, [this, run, then = std::move(then)] {
+        if (run == run_ && then) then();
+    });
+}
+
+void ExerciseRun::endRun() {
+    AppState& s = appState();
+    s.AwaitingAnswer = False;
+    page_.PageMode = page_mode::None;
+    page_.shape3()->hide();
+    page_.behaviour().exerciseEnded(page_, mode_);
+}
+
+int pointsForAttempt(int attempt) { return attempt <= 1 ? 3 : attempt == 2 ? 2 : 1; }
+
+}  // namespace exercise

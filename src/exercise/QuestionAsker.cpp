@@ -1,0 +1,85 @@
+#include "exercise/QuestionAsker.h"
+
+#include "app/Program.h"
+#include "app/Twips.h"
+#include "content/Catalogue.h"
+#include "content/ExerciseTables.h"
+#include "topic/PageBehaviour.h"
+#include "topic/TopicPage.h"
+#include "topic/WordLabel.h"
+
+namespace exercise {
+
+QuestionAsker::QuestionAsker(TopicPage& page, int mode, std::function<void()> ready)
+    : LabelTimer3(CaptionDelayMs, [this] { showCaption(); }),
+      SoundTimer3(PromptDelayMs, [this] { speak(); }),
+      SoundTimer7(content::WordAfterTrouveMs, [this] { speakWord(); }),
+      PauseTimer1(AnswerPauseMs, [this] { startAnswerWait(); }),
+      page_(page),
+      mode_(mode),
+      ready_(std::move(ready)) {}
+
+void QuestionAsker::stop() {
+    for (Timer* t : {&LabelTimer3, &SoundTimer3, &SoundTimer7, &PauseTimer1}) t->stop();
+}
+
+int QuestionAsker::question() const {
+    const AppState& s = appState();
+    if (s.QuestionIndex < 0 || size_t(s.QuestionIndex) >= s.QuestionList.size()) return -1;
+    return s.QuestionList[size_t(s.QuestionIndex)];
+}
+
+void QuestionAsker::showCaption() {
+    LabelTimer3.stop();
+    const int q = question();
+    if (q < 0) return;
+    const int topicId = page_.topicId();
+    // A page with machinery of its own brings the item into view first (Family's persons).
+    page_.behaviour().focusItem(page_, q);
+    page_.WordList(q);
+    WordLabel* label = page_.label();
+    const QString caption = content::questionCaption(topicId, q);
+    if (caption.isEmpty()) {
+        // The alphabet asks by sound alone.
+        label->hide();
+    } else {
+        label->setFittedCaption(caption);
+        twips::move(label, content::questionCaptionLeft(topicId, twips::width(label)), twips::top(label));
+        label->show();
+    }
+    SoundTimer3.start();
+}
+
+void QuestionAsker::speak() {
+    SoundTimer3.stop();
+    const int q = question();
+    if (q < 0) return;
+    const int topicId = page_.topicId();
+    AppState& s = appState();
+    if (content::questionPrompt(topicId) == content::QuestionPrompt::TrouveThenWord) {
+        PlaySound(QStringLiteral("gen004.wav"));
+        SoundTimer7.start();
+        return;
+    }
+    s.NextSoundFile = content::questionSoundName(topicId, q);
+    PlaySound(s.NextSoundFile);
+    if (mode_ == page_mode::Quiz) PauseTimer1.start();
+}
+
+void QuestionAsker::speakWord() {
+    SoundTimer7.stop();
+    const int q = question();
+    if (q < 0) return;
+    const int topicId = page_.topicId();
+    AppState& s = appState();
+    s.NextSoundFile = content::wordSoundName(topicId, q);
+    PlaySound(s.NextSoundFile);
+    if (mode_ == page_mode::Quiz || content::answerWaitAfterWordInTest(topicId)) PauseTimer1.start();
+}
+
+void QuestionAsker::startAnswerWait() {
+    PauseTimer1.stop();
+    if (ready_) ready_();
+}
+
+}  // namespace exercise

@@ -1,0 +1,213 @@
+#include "exercise/QuizMode.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/Controls.h"
+#include "app/Program.h"
+#include "app/Twips.h"
+#include "content/Catalogue.h"
+#include "exercise/QuestionDraw.h"
+#include "exercise/QuizForm.h"
+#include "topic/PageBehaviour.h"
+#include "topic/TopicPage.h"
+
+namespace exercise {
+
+namespace {
+const QString Correct = QStringLiteral("Correct !");
+const QString Wrong = QStringLiteral("Faux !");
+constexpr int QuizLength = 10;
+}  // namespace
+
+QuizMode::QuizMode(TopicPage& page)
+    : ExerciseRun(page, page_mode::Quiz),
+      SoundTimer4(FeedbackDelayMs, [this] { feedback(); }),
+      SoundTimer5(0, [this] {
+          SoundTimer5.stop();
+          AppState& s = appState();
+          s.NextSoundFile = content::wrongAnswerWordSound(topicId(), currentQuestion(), page_.AnswerItem);
+          PlaySound(s.NextSoundFile);
+      }),
+      TimerWait(RevealMs, [this] {
+          TimerWait.stop();
+          QuizNext();
+      }),
+      TimerFlash(FlashMs, [this] {
+          if (appState().QuestionIndex < QuizLength) page_.toggleHighlight(currentQuestion());
+      }),
+      asker_(page, page_mode::Quiz, [this] { takeAnswers(); }) {}
+
+QuizMode::~QuizMode() = default;
+
+QuizForm& QuizMode::form() {
+    if (!form_) form_ = std::make_unique<QuizForm>(&page_);
+    return *form_;
+}
+
+void QuizMode::start() {
+    newRun();
+    AppState& s = appState();
+    s.Score = 0;
+    DrawQuestions(page_, RunKind::Quiz);
+    s.QuestionIndex = 0;
+    s.AttemptCount = 0;
+    // A click left over from another run is never judged as this quiz's first answer.
+    s.AwaitingAnswer = False;
+    step_ = Step::Asking;
+    asker_.ask();
+}
+
+void QuizMode::stop() {
+    newRun();
+    asker_.stop();
+    for (Timer* t : {&SoundTimer4, &SoundTimer5, &TimerWait, &TimerFlash}) t->stop();
+    if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, false);
+    shownHotspot_ = -1;
+    step_ = Step::Idle;
+    if (form_ && form_->isVisible()) form_->hide();
+}
+
+void QuizMode::takeAnswers() {
+    // The caption may be clicked during the reveal or behind a dialog: that says the question
+    // again but opens no answer.
+    if (step_ == Step::Asking) appState().AwaitingAnswer = True;
+}
+
+void QuizMode::click(int item) {
+    AppState& s = appState();
+    if (s.AwaitingAnswer != True || step_ != Step::Asking) return;
+    const int q = currentQuestion();
+    if (q < 0) return;
+    // Time's clock and weather halves, Family's persons: some clicks are not answers at all.
+    if (content::quizClickIgnored(topicId(), item, q)) return;
+    page_.behaviour().answerClicked(page_, item, mode_);
+    ++s.AttemptCount;
+    page_.AnswerItem = int16_t(item);
+    judge();
+}
+
+void QuizMode::labelClicked() { asker_.repeat(); }
+
+void QuizMode::judge() {
+    AppState& s = appState();
+    const bool right = CheckAnswer();
+    step_ = Step::Judged;
+    if (right) {
+        s.Score = int16_t(s.Score + pointsForAttempt(s.AttemptCount));
+        result_ = Correct;
+        const int topic = page_.topicId();
+        if (s.Score > s.Progress.BestQuiz[size_t(topic)]) s.Progress.BestQuiz[size_t(topic)] = s.Score;
+    } else {
+        result_ = Wrong;
+    }
+    SoundTimer4.start();
+}
+
+void QuizMode::feedback() {
+    SoundTimer4.stop();
+    AppState& s = appState();
+    const int topic = topicId();
+    if (page_.AnswerRight == True) {
+        PlaySound(s.AttemptCount < 2 ? content::scoreSoundName(s.Score) : content::laterAttemptSound(topic));
+        QuizNext();
+        return;
+    }
+    if (const std::optional<QString> hint = content::wrongAnswerHint(topic, currentQuestion(), page_.AnswerItem)) {
+        PlaySound(*hint);
+    } else {
+        PlaySound(content::wrongAnswerSound(topic));
+        SoundTimer5.setInterval(content::wrongAnswerWordDelayMs(topic));
+        SoundTimer5.start();
+    }
+    if (s.AttemptCount > 2) {
+        reveal();
+    } else {
+        offerTryAgain();
+    }
+}
+
+void QuizMode::reveal() {
+    step_ = Step::Revealing;
+    const int q = currentQuestion();
+    page_.behaviour().focusItem(page_, q);
+    page_.showHighlight(q);
+    TimerFlash.start();
+    shownHotspot_ = content::hotspotShownWithAnswer(topicId(), q);
+    if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, true);
+    page_.behaviour().answerRevealed(page_, q);
+    TimerWait.start();
+}
+
+void QuizMode::offerTryAgain() {
+    QuizForm& dialog = form();
+    dialog.setQuestionScreen(Wrong, true);
+    showDialog(dialog, content::ExerciseDialog::QuizQuestion, currentQuestion(), [this] {
+        if (appState().DialogChoice != 0) {
+            // The same question again, caption and recording; the attempts count on.
+            step_ = Step::Asking;
+            asker_.ask();
+        } else {
+            endFromQuestionScreen();
+        }
+    });
+}
+
+void QuizMode::QuizNext() {
+    AppState& s = appState();
+    QuizForm& dialog = form();
+    const int q = currentQuestion();
+    if (s.QuestionIndex < QuizLength - 1) {
+        dialog.setQuestionScreen(result_, false);
+        int top = -1;
+        if (step_ == Step::Revealing) {
+            // On the map the dialog would cover some revealed countries: it goes higher, or as
+            // high as the screen needs.
+            if (const std::optional<int> offset = content::revealedQuizDialogOffset(topicId(), q)) {
+                const int pictureTop = twips::fromPx(page_.picture1()->mapToGlobal(QPoint(0, 0)).y());
+                const int screenHeight = twips::screenSize().height();
+                top = pictureTop + content::dialogPlace(topicId(), content::ExerciseDialog::QuizQuestion, q).topOffset >
+                              screenHeight
+                          ? std::max(0, screenHeight - 6750 - pictureTop)
+                          : *offset;
+            }
+        }
+        showDialog(dialog, content::ExerciseDialog::QuizQuestion, q, [this] {
+            closeQuestion();
+            AppState& state = appState();
+            if (state.DialogChoice != 0) {
+                ++state.QuestionIndex;
+                state.AttemptCount = 0;
+                step_ = Step::Asking;
+                asker_.ask();
+            } else {
+                endFromQuestionScreen();
+            }
+        }, top);
+        return;
+    }
+    // The tenth question is done: the score, and the choice to play again.
+    dialog.setFinalScreen(s.Score);
+    showDialog(dialog, content::ExerciseDialog::QuizFinal, -1, [this] {
+        closeQuestion();
+        step_ = Step::Idle;
+        endRun();
+        // "Encore": a new quiz at once, which goes on with the page's rotation.
+        if (appState().DialogChoice != 0) page_.modeButtonClicked(page_mode::Quiz);
+    });
+}
+
+void QuizMode::closeQuestion() {
+    TimerFlash.stop();
+    page_.hideHighlights();
+    if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, false);
+    shownHotspot_ = -1;
+    page_.behaviour().questionClosed(page_);
+}
+
+void QuizMode::endFromQuestionScreen() {
+    step_ = Step::Idle;
+    endRun();
+}
+
+}  // namespace exercise

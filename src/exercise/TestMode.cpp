@@ -1,0 +1,168 @@
+#include "exercise/TestMode.h"
+
+#include "app/Controls.h"
+#include "app/Program.h"
+#include "content/Catalogue.h"
+#include "exercise/QuestionDraw.h"
+#include "exercise/TestForm.h"
+#include "exercise/TestNextForm.h"
+#include "topic/PageBehaviour.h"
+#include "topic/TopicPage.h"
+#include "topic/WordLabel.h"
+
+namespace exercise {
+
+TestMode::TestMode(TopicPage& page)
+    : ExerciseRun(page, page_mode::Test),
+      TimerWait2(NextQuestionMs, [this] { NextTestQuestion(); }),
+      TimerFlash2(FlashMs, [this] { page_.toggleHighlight(page_.FlashItem); }),
+      asker_(page, page_mode::Test, [this] {
+          // Time and Going wait for the word before taking answers; a question already answered
+          // stays answered.
+          if (!answered_) appState().AwaitingAnswer = True;
+      }) {}
+
+TestMode::~TestMode() = default;
+
+TestForm& TestMode::form() {
+    if (!form_) form_ = std::make_unique<TestForm>(&page_);
+    return *form_;
+}
+
+TestNextForm& TestMode::nextForm() {
+    if (!nextForm_) nextForm_ = std::make_unique<TestNextForm>(&page_);
+    return *nextForm_;
+}
+
+void TestMode::start() {
+    newRun();
+    AppState& s = appState();
+    const int topic = topicId();
+    s.Score = 0;
+    s.QuestionRight.assign(MaxQuestions, False);
+    s.Progress.TestLength[size_t(topic)] = int16_t(content::testLength(topic));
+    DrawQuestions(page_, RunKind::Test);
+    s.QuestionIndex = 0;
+    answered_ = false;
+    s.AwaitingAnswer = True;
+    asker_.ask();
+}
+
+void TestMode::stop() {
+    newRun();
+    asker_.stop();
+    TimerWait2.stop();
+    TimerFlash2.stop();
+    if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, false);
+    shownHotspot_ = -1;
+    errors_.clear();
+    if (form_ && form_->isVisible()) form_->hide();
+    if (nextForm_ && nextForm_->isVisible()) nextForm_->hide();
+}
+
+void TestMode::click(int item) {
+    AppState& s = appState();
+    if (s.AwaitingAnswer != True || answered_) return;
+    PlaySound(QStringLiteral("Click.wav"));
+    page_.behaviour().answerClicked(page_, item, mode_);
+    page_.AnswerItem = int16_t(item);
+    answered_ = true;
+    if (CheckAnswer()) {
+        if (s.QuestionIndex >= 0 && size_t(s.QuestionIndex) < s.QuestionRight.size())
+            s.QuestionRight[size_t(s.QuestionIndex)] = True;
+        ++s.Score;
+    }
+    TimerWait2.start();
+}
+
+void TestMode::labelClicked() { asker_.repeat(); }
+
+void TestMode::NextTestQuestion() {
+    TimerWait2.stop();
+    AppState& s = appState();
+    if (s.QuestionIndex < int(s.QuestionList.size()) - 1) {
+        ++s.QuestionIndex;
+        answered_ = false;
+        s.AwaitingAnswer = True;
+        asker_.ask();
+        return;
+    }
+    showResult();
+}
+
+void TestMode::showResult() {
+    AppState& s = appState();
+    const int topic = topicId();
+    // A question answered before it was shown may still have its caption and prompt coming.
+    asker_.stop();
+    s.AwaitingAnswer = False;
+    page_.label()->hide();
+    if (s.Score > s.Progress.BestTest[size_t(topic)]) s.Progress.BestTest[size_t(topic)] = s.Score;
+    const int length = s.Progress.TestLength[size_t(topic)];
+    TestForm& dialog = form();
+    dialog.setResult(s.Score, length, content::reviewOffer(topic));
+    showDialog(dialog, content::ExerciseDialog::TestForm, -1, [this] {
+        if (appState().DialogChoice == 1) {
+            ReviewErrors();
+        } else {
+            endRun();
+        }
+    });
+}
+
+void TestMode::ReviewErrors() {
+    const AppState& s = appState();
+    errors_.clear();
+    for (size_t i = 0; i < s.QuestionList.size(); ++i) {
+        if (i >= s.QuestionRight.size() || s.QuestionRight[i] != True) errors_.push_back(int(i));
+    }
+    if (errors_.empty()) {
+        endRun();
+        return;
+    }
+    // Body's hotspot 32, which otherwise takes part in Write mode only, is there during the review.
+    shownHotspot_ = page_.record().clickRules.writeModeOnlyHotspot;
+    if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, true);
+    reviewError(0);
+}
+
+void TestMode::reviewError(size_t k) {
+    const AppState& s = appState();
+    page_.FlashItem = s.QuestionList[size_t(errors_[k])];
+    page_.behaviour().focusItem(page_, page_.FlashItem);
+    page_.showHighlight(page_.FlashItem);
+    TimerFlash2.start();
+    sayReviewedWord(k);
+}
+
+void TestMode::sayReviewedWord(size_t k) {
+    AppState& s = appState();
+    s.NextSoundFile = content::wordSoundName(topicId(), page_.FlashItem);
+    PlaySound(s.NextSoundFile);
+    TestNextForm& dialog = nextForm();
+    // "Suivant" only while another error follows.
+    dialog.command1()->setEnabled(k + 1 < errors_.size());
+    showDialog(dialog, content::ExerciseDialog::TestNextForm, page_.FlashItem, [this, k] {
+        const int choice = appState().DialogChoice;
+        if (choice == 2) {
+            sayReviewedWord(k);
+            return;
+        }
+        TimerFlash2.stop();
+        page_.hideHighlight(page_.FlashItem);
+        if (choice == 3 || k + 1 >= errors_.size()) {
+            endReview();
+        } else {
+            reviewError(k + 1);
+        }
+    });
+}
+
+void TestMode::endReview() {
+    if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, false);
+    shownHotspot_ = -1;
+    errors_.clear();
+    endRun();
+}
+
+}  // namespace exercise
