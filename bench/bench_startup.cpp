@@ -44,7 +44,7 @@ int child(int argc, char** argv, const QString& mode) {
     QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaBench"));
     QCoreApplication::setApplicationName(QStringLiteral("ParlavistaBench"));
     QApplication::setQuitOnLastWindowClosed(false);
-    Program program({QCoreApplication::applicationDirPath() + QStringLiteral("/../program"), nullptr, nullptr});
+    Program program({QCoreApplication::applicationDirPath() + QStringLiteral("/../program"), nullptr, nullptr, std::nullopt});
     Shell shell;
     // The splash is shown inside start(); watch every new top-level widget for its first paint.
     struct Watch : QObject {

@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     int hotspots = 0;
     for (int run = 0; run < runs; ++run) {
         {
-            Program program({folder.path(), &silent, [] {}});
+            Program program({folder.path(), &silent, [] {}, std::nullopt});
             QElapsedTimer clock;
             clock.start();
             TopicPage* page = openTopicPage(id::Town);

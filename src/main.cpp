@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     fonts::installSubstitutes();
 
-    Program program({QCoreApplication::applicationDirPath(), nullptr, nullptr});
+    Program program({QCoreApplication::applicationDirPath(), nullptr, nullptr, std::nullopt});
     const QString icon = program.picturePath(QStringLiteral("Icon.png"));
     if (!icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
     Shell shell;

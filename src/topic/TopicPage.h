@@ -164,6 +164,7 @@ private:
     void buildControls();
     void buildButtonBar();
     void buildSentenceDisplays();
+    void stackSmallHotspotsOnTop();
     void applyTooltips();
     void placeMarker(int mode);
     void stopAllTimers();

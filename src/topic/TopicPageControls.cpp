@@ -107,6 +107,7 @@ void TopicPage::buildControls() {
         connect(hotspot, &CaptionLabel::mouseMoved, this, [this, n](QPoint pos) { hotspotMouseMoved(n, pos); });
         hotspots_[n] = hotspot;
     }
+    stackSmallHotspotsOnTop();
     QuizUsed.assign(size_t(highestItem) + 1, 0);
     WriteUsed.assign(size_t(highestItem) + 1, 0);
 
@@ -156,6 +157,19 @@ void TopicPage::buildControls() {
     placeMarker(page_mode::Words);
 
     dialog_ = new SentencesDialog(picture1_, this);
+}
+
+void TopicPage::stackSmallHotspotsOnTop() {
+    // An object drawn in front of a larger one (a pencil on a desk, a table on the terrace) has
+    // the smaller hotspot: it lies above the larger one, so every object can be pointed at. Of two
+    // hotspots of the same size the later one stays on top.
+    std::vector<std::pair<int, CaptionLabel*>> bySize(hotspots_.begin(), hotspots_.end());
+    std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) {
+        const qint64 areaA = qint64(a.second->width()) * a.second->height();
+        const qint64 areaB = qint64(b.second->width()) * b.second->height();
+        return areaA != areaB ? areaA < areaB : a.first > b.first;
+    });
+    for (size_t i = 1; i < bySize.size(); ++i) bySize[i].second->stackUnder(bySize[i - 1].second);
 }
 
 void TopicPage::buildSentenceDisplays() {

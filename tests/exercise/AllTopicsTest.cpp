@@ -19,16 +19,22 @@ namespace id = content::topic_id;
 
 namespace {
 
-// A point of hotspot n (window pixels) where a click reaches it; null when it is covered.
-QPoint reachablePoint(TopicPage* page, int n) {
+// A point of hotspot n (window pixels) where a click reaches it, or reaches a hotspot accepted
+// for it lying over it; null when other things cover all of it. Also says what covers it.
+QPoint reachablePoint(TopicPage* page, int n, QString* coveredBy) {
     QWidget* hotspot = page->clickFrame(n);
     if (!hotspot || !hotspot->isVisible()) return {};
     const QRect r = hotspot->rect();
     for (int fy : {50, 30, 70, 15, 85}) {
         for (int fx : {50, 30, 70, 15, 85}) {
             const QPoint inside(r.width() * fx / 100, r.height() * fy / 100);
-            const QPoint onPicture = hotspot->mapTo(page->picture1(), inside);
-            if (page->picture1()->childAt(onPicture) == hotspot) return hotspot->mapTo(page, inside);
+            const QWidget* top = page->picture1()->childAt(hotspot->mapTo(page->picture1(), inside));
+            bool accepted = top == hotspot;
+            for (int h : content::expandItems(content::acceptedHotspots(page->topicId(), n))) {
+                accepted = accepted || (top && top == page->clickFrame(h));
+            }
+            if (accepted) return hotspot->mapTo(page, inside);
+            if (top && coveredBy && !coveredBy->contains(top->objectName())) *coveredBy += top->objectName() + " ";
         }
     }
     return {};
@@ -71,11 +77,12 @@ private slots:
             if (ownAnswerPath && (topicId == id::FoodAndDrink || q >= topic.clickRules.personStride)) {
                 page->answer(q);
             } else {
-                const QPoint point = reachablePoint(page, q);
+                QString coveredBy;
+                const QPoint point = reachablePoint(page, q, &coveredBy);
                 if (point.isNull()) {
-                    failures << QStringLiteral("%1 (%2): no point of its hotspot can be clicked")
+                    failures << QStringLiteral("%1 (%2): no point of its hotspot can be clicked, under %3")
                                     .arg(q)
-                                    .arg(page->CurrentWord);
+                                    .arg(page->CurrentWord, coveredBy);
                     continue;
                 }
                 fixture::click(page, point);

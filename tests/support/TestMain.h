@@ -1,5 +1,9 @@
 #pragma once
 // Runs several QtTest classes in one executable, under one QApplication (offscreen in CTest).
+//
+// Arguments naming a class pick what runs: `test_exercise QuizTest` runs that class only, and
+// `test_exercise QuizTest::threeWrongAnswersRevealTheObject` one of its functions (with a data
+// tag as QtTest takes it: `Class::function:tag`). Other arguments go to QtTest as they are.
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -7,16 +11,19 @@
 
 namespace testmain {
 
-using Factory = std::function<int(int argc, char** argv)>;
-std::vector<Factory>& registry();
+struct Entry {
+    const char* className;
+    std::function<int(int argc, char** argv)> run;
+};
+std::vector<Entry>& registry();
 
 template <typename T>
 struct Register {
     Register() {
-        registry().push_back([](int argc, char** argv) {
-            T test;
-            return QTest::qExec(&test, argc, argv);
-        });
+        registry().push_back({T::staticMetaObject.className(), [](int argc, char** argv) {
+                                  T test;
+                                  return QTest::qExec(&test, argc, argv);
+                              }});
     }
 };
 

@@ -426,6 +426,22 @@ private slots:
         QCOMPARE(int(t.state().LastMouseButton), button == int(Qt::RightButton) ? 2 : 4);
     }
 
+    void smallerHotspotsLieOnTop() {
+        // A table (item 27) on the terrace (its second hotspot 55, made later and larger): the
+        // click on the table says the table.
+        TestProgram t;
+        layout::PageLayout l;
+        l.hotspots[27] = {box(3300, 3300, 600, 400), {}};
+        l.hotspots[55] = {box(3000, 3000, 3000, 1500), {}};
+        fixture::writeLayout(t, id::House, l);
+        TopicPage* page = fixture::openInWordsMode(t, id::House);
+        fixture::click(page, fixture::at(page->clickFrame(27), 300, 200));
+        t.clock.advance(1000);
+        fixture::click(page, fixture::at(page->clickFrame(55), 2500, 1200));
+        t.clock.advance(1000);
+        QCOMPARE(fixture::soundsAfterOpening(t), (QStringList{"House\\House127.wav", "House\\House155.wav"}));
+    }
+
     void answerClicksReachTheExerciseMode() {
         TestProgram t;
         layout::PageLayout l;
