@@ -432,6 +432,24 @@ private slots:
         QCOMPARE(int(p.page->PageMode), how == 1 ? 1 : 0);
     }
 
+    void quizFormIconifiedWaitsForItsAnswer() {
+        Page p(id::Zoo);
+        startQuizWith(p, 3);
+        p.clickHotspot(4);
+        p.advance(100);
+        QuizForm& form = p.quiz().form();
+        form.setWindowState(Qt::WindowMinimized);
+        p.advance(5000);
+        QCOMPARE(int(p.page->PageMode), 3);
+        QVERIFY(!p.page->label()->isVisible());  // not asked again by itself
+        form.setWindowState(Qt::WindowNoState);
+        form.show();
+        p.clickButton(form.command1());
+        p.advance(500);
+        QVERIFY(p.page->label()->isVisible());
+        QCOMPARE(p.question(), 3);
+    }
+
     void aClickLeftOverFromATestIsNotAQuizAnswer() {
         Page p(id::Zoo);
         p.press(5);  // a test waits for its answer from the start

@@ -134,6 +134,31 @@ private slots:
         QVERIFY(p.test().nextForm().command1()->isEnabled());
     }
 
+    void iconifiedDialogsWaitForTheirAnswers() {
+        Page p(id::Zoo);
+        p.press(5);
+        answerAll(p, {1, 2});
+        TestForm& form = p.test().form();
+        form.setWindowState(Qt::WindowMinimized);
+        p.advance(3000);
+        QCOMPARE(int(p.page->PageMode), 5);
+        QVERIFY(!p.test().nextForm().isVisible());
+        form.setWindowState(Qt::WindowNoState);
+        form.show();
+        p.clickButton(form.comYes());
+        TestNextForm& next = p.test().nextForm();
+        QVERIFY(next.isVisible());
+        const int first = p.page->FlashItem;
+        next.setWindowState(Qt::WindowMinimized);
+        p.advance(3000);
+        QCOMPARE(int(p.page->FlashItem), first);
+        next.setWindowState(Qt::WindowNoState);
+        next.show();
+        p.clickButton(next.command1());
+        QVERIFY(p.page->FlashItem != first);
+        QVERIFY(next.isVisible());
+    }
+
     void jobs3AsksItsOwnWay() {
         Page p(id::Jobs3);
         p.press(5);

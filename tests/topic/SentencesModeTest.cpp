@@ -418,6 +418,27 @@ private slots:
         QVERIFY(p.page->button(0)->isEnabled());
     }
 
+    void dialogIconifiedWithThePageWaitsForItsAnswer() {
+        // The page minimised while the dialog is up: the run neither goes on nor ends by itself,
+        // and the pupil's choice, once made, acts once.
+        Page p(id::Zoo);
+        p.phrases();
+        p.untilDialog();
+        p.t.state().DialogChoice = 1;  // the choice of an earlier showing
+        p.page->setWindowState(Qt::WindowMinimized);
+        p.dialog()->setWindowState(Qt::WindowMinimized);
+        p.t.clock.advance(5000);
+        QCOMPARE(int(p.t.state().SentenceIndex), 0);
+        QCOMPARE(int(p.page->PageMode), 2);
+        p.page->setWindowState(Qt::WindowNoState);
+        p.dialog()->setWindowState(Qt::WindowNoState);
+        p.dialog()->show();
+        QTest::mouseClick(p.dialog()->command1(), Qt::LeftButton);
+        QCOMPARE(int(p.t.state().SentenceIndex), content::topic(id::Zoo).sentenceSequence.at(1));
+        p.t.clock.advance(20);
+        QCOMPARE(p.page->label()->caption(), sentenceText(id::Zoo, content::topic(id::Zoo).sentenceSequence.at(1)));
+    }
+
     void missingSentenceSoundStillBringsTheDialog() {
         Page p(id::Zoo);
         p.phrases();
