@@ -1,6 +1,7 @@
 // The exercise dialogs, driven as a pupil drives them: the quiz dialog's question and final
 // screens with their Polish hints, the test result, and the review of a test's errors.
 #include <QScreen>
+#include <QAccessible>
 #include <QTest>
 #include <memory>
 
@@ -119,6 +120,7 @@ private slots:
         if (!font.isEmpty()) {
             // A caption is what a screen reader says: no accessible name hides it.
             QCOMPARE(w->accessibleName(), QString());
+            if (!caption.isEmpty()) QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), caption);
             const QString actual = QString("%1 %2%3").arg(w->font().family()).arg(w->font().pixelSize()).arg(w->font().bold() ? " bold" : "");
             QCOMPARE(actual, font);
         }

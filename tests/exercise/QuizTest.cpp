@@ -1,6 +1,7 @@
 // Quiz mode in virtual time: asking, judging, the points and the recordings that answer them, the
 // three-wrong-answers reveal, QuizForm's screens and where it stands, and what the pupil's choices
 // and the mode buttons do to a quiz under way.
+#include <QAccessible>
 #include <QTest>
 
 #include <set>
@@ -69,6 +70,8 @@ private slots:
         // Centred over the picture, to the pixel.
         QVERIFY(qAbs(label->x() - twips::toPx((13980 - twips::width(label)) / 2)) <= 1);
         QCOMPARE(twips::top(label), 8760);
+        // What a screen reader reads from the word label is the question.
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->caption());
         p.advance(20);
         QCOMPARE(p.takeSounds(), QStringList{"House\\House306.wav"});
         // A click before the answer wait begins is not judged and not counted.

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# A whole quiz and a whole test on the kitchen page of the real program, driven by real X events
+# on a virtual display: each question is answered by clicking one object that no question asks
+# for (hotspot 30, never judged right), so every quiz question takes three wrong answers, the
+# reveal, and the next question, and the test ends with every answer wrong and a review.
+# Screenshots of a question, the "Faux !" screen, the final screen and the review are kept.
+set -euo pipefail
+program=$1
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xvfb.sh"
+mkdir -p "$out"
+unset PULSE_SERVER
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config"
+trap 'kill "${pid:-0}" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_xvfb
+
+passed=0 failed=0
+check() {
+  if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
+}
+px() { echo $(( ($1 + 7) / 15 )); }  # twips to pixels
+
+# A point of hotspot 30 (twips, on the page picture) that no smaller hotspot covers.
+layout="$(dirname "$program")/Pictures/Kitchen/Layout.json"
+read -r hx hy < <(python3 - "$layout" <<'PY'
+import json, sys
+spots = json.load(open(sys.argv[1]))["hotspots"]
+target = next(s for s in spots if s["item"] == 30)
+area = lambda s: s["width"] * s["height"]
+inside = lambda s, x, y: s["left"] <= x < s["left"] + s["width"] and s["top"] <= y < s["top"] + s["height"]
+for fy in (50, 30, 70, 20, 80):
+    for fx in (50, 30, 70, 20, 80):
+        x = target["left"] + target["width"] * fx // 100
+        y = target["top"] + target["height"] * fy // 100
+        if not any(inside(s, x, y) and s is not target and area(s) <= area(target) for s in spots):
+            print(x, y)
+            sys.exit(0)
+sys.exit(1)
+PY
+)
+
+# The program's visible windows of a size (pixels), one id a line.
+windows_of_size() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && echo "$id"
+  done
+  return 0
+}
+# Waits up to $3 seconds for a window of that size; prints its id.
+wait_dialog() {
+  local id
+  for _ in $(seq $(( $3 * 10 ))); do
+    id=$(windows_of_size "$1" "$2" | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+# Clicks at a twips position inside a window.
+click_in() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $(( X + $(px "$2") )) $(( Y + $(px "$3") )) click 1
+}
+shot() { import -window root "$out/$1.png"; }
+
+quiz_size="225 109"    # QuizForm, 3375 x 1635 twips
+test_size="254 137"    # TestForm, 3810 x 2055
+review_size="225 102"  # TestNextForm, 3375 x 1530
+
+"$program" > "$out/exercises.log" 2>&1 &
+pid=$!
+splash=""
+for _ in $(seq 100); do
+  splash=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+  [ -n "$splash" ] && break
+  sleep 0.1
+done
+sleep 8.5
+click_in "$splash" 3180 4290  # "Commencer"
+index=$(wait_window '^Parlavista$' 10 || true)
+check "the index comes up" '[ -n "$index" ]'
+sleep 0.5
+click_in "$index" 2677 2655  # "La cuisine"
+page=$(wait_window '^Parlavista - La cuisine$' 10 || true)
+check "the kitchen page opens" '[ -n "$page" ]'
+sleep 1
+
+# ---- Quiz: ten questions, three wrong answers each.
+click_in "$page" 5842 9607  # "Quiz"
+sleep 0.8
+shot quiz-question
+first_faux=1 dialog_seen=0
+for question in $(seq 10); do
+  for attempt in 1 2 3; do
+    sleep 0.9   # the question is asked again after "Encore" (500 ms caption, prompt, 100 ms pause)
+    click_in "$page" "$hx" "$hy"
+    if [ "$attempt" -lt 3 ]; then
+      dialog=$(wait_dialog $quiz_size 5 || true)
+      [ -n "$dialog" ] && dialog_seen=$((dialog_seen + 1))
+      if [ "$first_faux" = 1 ]; then sleep 0.3; shot quiz-faux; first_faux=0; fi
+      [ -n "$dialog" ] && click_in "$dialog" 907 1087  # "Encore"
+    fi
+  done
+  # The object flashes 3 s, then the next question's screen (or the final one).
+  dialog=$(wait_dialog $quiz_size 6 || true)
+  [ "$question" = 1 ] && { sleep 0.2; shot quiz-after-reveal; }
+  if [ "$question" -lt 10 ]; then
+    [ -n "$dialog" ] && click_in "$dialog" 907 1087  # "Suivant"
+  fi
+done
+check "every wrong answer brought the quiz dialog" '[ "$dialog_seen" = 20 ]'
+sleep 0.3
+shot quiz-final
+check "the final screen is up" '[ -n "$(windows_of_size $quiz_size)" ]'
+click_in "$dialog" 2467 1087  # "Finir"
+sleep 0.5
+check "Finir ends the quiz" '[ -z "$(windows_of_size $quiz_size)" ]'
+
+# ---- Test: 34 questions, one click each.
+click_in "$page" 12592 9607  # "Test"
+for question in $(seq 34); do
+  sleep 0.7
+  [ "$question" = 1 ] && shot test-question
+  click_in "$page" "$hx" "$hy"
+done
+result=$(wait_dialog $test_size 5 || true)
+check "the test result comes up" '[ -n "$result" ]'
+sleep 0.3
+shot test-result
+click_in "$result" 907 1447  # "Oui"
+review=$(wait_dialog $review_size 5 || true)
+check "Oui starts the review" '[ -n "$review" ]'
+sleep 0.6
+shot test-review
+click_in "$review" 1687 487  # "Suivant"
+sleep 0.6
+check "Suivant goes on to the next error" '[ -n "$(windows_of_size $review_size)" ]'
+click_in "$review" 2527 487  # "Finir"
+sleep 0.5
+check "Finir ends the review" '[ -z "$(windows_of_size $review_size)" ] && [ -z "$(windows_of_size $test_size)" ]'
+check "the program is still running" 'kill -0 "$pid"'
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
