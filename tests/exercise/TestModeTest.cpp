@@ -159,6 +159,35 @@ private slots:
         QVERIFY(next.isVisible());
     }
 
+    void closingThePageMidRunLeavesNothingBehind_data() {
+        QTest::addColumn<int>("stage");  // 0 between questions, 1 the result up, 2 the review up
+        QTest::newRow("between questions") << 0;
+        QTest::newRow("result up") << 1;
+        QTest::newRow("review up") << 2;
+    }
+    void closingThePageMidRunLeavesNothingBehind() {
+        QFETCH(int, stage);
+        Page p(id::Zoo);
+        p.press(5);
+        if (stage == 0) {
+            p.advance(500);
+            p.clickHotspot(p.question());
+        } else {
+            answerAll(p, {0});
+            if (stage == 2) p.clickButton(p.test().form().comYes());
+        }
+        const int flashed = p.page->FlashItem;
+        p.page->close();
+        QVERIFY(!p.test().form().isVisible());
+        QVERIFY(!p.test().nextForm().isVisible());
+        QVERIFY(testTimersIdle(p));
+        p.takeSounds();
+        p.advance(5000);
+        QCOMPARE(p.takeSounds(), QStringList());
+        if (stage == 2) QVERIFY(!p.page->shape2(flashed)->isVisible());
+        QCOMPARE(int(p.page->PageMode), 0);
+    }
+
     void jobs3AsksItsOwnWay() {
         Page p(id::Jobs3);
         p.press(5);
