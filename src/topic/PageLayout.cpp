@@ -28,6 +28,7 @@ const QString Frames = QStringLiteral("frames");
 const QString Arrows = QStringLiteral("arrows");
 const QString SentenceFrames = QStringLiteral("sentenceFrames");
 const QString Overlays = QStringLiteral("overlays");
+const QString Controls = QStringLiteral("controls");
 const QString Item = QStringLiteral("item");
 const QString Sentence = QStringLiteral("sentence");
 const QString Name = QStringLiteral("name");
@@ -55,7 +56,7 @@ public:
         const Section sections[] = {
             {Hotspots, Key::ByItem, true},          {Frames, Key::ByItem, false},
             {Arrows, Key::ByItem, true},            {SentenceFrames, Key::BySentence, false},
-            {Overlays, Key::ByName, true},
+            {Overlays, Key::ByName, true},          {Controls, Key::ByName, true},
         };
         for (auto it = root.begin(); it != root.end(); ++it) {
             const QString& member = it.key();
@@ -130,6 +131,15 @@ private:
         if (section.picture && entry.contains(Picture)) geometry.picture = readPicture(entry.value(Picture), where);
 
         const content::TopicRecord& record = content::topic(topicId_);
+        if (section.key == Key::ByName && section.name == Controls) {
+            const QString name = entry.value(Name).toString();
+            if (!variants::isOwnControl(topicId_, name)) {
+                problem(where + QStringLiteral(": \"%1\" is not a control of this page; skipped").arg(name));
+                return;
+            }
+            insertOnce(out.controls, name, geometry, where);
+            return;
+        }
         if (section.key == Key::ByName) {
             const QString name = entry.value(Name).toString();
             if (!variants::hasOverlay(variants::pageVariant(topicId_), name)) {
@@ -285,6 +295,7 @@ QByteArray write(const PageLayout& layout, int topicId) {
     root.insert(Arrows, itemList(layout.arrows, Item, pictureBoxObject));
     root.insert(SentenceFrames, itemList(layout.sentenceFrames, Sentence, boxObject));
     root.insert(Overlays, itemList(layout.overlays, Name, pictureBoxObject));
+    if (!layout.controls.empty()) root.insert(Controls, itemList(layout.controls, Name, pictureBoxObject));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

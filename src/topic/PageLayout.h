@@ -1,7 +1,8 @@
 #pragma once
 // The geometry of one topic page, read from the file "Layout.json" in the topic's picture folder:
 // where the hotspots ClickFrame(n), the highlight frames Shape2(n), the arrows Arrow(n), the
-// sentence frames Shape1(k) and the overlay pictures lie on the page picture, in twips. The
+// sentence frames Shape1(k), the overlay pictures and a special page's own controls lie on the
+// page picture, in twips. The
 // format is described in docs/layout-format.md.
 //
 // The reader is a pure function of the file's bytes and the topic (Qt Core only), so the content
@@ -50,6 +51,9 @@ struct PageLayout {
     std::map<int, PictureBoxGeometry> arrows;    // Arrow(item)
     std::map<int, Box> sentenceFrames;           // Shape1(sentence)
     std::map<QString, PictureBoxGeometry> overlays;  // "Picture2", "Picture3", "Picture4"
+    // The controls of a special page's own machinery, by control name ("PersonLabel(1)",
+    // "QuizFrame(12)"); the names a page may have are variants::ownControlNames.
+    std::map<QString, PictureBoxGeometry> controls;
     bool operator==(const PageLayout&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "content/Catalogue.h"
+#include "content/Vocabulary.h"
 
 namespace variants {
 
@@ -214,6 +215,41 @@ bool overlayShownWith(const PageVariant& variant, const QString& name, int sente
 bool hasOverlay(const PageVariant& variant, const QString& name) {
     return std::any_of(variant.overlays.begin(), variant.overlays.end(),
                        [&](const Overlay& o) { return o.name == name; });
+}
+
+std::vector<QString> ownControlNames(int topicId) {
+    std::vector<QString> names;
+    auto indexed = [&](const char* name, int first, int last) {
+        for (int n = first; n <= last; ++n) names.push_back(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n));
+    };
+    switch (topicId) {
+    case id::Family:
+        names.push_back(QStringLiteral("Chooser"));
+        indexed("PersonLabel", 0, 2);
+        indexed("Image1", 0, 3);
+        indexed("SentenceLabel", 0, 6);
+        break;
+    case id::FoodAndDrink:
+        indexed("QuizFrame", 0, 35);
+        names.push_back(QStringLiteral("Picture5"));
+        break;
+    case id::Shops:
+        for (int n : content::topic(id::Shops).hotspotItems) {
+            if (content::shopSign(n)) names.push_back(QStringLiteral("Label1(%1)").arg(n));
+        }
+        break;
+    case id::Seasons:
+        for (int k = 1; k <= 4; ++k) names.push_back(QStringLiteral("Label%1").arg(k));
+        break;
+    default:
+        break;
+    }
+    return names;
+}
+
+bool isOwnControl(int topicId, const QString& name) {
+    const std::vector<QString> names = ownControlNames(topicId);
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace variants

@@ -95,4 +95,12 @@ bool overlayShownWith(const PageVariant& variant, const QString& name, int sente
 // Whether the page has the overlay picture `name` at all.
 bool hasOverlay(const PageVariant& variant, const QString& name);
 
+// The controls of a page's own machinery that its layout file places (the "controls" section):
+// Family's chooser panel "Chooser", name tags "PersonLabel(p)", person pictures "Image1(p)" and
+// sentence tags "SentenceLabel(k)"; the restaurant's answer boxes "QuizFrame(n)" and dish box
+// "Picture5"; the shop signs "Label1(n)"; the Seasons headings "Label1" to "Label4". Empty for
+// the other pages.
+std::vector<QString> ownControlNames(int topicId);
+bool isOwnControl(int topicId, const QString& name);
+
 }  // namespace variants

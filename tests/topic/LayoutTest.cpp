@@ -124,6 +124,32 @@ private slots:
         QCOMPARE(read.layout.arrows.at(0).picture, QStringLiteral("Town/Arrow.gif"));
     }
 
+    void specialPagesPlaceTheirOwnControls() {
+        // Family's name tags and person pictures, a restaurant answer box: kept by name and
+        // written back; a name the page does not have is skipped.
+        layout::PageLayout family;
+        family.controls[QStringLiteral("PersonLabel(1)")] = {{4000, 7000, 1200, 300}, {}};
+        family.controls[QStringLiteral("Image1(3)")] = {{6000, 1000, 3000, 5000}, QStringLiteral("Family\\Person3.gif")};
+        const layout::ReadResult read = layout::read(layout::write(family, id::Family), id::Family);
+        QCOMPARE(read.problems, QStringList());
+        QVERIFY(read.layout == family);
+
+        const layout::ReadResult food = layout::read(
+            wrap("\"controls\": [{\"name\": \"QuizFrame(35)\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300},"
+                 "{\"name\": \"QuizFrame(36)\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300},"
+                 "{\"name\": \"PersonLabel(0)\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300}]"),
+            id::FoodAndDrink);
+        QCOMPARE(food.layout.controls.size(), size_t(1));
+        QCOMPARE(food.layout.controls.at(QStringLiteral("QuizFrame(35)")).box, (layout::Box{15, 30, 450, 300}));
+        QCOMPARE(food.problems.size(), 2);
+        QVERIFY(food.problems.first().contains(QStringLiteral("not a control of this page")));
+        // A page without machinery of its own has no controls to place.
+        QVERIFY(variants::ownControlNames(id::Zoo).empty());
+        QVERIFY(variants::isOwnControl(id::Shops, QStringLiteral("Label1(9)")));
+        QVERIFY(!variants::isOwnControl(id::Shops, QStringLiteral("Label1(4)")));  // no sign, no shop
+        QVERIFY(variants::isOwnControl(id::Seasons, QStringLiteral("Label4")));
+    }
+
     void oversizedFileIsNotRead() {
         QByteArray big = wrap("\"hotspots\": []");
         big.append(QByteArray(int(layout::MaxFileBytes), ' '));
