@@ -182,6 +182,8 @@ std::array<PageVariant, content::TopicCount> buildVariants() {
     rows[id::Time].labelForEmptyWord = true;
     rows[id::Farm].hoverWithoutLabel = {30, 31};
     rows[id::Alphabet].hoverShowsNothing = true;
+    rows[id::Numbers].captionedHotspots = true;
+    rows[id::Alphabet].captionedHotspots = true;
     rows[id::Alphabet].fixedWordSoundDelay = 20;
     rows[id::Alphabet].clickLeavesLabelTimer = true;
     rows[id::FoodAndDrink].fixedWordSoundDelay = 100;

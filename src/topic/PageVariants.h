@@ -74,6 +74,8 @@ struct PageVariant {
     unsigned labelBackgroundBgr = 0x00E0FFFF;  // the word label's background (&H00BBGGRR)
     int wordLabelRightEdge = 13890;   // Words mode: the label's right edge at most here
     bool hasSoundTimer7 = false;      // the exercises of these pages speak the item's own word
+    bool captionedHotspots = false;   // Numbers, Alphabet: a page without a picture, whose hotspots
+                                      // are cards printed with their caption
 
     // Words mode.
     content::ItemRanges fullStopItems;   // Time: the label reads " " + word + ". "

@@ -165,6 +165,8 @@ private:
     void buildButtonBar();
     void buildSentenceDisplays();
     void stackSmallHotspotsOnTop();
+    void printCaption(CaptionLabel* hotspot, const QString& caption);
+    void fitCaptions();
     void applyTooltips();
     void placeMarker(int mode);
     void stopAllTimers();

@@ -3,6 +3,7 @@
 // input), the marker, the word label above the hotspots, and last the arrows, the inset box or
 // overlay pictures and the buttons, which stand above everything drawn on the picture.
 #include <QFile>
+#include <QFontMetrics>
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ const QColor Red = toolkit::fromBgr(0x000000FF);
 const QColor Blue = toolkit::fromBgr(0x00FF0000);
 const QColor LightGreen = toolkit::fromBgr(0x00C0FFC0);
 constexpr int FrameBorderPx = 4;
+const QColor CardText(0, 0, 128);
 
 QString indexed(const char* name, int n) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n); }
 
@@ -99,6 +101,7 @@ void TopicPage::buildControls() {
             hotspot = image;
         }
         hotspot->setObjectName(indexed("ClickFrame", n));
+        if (variant_.captionedHotspots) printCaption(hotspot, content::hotspotCaption(topicId_, n).value_or(QString()));
         const QString word = content::word(topicId_, n).value_or(QString()).trimmed();
         if (!word.isEmpty()) hotspot->setAccessibleName(word);
         place(hotspot, geometry->second.box);
@@ -108,6 +111,7 @@ void TopicPage::buildControls() {
         hotspots_[n] = hotspot;
     }
     stackSmallHotspotsOnTop();
+    fitCaptions();
     QuizUsed.assign(size_t(highestItem) + 1, 0);
     WriteUsed.assign(size_t(highestItem) + 1, 0);
 
@@ -157,6 +161,32 @@ void TopicPage::buildControls() {
     placeMarker(page_mode::Words);
 
     dialog_ = new SentencesDialog(picture1_, this);
+}
+
+void TopicPage::printCaption(CaptionLabel* hotspot, const QString& caption) {
+    // A card with its number or letter, as large as fits the card.
+    if (caption.isEmpty()) return;
+    hotspot->setTransparent(false);
+    hotspot->setColors(CardText, Qt::white);
+    hotspot->setFrameStyle(QFrame::Box | QFrame::Plain);
+    hotspot->setLineWidth(1);
+    hotspot->setAlignment(Qt::AlignCenter);
+    hotspot->setCaption(caption);
+}
+
+void TopicPage::fitCaptions() {
+    if (!variant_.captionedHotspots) return;
+    for (auto& [n, hotspot] : hotspots_) {
+        if (hotspot->caption().isEmpty()) continue;
+        QFont font = fonts::comic(12, true);
+        int size = std::max(8, hotspot->height() * 55 / 100);
+        for (; size > 8; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).horizontalAdvance(hotspot->caption()) <= hotspot->width() * 85 / 100) break;
+        }
+        font.setPixelSize(size);
+        hotspot->setFont(font);
+    }
 }
 
 void TopicPage::stackSmallHotspotsOnTop() {

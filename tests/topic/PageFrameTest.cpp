@@ -1,6 +1,7 @@
 // The page frame: opening like the index does, the tooltips, the mode switch and its marker, the
 // three window states, leaving by the Menu button or the close box, reopening, bad content.
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "support/PageFixture.h"
@@ -440,6 +441,36 @@ private slots:
         fixture::click(page, fixture::at(page->clickFrame(55), 2500, 1200));
         t.clock.advance(1000);
         QCOMPARE(fixture::soundsAfterOpening(t), (QStringList{"House\\House127.wav", "House\\House155.wav"}));
+    }
+
+    void pagesWithoutAPictureShowTheirCards_data() {
+        QTest::addColumn<int>("topicId");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Numbers 8") << id::Numbers << 7 << "8";
+        QTest::newRow("Numbers, a million") << id::Numbers << 48 << "1 000 000";
+        QTest::newRow("Alphabet Z") << id::Alphabet << 25 << "Z";
+    }
+    void pagesWithoutAPictureShowTheirCards() {
+        // Numbers and the alphabet have no picture: their hotspots are cards printed with the
+        // number or the letter, in a size that fits the card, and named by the French word.
+        QFETCH(int, topicId);
+        QFETCH(int, item);
+        QFETCH(QString, caption);
+        TestProgram t;
+        layout::PageLayout l;
+        l.hotspots[item] = {box(600, 600, 1155, 1050), {}};
+        fixture::writeLayout(t, topicId, l);
+        TopicPage* page = fixture::openInWordsMode(t, topicId);
+        CaptionLabel* card = page->clickFrame(item);
+        QCOMPARE(card->caption(), caption);
+        QVERIFY(card->isVisible());
+        QVERIFY(QFontMetrics(card->font()).horizontalAdvance(caption) <= card->width());
+        QVERIFY(card->font().pixelSize() >= 12);
+        QCOMPARE(card->accessibleName(), content::word(topicId, item)->trimmed());
+        // Pages with a picture keep their hotspots invisible.
+        TopicPage* zoo = fixture::openInWordsMode(t, id::Zoo);
+        for (const auto& [n, hotspot] : zoo->hotspots()) QVERIFY(hotspot->caption().isEmpty());
     }
 
     void answerClicksReachTheExerciseMode() {
