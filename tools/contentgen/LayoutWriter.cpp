@@ -106,11 +106,26 @@ QByteArray write(const scene::Scene& s, const std::map<QString, Overlay>& overla
         o.insert(QStringLiteral("picture"), overlay.picture);
         overlayList.append(o);
     }
+    // A special page's own controls (name tags, answer boxes, signs, headings), where the scene
+    // places them.
+    QJsonArray controls;
+    const QJsonArray placed = s.root.value(QStringLiteral("controls")).toArray();
+    for (int i = 0; i < placed.size(); ++i) {
+        const QJsonObject c = placed[i].toObject();
+        const QString where = s.file + QStringLiteral(": controls[%1]").arg(i);
+        const QString name = c.value(QStringLiteral("name")).toString();
+        if (name.isEmpty()) throw SceneError(where + QStringLiteral(": no \"name\""));
+        QJsonObject o = box(clampTo(scene::readBox(c.value(QStringLiteral("box")), where), QRectF(0, 0, scene::HotspotRight, scene::PageHeight)));
+        o.insert(QStringLiteral("name"), name);
+        if (c.contains(QStringLiteral("picture"))) o.insert(QStringLiteral("picture"), c.value(QStringLiteral("picture")).toString());
+        controls.append(o);
+    }
     root.insert(QStringLiteral("hotspots"), hotspots);
     root.insert(QStringLiteral("frames"), frames);
     root.insert(QStringLiteral("arrows"), arrows);
     if (!sentenceFrames.isEmpty()) root.insert(QStringLiteral("sentenceFrames"), sentenceFrames);
     if (!overlayList.isEmpty()) root.insert(QStringLiteral("overlays"), overlayList);
+    if (!controls.isEmpty()) root.insert(QStringLiteral("controls"), controls);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
