@@ -5,6 +5,7 @@
 #include "topic/ExerciseModeFactory.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
+#include "topic/special/SpecialPages.h"
 
 TopicPages::~TopicPages() = default;
 
@@ -18,7 +19,11 @@ TopicPage& TopicPages::page(int topicId) {
     std::unique_ptr<TopicPage>& slot = pages_.at(size_t(topicId));
     if (!slot) {
         slot = std::make_unique<TopicPage>(topicId);
-        if (const BehaviourFactory& factory = factories_.at(size_t(topicId))) slot->attachBehaviour(factory(*slot));
+        if (const BehaviourFactory& factory = factories_.at(size_t(topicId))) {
+            slot->attachBehaviour(factory(*slot));
+        } else if (std::unique_ptr<PageBehaviour> own = special::behaviourFor(*slot)) {
+            slot->attachBehaviour(std::move(own));
+        }
         if (exerciseModes_) slot->installExerciseModes(*exerciseModes_);
     }
     return *slot;

@@ -28,7 +28,8 @@ public:
     // The page if it was made already, else nullptr.
     TopicPage* existing(int topicId) const;
 
-    // The machinery a special page attaches to the template; used for pages made from now on.
+    // The machinery a page attaches to the template, in place of its own (topic/special), for
+    // pages made from now on (tests attach their own).
     void setBehaviourFactory(int topicId, BehaviourFactory factory);
     // Quiz, Write and Test, for every page (made already or later).
     void setExerciseModes(std::shared_ptr<const ExerciseModeFactory> factory);
