@@ -32,6 +32,11 @@ public:
     virtual void pointerLeft(TopicPage&) {}
     // The item whose word the hover label shows for hotspot n.
     virtual int hoverWordItem(TopicPage&, int hotspot) { return hotspot; }
+    // Words mode: the label delay has passed over hotspot n. Return true when the page shows its
+    // own thing in place of the floating word label (a shop's sign, a dish); ownWordLabelShown
+    // then says whether it is up, for the delay of a click's sound.
+    virtual bool showOwnWordLabel(TopicPage&, int /*hotspot*/) { return false; }
+    virtual bool ownWordLabelShown(TopicPage&) { return false; }
     // The ItemNumber a click on hotspot n stands for, once the topic's ignored hotspots are
     // dropped; -1 when the click does nothing in this mode.
     virtual int clickedItem(TopicPage& page, int hotspot, int mode);

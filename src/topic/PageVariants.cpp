@@ -184,6 +184,8 @@ std::array<PageVariant, content::TopicCount> buildVariants() {
     rows[id::Alphabet].hoverShowsNothing = true;
     rows[id::Numbers].captionedHotspots = true;
     rows[id::Alphabet].captionedHotspots = true;
+    // The song in the Write button's place has its marker like every other mode.
+    rows[id::Alphabet].markerInWriteMode = true;
     rows[id::Alphabet].fixedWordSoundDelay = 20;
     rows[id::Alphabet].clickLeavesLabelTimer = true;
     rows[id::FoodAndDrink].fixedWordSoundDelay = 100;

@@ -51,7 +51,8 @@ void WordsMode::click(int item) {
     const variants::PageVariant& variant = page_.variant();
     AppState& s = appState();
     s.NextSoundFile = content::wordSoundName(page_.topicId(), item);
-    int delay = page_.label()->isVisible() ? SoundDelayShownMs : SoundDelayHiddenMs;
+    const bool labelUp = page_.label()->isVisible() || page_.behaviour().ownWordLabelShown(page_);
+    int delay = labelUp ? SoundDelayShownMs : SoundDelayHiddenMs;
     if (variant.fixedWordSoundDelay > 0) delay = variant.fixedWordSoundDelay;
     // Setting the interval restarts a delay already counting (a second click).
     page_.SoundTimer1.setInterval(delay);
@@ -69,6 +70,7 @@ QString WordsMode::labelText(int item, const QString& word) const {
 void WordsMode::showLabel() {
     page_.LabelTimer1.stop();
     const int hotspot = page_.HoverItem;
+    if (page_.behaviour().showOwnWordLabel(page_, hotspot)) return;
     page_.WordList(page_.behaviour().hoverWordItem(page_, hotspot));
     if (page_.CurrentWord.isEmpty() && !page_.variant().labelForEmptyWord) return;
     CaptionLabel* frame = page_.clickFrame(hotspot);
