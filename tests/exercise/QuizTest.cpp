@@ -453,6 +453,18 @@ private slots:
         QCOMPARE(p.question(), 3);
     }
 
+    void timeIgnoresAClockClickForAWeatherQuestion() {
+        // Asked for the weather, a click on a clock is no answer at all, and the other way round.
+        Page p(id::Time);
+        startQuizWith(p, 3);
+        p.clickHotspot(14);
+        QCOMPARE(int(p.t.state().AttemptCount), 0);
+        QCOMPARE(int(p.t.state().AwaitingAnswer), -1);
+        p.clickHotspot(5);
+        QCOMPARE(int(p.t.state().AttemptCount), 1);
+        QCOMPARE(int(p.page->AnswerRight), 0);
+    }
+
     void aClickLeftOverFromATestIsNotAQuizAnswer() {
         Page p(id::Zoo);
         p.press(5);  // a test waits for its answer from the start
