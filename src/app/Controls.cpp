@@ -180,7 +180,16 @@ void setHourglass(QWidget* window, bool on) {
     }
 }
 
-void beep() { QApplication::beep(); }
+namespace {
+int beeps = 0;
+}
+
+void beep() {
+    ++beeps;
+    QApplication::beep();
+}
+
+int beepCount() { return beeps; }
 
 QColor greyText() { return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
 

@@ -114,6 +114,9 @@ namespace toolkit {
 void setHourglass(QWidget* window, bool on);
 // The system beep.
 void beep();
+// How many beeps the program has made so far (the platform's beep leaves no other trace a test
+// could read).
+int beepCount();
 // The system's grey-text colour (disabled text).
 QColor greyText();
 // A colour written as &H00BBGGRR.

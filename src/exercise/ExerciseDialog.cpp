@@ -50,8 +50,9 @@ void ExerciseDialog::placeBelow(const QWidget* anchor, int topOffsetTwips, int l
     move(left, anchorTop + twips::toPx(topOffsetTwips));
 }
 
-Button* ExerciseDialog::makeButton(const char* name, const QString& caption, int left, int top, int width, int height) {
-    auto* b = new Button(this, caption);
+Button* ExerciseDialog::makeButton(const char* name, const QString& caption, int left, int top, int width, int height,
+                                   QWidget* parent) {
+    auto* b = new Button(parent ? parent : this, caption);
     b->setObjectName(QLatin1String(name));
     b->setFont(fonts::comic(12));
     b->setBackground(ButtonGrey);

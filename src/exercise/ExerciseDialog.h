@@ -28,7 +28,10 @@ public:
     Timer& timer1() { return Timer1; }
 
 protected:
-    Button* makeButton(const char* name, const QString& caption, int left, int top, int width, int height);
+    // A grey push button in Comic Sans MS 12, placed in twips inside `parent` (the dialog itself
+    // when none is given).
+    Button* makeButton(const char* name, const QString& caption, int left, int top, int width, int height,
+                       QWidget* parent = nullptr);
     // `Picture1`: a borderless box in the background colour that takes the keyboard focus when the
     // dialog refreshes, so that no button is preselected.
     PictureBox* makeFocusPicture(int left, int top, int width, int height);
