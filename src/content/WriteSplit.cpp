@@ -247,8 +247,10 @@ std::optional<WriteQuestion> writeQuestion(int topicId, int item)
         singularOrPlural(question, w.startsWith(u"des "));
         return question;
     case Transport:
+        // "C'est " is said as it is on every other topic that writes it.
         question = generalSplit(w);
-        question.sentenceStart = CestStart; // no prompt recording
+        question.sentenceStart = CestStart;
+        question.promptSound = SingularPrompt;
         return question;
     case FoodAndDrink:
         question = foodSplit(item, w);

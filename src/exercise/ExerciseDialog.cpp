@@ -46,7 +46,13 @@ void ExerciseDialog::placeBelow(const QWidget* anchor, int topOffsetTwips, int l
     const QScreen* screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const int left = area.left() + (area.width() - width()) / 2 - twips::toPx(leftShiftTwips);
-    const int anchorTop = anchor ? anchor->mapToGlobal(QPoint(0, 0)).y() : area.top();
+    // The page's Top is its window's outer edge, title bar included, and the anchor's Top is
+    // counted inside the window from there: the dialog stands as high on every desktop.
+    int anchorTop = area.top();
+    if (anchor) {
+        const QWidget* window = anchor->window();
+        anchorTop = window->frameGeometry().top() + anchor->mapTo(window, QPoint(0, 0)).y();
+    }
     move(left, anchorTop + twips::toPx(topOffsetTwips));
 }
 

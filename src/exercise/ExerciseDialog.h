@@ -21,7 +21,8 @@ public:
     ExerciseDialog(const QString& name, int widthTwips, int heightTwips, QWidget* parent = nullptr);
 
     // Centred horizontally on the screen of `anchor` and moved `leftShiftTwips` to the left; its top
-    // `topOffsetTwips` below the top of `anchor` (the page picture) on the screen.
+    // `topOffsetTwips` below the page's Top (its window's outer edge) plus the anchor's place in
+    // the window (the page picture's Top).
     void placeBelow(const QWidget* anchor, int topOffsetTwips, int leftShiftTwips = 0);
 
     // 20 ms, one-shot: the dialog's own refresh after it is shown (enabled by the code that shows it).

@@ -1,5 +1,5 @@
 #pragma once
-// The exercise modes of every topic page: Quiz and Test (Write comes with its own mode object).
+// The exercise modes of every topic page: Quiz, Write and Test.
 // The program gives this factory to the topic pages where it is put together.
 #include "topic/ExerciseModeFactory.h"
 

@@ -164,7 +164,8 @@ void QuizMode::QuizNext() {
             // On the map the dialog would cover some revealed countries: it goes higher, or as
             // high as the screen needs.
             if (const std::optional<int> offset = content::revealedQuizDialogOffset(topicId(), q)) {
-                const int pictureTop = twips::fromPx(page_.picture1()->mapToGlobal(QPoint(0, 0)).y());
+                const int pictureTop =
+                    twips::fromPx(page_.frameGeometry().top() + page_.picture1()->mapTo(&page_, QPoint(0, 0)).y());
                 const int screenHeight = twips::screenSize().height();
                 top = pictureTop + content::dialogPlace(topicId(), content::ExerciseDialog::QuizQuestion, q).topOffset >
                               screenHeight

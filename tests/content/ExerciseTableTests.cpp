@@ -281,7 +281,7 @@ void ExerciseTableTests::writeQuestions_data()
     row("Clothes une", Clothes, 38, u"C'est "_s, u"une "_s, u"robe"_s, u"gen201.wav"_s);
     row("Clothes des", Clothes, 22, u"Ce sont "_s, u"des "_s, u"gants"_s, u"gen202.wav"_s);
     row("Transport", Transport, 0, u"C'est "_s, generalSplit(*word(Transport, 0)).articleText,
-        generalSplit(*word(Transport, 0)).targetWord, QString());
+        generalSplit(*word(Transport, 0)).targetWord, u"gen201.wav"_s);
     row("Food bol", FoodAndDrink, 10, u"C'est "_s, u"un bol de "_s, u"soupe"_s, u"gen201.wav"_s);
     row("Food oeufs", FoodAndDrink, 29, u"C'est "_s, u"une boîte d'"_s, u"oeufs"_s, u"gen201.wav"_s);
     row("Food assiette", FoodAndDrink, 17, u"C'est "_s, u"une assiette de "_s, u"frites"_s, u"gen201.wav"_s);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A whole quiz and a whole test on the kitchen page of the real program, driven by real X events
-# on a virtual display: each question is answered by clicking one object that no question asks
-# for (hotspot 30, never judged right), so every quiz question takes three wrong answers, the
-# reveal, and the next question, and the test ends with every answer wrong and a review.
-# Screenshots of a question, the "Faux !" screen, the final screen and the review are kept.
+# A whole quiz, a whole test and a whole writing round on the kitchen page of the real program,
+# driven by real X events on a virtual display: each question is answered by clicking one object
+# that no question asks for (hotspot 30, never judged right), so every quiz question takes three
+# wrong answers, the reveal, and the next question, and the test ends with every answer wrong and
+# a review; each word is typed and checked wrong three times. Screenshots of a question, the
+# "Faux !" screen, the final screen, the review, a half-typed word and the writing result are kept.
 set -euo pipefail
 program=$1
 out=$2
@@ -143,6 +144,30 @@ check "Suivant goes on to the next error" '[ -n "$(windows_of_size $review_size)
 click_in "$review" 2527 487  # "Finir"
 sleep 0.5
 check "Finir ends the review" '[ -z "$(windows_of_size $review_size)" ] && [ -z "$(windows_of_size $test_size)" ]'
+# ---- Write: ten words typed through X key events, each checked wrong three times.
+writer_size="369 145"   # Writer, 5535 x 2175
+form_size="254 110"     # WriterForm, 3810 x 1650
+click_in "$page" 8092 9607  # "Ecrire"
+writer=$(wait_dialog $writer_size 5 || true)
+check "Ecrire asks the first word" '[ -n "$writer" ]'
+for word in $(seq 10); do
+  writer=$(wait_dialog $writer_size 5 || true)
+  [ -z "$writer" ] && break
+  xdotool type --delay 60 "ab"
+  if [ "$word" = 1 ]; then sleep 0.3; shot write-half-typed; fi
+  for check_no in 1 2 3; do xdotool key Return; sleep 0.3; done
+  if [ "$word" -lt 10 ]; then
+    click_in "$writer" 1027 1027  # "Suivant"
+    sleep 0.8
+  fi
+done
+result=$(wait_dialog $form_size 5 || true)
+check "after ten words the result comes up" '[ -n "$result" ]'
+sleep 0.3
+shot write-result
+click_in "$result" 2827 1207  # "Finir"
+sleep 0.5
+check "Finir ends the writing" '[ -z "$(windows_of_size $form_size)" ] && [ -z "$(windows_of_size $writer_size)" ]'
 check "the program is still running" 'kill -0 "$pid"'
 
 echo "$passed passed, $failed failed"

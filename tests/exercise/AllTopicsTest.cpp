@@ -1,14 +1,20 @@
-// Every quiz item of every topic, on the generated content pack: asked as a pupil meets it, a
-// click where the pupil sees its object (a point of its hotspot that nothing covers, with the
-// question showing) is judged right, and every recording the quiz plays on the way exists.
+// Every quiz and write item of every topic, on the generated content pack: asked as a pupil
+// meets it, a click where the pupil sees its object (a point of its hotspot that nothing covers,
+// with the question showing) is judged right, its word typed is judged right, and every
+// recording played on the way exists.
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/ExerciseTables.h"
+#include "content/Vocabulary.h"
 #include "exercise/ExerciseModes.h"
+#include "exercise/WriteMode.h"
+#include "exercise/Writer.h"
 #include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/TopicPage.h"
@@ -92,6 +98,54 @@ private slots:
             for (size_t i = before; i < t.sound.events.size(); ++i) {
                 if (t.sound.events[i].alert) failures << QStringLiteral("%1: %2 is missing").arg(q).arg(t.sound.events[i].name);
             }
+        }
+        page->modeButtonClicked(1);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+    }
+
+    void everyWriteItemCanBeTypedAndHeard_data() { everyQuizItemIsRightWhereItIsDrawn_data(); }
+    void everyWriteItemCanBeTypedAndHeard() {
+        // For every write item: what the dialog shows before the box and the text to type make
+        // up the item's word (behind the sentence start), typing that text is right at the first
+        // check, and the prompt and the word's recording exist.
+        QFETCH(int, topicId);
+        const QString pack = QStringLiteral(PARLAVISTA_PROGRAM_DIR);
+        if (!QDir(pack + "/Pictures").exists() || !QDir(pack + "/Sounds").exists())
+            QSKIP("the content pack has not been built");
+        const std::optional<content::DrawSet>& set = content::writeItems(topicId);
+        if (!set) QSKIP("no Write mode on this topic");
+        TestProgram t(pack);
+        TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
+        TopicPage* page = fixture::openInWordsMode(t, topicId);
+        const std::vector<int> items = content::drawSetItems(*set);
+        QStringList failures;
+        for (int q : items) {
+            const content::WriteQuestion asked = *content::writeQuestion(topicId, q);
+            const QString word = content::word(topicId, q).value_or(QString());
+            const QString shown = asked.leadIn() + asked.targetWord;
+            if (!shown.endsWith(word, Qt::CaseInsensitive) || asked.targetWord.isEmpty())
+                failures << QStringLiteral("%1: \"%2\" + \"%3\" is not \"%4\"").arg(q).arg(asked.leadIn(), asked.targetWord, word);
+            // Ask q first: every other item of the set has had its turn.
+            page->modeButtonClicked(1);
+            page->WriteUsed.assign(size_t(items.back()) + 1, 0);
+            for (int n : items) page->WriteUsed[size_t(n)] = n == q ? 0 : -1;
+            page->WriteUsedCount = int16_t(items.size() - 1);
+            const size_t before = t.sound.events.size();
+            page->modeButtonClicked(4);
+            auto& mode = dynamic_cast<exercise::WriteMode&>(*page->mode(4));
+            QInputMethodEvent typed;
+            typed.setCommitString(asked.targetWord);
+            QCoreApplication::sendEvent(mode.writer().text1(), &typed);
+            QTest::keyClick(mode.writer().text1(), Qt::Key_Return);
+            if (t.state().Score != 3) failures << QStringLiteral("%1: typing \"%2\" is not right").arg(q).arg(asked.targetWord);
+            t.clock.advance(1000);
+            QStringList heard;
+            for (size_t i = before; i < t.sound.events.size(); ++i) {
+                heard << t.sound.events[i].name;
+                if (t.sound.events[i].alert) failures << QStringLiteral("%1: %2 is missing").arg(q).arg(t.sound.events[i].name);
+            }
+            if (!heard.contains(content::writeAnswerSoundName(topicId, q)))
+                failures << QStringLiteral("%1: the word was not said (%2)").arg(q).arg(heard.join(' '));
         }
         page->modeButtonClicked(1);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));

@@ -141,6 +141,7 @@ private slots:
         QTest::newRow("600 to the left") << 8760 << 600;
     }
     void placedCentredBelowThePagePicture() {
+        // The page's Top is its outer edge, title bar and all; the picture's Top counts inside.
         QFETCH(int, offset);
         QFETCH(int, leftShift);
         TestProgram t;
@@ -153,7 +154,7 @@ private slots:
         f.placeBelow(picture, offset, leftShift);
         const QRect screen = picture->screen()->geometry();
         QCOMPARE(f.x(), screen.x() + (screen.width() - f.width()) / 2 - twips::toPx(leftShift));
-        QCOMPARE(f.y(), picture->mapToGlobal(QPoint(0, 0)).y() + twips::toPx(offset));
+        QCOMPARE(f.y(), page.frameGeometry().top() + 45 + twips::toPx(offset));
     }
 
     // Every button leaves its code and hides the dialog; the page's continuation runs once for

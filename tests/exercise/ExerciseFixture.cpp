@@ -36,7 +36,23 @@ layout::PageLayout gridLayout(int topicId) {
         case variants::Highlight::None: break;
         }
     }
+    // The page's own controls (shop signs, answer boxes, tags), each in a corner of the grid's
+    // last row, a sign on its shop.
+    int c = 0;
+    for (const QString& name : variants::ownControlNames(topicId)) {
+        if (name.startsWith(QStringLiteral("Label1("))) {
+            const layout::Box& shop = l.hotspots[name.mid(7).chopped(1).toInt()].box;
+            l.controls[name] = {fixture::box(shop.left, shop.top, shop.width, 150), {}};
+        } else {
+            l.controls[name] = {fixture::box(60 + (c % 12) * CellWidth, 8300, CellWidth - 120, 200), {}};
+        }
+        ++c;
+    }
     return l;
+}
+
+int pageTop(const TopicPage* page) {
+    return page->frameGeometry().top() + page->picture1()->mapTo(page, QPoint(0, 0)).y();
 }
 
 int wrongHotspot(int topicId, int question) {

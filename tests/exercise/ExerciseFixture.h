@@ -19,6 +19,10 @@ namespace exercise_fixture {
 // The grid layout of a topic: hotspot n in cell n of 12 columns above the button bar.
 layout::PageLayout gridLayout(int topicId);
 
+// Where the exercise dialogs count from: the page's outer top edge plus the page picture's Top
+// inside the window (pixels on the screen).
+int pageTop(const TopicPage* page);
+
 // A hotspot of the topic whose click is a wrong answer to `question` (counted, not ignored).
 int wrongHotspot(int topicId, int question);
 

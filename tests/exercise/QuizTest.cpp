@@ -395,7 +395,7 @@ private slots:
         QVERIFY(form.isVisible());
         p.advance(20);
         const QRect screen = p.page->screen()->geometry();
-        QCOMPARE(form.y(), p.page->picture1()->mapToGlobal(QPoint(0, 0)).y() + twips::toPx(offset));
+        QCOMPARE(form.y(), exercise_fixture::pageTop(p.page) + twips::toPx(offset));
         QVERIFY(qAbs(form.x() + twips::toPx(leftShift) - (screen.width() - form.width()) / 2) <= 1);
     }
 

@@ -255,7 +255,7 @@ private slots:
         answerAll(p, {at});
         p.clickButton(p.test().form().comYes());
         TestNextForm& next = p.test().nextForm();
-        QCOMPARE(next.y(), p.page->picture1()->mapToGlobal(QPoint(0, 0)).y() + twips::toPx(5505));
+        QCOMPARE(next.y(), exercise_fixture::pageTop(p.page) + twips::toPx(5505));
     }
 
     void theWorkRecordShowsQuizAndTest() {

@@ -1,0 +1,146 @@
+#include "exercise/WriteMode.h"
+
+#include "app/Controls.h"
+#include "app/Program.h"
+#include "content/Catalogue.h"
+#include "exercise/QuestionDraw.h"
+#include "exercise/Writer.h"
+#include "exercise/WriterForm.h"
+#include "topic/PageBehaviour.h"
+#include "topic/TopicPage.h"
+
+namespace exercise {
+
+WriteMode::WriteMode(TopicPage& page)
+    : ExerciseRun(page, page_mode::Write), TimerFlash(FlashMs, [this] {
+          if (marked_ >= 0 && !markedByPage_) page_.toggleHighlight(marked_);
+      }) {}
+
+WriteMode::~WriteMode() = default;
+
+Writer& WriteMode::writer() {
+    if (!writer_) {
+        writer_ = std::make_unique<Writer>(&page_);
+        // After a third wrong check the answer is shown: a shop shows its sign with it.
+        writer_->onReveal = [this] {
+            if (marked_ >= 0) page_.behaviour().answerRevealed(page_, marked_);
+        };
+    }
+    return *writer_;
+}
+
+WriterForm& WriteMode::form() {
+    if (!form_) form_ = std::make_unique<WriterForm>(&page_);
+    return *form_;
+}
+
+void WriteMode::start() {
+    newRun();
+    AppState& s = appState();
+    s.Score = 0;
+    s.WriteHelpCount = 0;
+    s.AwaitingAnswer = False;
+    writer().command1()->setEnabled(true);
+    DrawQuestions(page_, RunKind::Write);
+    s.QuestionIndex = 0;
+    if (s.QuestionList.empty()) {
+        endRun();
+        return;
+    }
+    askWord();
+}
+
+void WriteMode::stop() {
+    newRun();
+    TimerFlash.stop();
+    unmark();
+    if (writer_) {
+        writer_->timerNext1().stop();
+        writer_->soundTimer1().stop();
+        if (writer_->isVisible()) writer_->hide();
+    }
+    if (form_ && form_->isVisible()) form_->hide();
+}
+
+void WriteMode::askWord() {
+    AppState& s = appState();
+    const int topic = topicId();
+    const int q = currentQuestion();
+    s.AttemptCount = 0;
+    page_.WordList(q);
+    // The item is marked in the picture: the page's own way, or its flashing highlight.
+    page_.behaviour().focusItem(page_, q);
+    marked_ = q;
+    markedByPage_ = page_.behaviour().markWriteItem(page_, q);
+    if (!markedByPage_) {
+        page_.showHighlight(q);
+        TimerFlash.start();
+    }
+    const std::optional<content::WriteQuestion> question = content::writeQuestion(topic, q);
+    const content::WriteQuestion asked = question.value_or(content::WriteQuestion{});
+    page_.ArticleText = asked.articleText;
+    s.TargetWord = asked.targetWord;
+    if (!asked.promptSound.isEmpty()) PlaySound(asked.promptSound);
+
+    WriterWord word;
+    word.leadIn = asked.leadIn();
+    word.target = asked.targetWord;
+    word.wordSound = content::writeAnswerSoundName(topic, q);
+    word.rightSound = content::writeRightSound(topic);
+    word.rightWordDelayMs = content::writeRightWordDelayMs(topic);
+    word.revealSound = content::writeRevealSound(topic);
+    word.revealWordDelayMs = content::writeRevealWordDelayMs(topic);
+    word.lastWord = s.QuestionIndex >= RunLength - 1 || size_t(s.QuestionIndex) + 1 >= s.QuestionList.size();
+    // The road signs with no lead-in start their box at the left edge.
+    word.narrowLeadIn = topic == content::topic_id::Road && word.leadIn.isEmpty();
+    s.DialogChoice = 0;
+    s.WriteSoundStem = content::writeSoundStem(topic);
+    s.WordHelpCount = 0;
+    Writer& dialog = writer();
+    dialog.askWord(word);
+    showDialog(dialog, content::ExerciseDialog::Writer, q, [this] { wordDone(); });
+}
+
+void WriteMode::wordDone() {
+    AppState& s = appState();
+    const int topic = topicId();
+    if (s.Score > s.Progress.BestWrite[size_t(topic)]) s.Progress.BestWrite[size_t(topic)] = s.Score;
+    TimerFlash.stop();
+    unmark();
+    page_.behaviour().questionClosed(page_);
+    if (s.DialogChoice == 3) {
+        // "Finir": the run ends here, without a result.
+        page_.hideHighlights();
+        endRun();
+        return;
+    }
+    ++s.QuestionIndex;
+    if (s.QuestionIndex < RunLength && size_t(s.QuestionIndex) < s.QuestionList.size()) {
+        askWord();
+    } else {
+        showResult();
+    }
+}
+
+void WriteMode::unmark() {
+    if (marked_ < 0) return;
+    if (markedByPage_) {
+        page_.behaviour().unmarkWriteItem(page_, marked_);
+    } else {
+        page_.hideHighlight(marked_);
+    }
+    marked_ = -1;
+    markedByPage_ = false;
+}
+
+void WriteMode::showResult() {
+    WriterForm& dialog = form();
+    dialog.setScore(appState().Score);
+    showDialog(dialog, content::ExerciseDialog::WriterForm, -1, [this] {
+        endRun();
+        // "Encore": a new run at once, which goes on with the page's rotation.
+        if (appState().DialogChoice != 0) page_.modeButtonClicked(page_mode::Write);
+    });
+}
+
+}  // namespace exercise
