@@ -15,7 +15,7 @@ constexpr int FromPointer = 300;
 }  // namespace
 
 PolishHint::PolishHint(int delayMs, Placement placement, QObject* parent)
-    : QObject(parent), placement_(placement), timer_(delayMs) {
+    : QObject(parent), placement_(placement), pointerGap_(FromPointer), timer_(delayMs) {
     timer_.setHandler([this] {
         timer_.stop();
         showPending();
@@ -98,7 +98,7 @@ void PolishHint::showPending() {
     QWidget* control = target->control;
     PictureBox* picture = target->choose ? target->choose() : target->pictures.front().data();
     if (!picture) return;
-    const int dy = placement_ == Placement::Below ? FromPointer : -FromPointer;
+    const int dy = placement_ == Placement::Below ? pointerGap_ : -pointerGap_;
     QPoint place(twips::left(control) + hoverPos_.x() - LeftOfPointer, twips::top(control) + hoverPos_.y() + dy);
     if (control->parentWidget() != picture->parentWidget() && control->parentWidget() && picture->parentWidget()) {
         const QPoint px = picture->parentWidget()->mapFromGlobal(
@@ -106,6 +106,7 @@ void PolishHint::showPending() {
         place = twips::fromPx(px);
     }
     if (maxLeft_) place.setX(std::min(place.x(), *maxLeft_));
+    if (minLeft_) place.setX(std::max(place.x(), *minLeft_));
     twips::move(picture, place.x(), place.y());
     picture->raise();
     picture->show();

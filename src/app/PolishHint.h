@@ -11,7 +11,8 @@
 //    hint is hidden.
 //  - When the countdown ends the control's picture (for a control with several, the one chosen
 //    at that moment) is placed 240 twips left of the kept position and 300 twips below it
-//    (labels) or above it (buttons at the bottom of a dialog), and shown.
+//    (labels) or above it (buttons at the bottom of a dialog), and shown. A window may set another
+//    distance from the pointer and keep the picture's Left within bounds.
 //  - Pointer moves over the window's background or its other listed controls stop the countdown
 //    and hide the pictures; some controls only hide the picture and let a countdown run on.
 #include <QObject>
@@ -38,8 +39,12 @@ public:
     // A hinted control with several pictures: `choose` picks the one to show when the countdown
     // ends. While any of them shows, moves over the control change nothing.
     void addTarget(QWidget* control, std::vector<PictureBox*> pictures, std::function<PictureBox*()> choose);
-    // The picture's Left never goes beyond this (twips, in the picture's parent).
+    // The picture's Left never goes beyond this, nor below setMinLeft's (twips, in the picture's
+    // parent).
     void setMaxLeft(int twips) { maxLeft_ = twips; }
+    void setMinLeft(int twips) { minLeft_ = twips; }
+    // How far below (or above) the pointer the picture's edge goes: 300 twips unless set.
+    void setPointerGap(int twips) { pointerGap_ = twips; }
     // Pointer moves over this widget stop the countdown and hide the pictures.
     void cancelOnPointerOver(QWidget* widget);
     // Pointer moves over this widget hide the pictures; a running countdown goes on.
@@ -74,6 +79,8 @@ private:
 
     Placement placement_;
     std::optional<int> maxLeft_;
+    std::optional<int> minLeft_;
+    int pointerGap_;
     Timer timer_;
     std::vector<Target> targets_;
     std::vector<std::pair<QPointer<QWidget>, Role>> movers_;
