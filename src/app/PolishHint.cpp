@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int LeftOfPointer = 240;
-constexpr int FromPointer = 300;
 }  // namespace
 
 PolishHint::PolishHint(int delayMs, Placement placement, QObject* parent)
@@ -98,7 +97,7 @@ void PolishHint::showPending() {
     QWidget* control = target->control;
     PictureBox* picture = target->choose ? target->choose() : target->pictures.front().data();
     if (!picture) return;
-    const int dy = placement_ == Placement::Below ? FromPointer : -FromPointer;
+    const int dy = placement_ == Placement::Below ? distance_ : -distance_;
     QPoint place(twips::left(control) + hoverPos_.x() - LeftOfPointer, twips::top(control) + hoverPos_.y() + dy);
     if (control->parentWidget() != picture->parentWidget() && control->parentWidget() && picture->parentWidget()) {
         const QPoint px = picture->parentWidget()->mapFromGlobal(

@@ -10,8 +10,8 @@
 //    kept, the countdown starts (one already running is not restarted) and every picture of the
 //    hint is hidden.
 //  - When the countdown ends the control's picture (for a control with several, the one chosen
-//    at that moment) is placed 240 twips left of the kept position and 300 twips below it
-//    (labels) or above it (buttons at the bottom of a dialog), and shown.
+//    at that moment) is placed 240 twips left of the kept position and 300 twips (or the hint's
+//    own distance) below it (labels) or above it (buttons at the bottom of a dialog), and shown.
 //  - Pointer moves over the window's background or its other listed controls stop the countdown
 //    and hide the pictures; some controls only hide the picture and let a countdown run on.
 #include <QObject>
@@ -40,6 +40,8 @@ public:
     void addTarget(QWidget* control, std::vector<PictureBox*> pictures, std::function<PictureBox*()> choose);
     // The picture's Left never goes beyond this (twips, in the picture's parent).
     void setMaxLeft(int twips) { maxLeft_ = twips; }
+    // How far below or above the kept position the picture stands (twips; 300 unless set).
+    void setDistance(int twips) { distance_ = twips; }
     // Pointer moves over this widget stop the countdown and hide the pictures.
     void cancelOnPointerOver(QWidget* widget);
     // Pointer moves over this widget hide the pictures; a running countdown goes on.
@@ -74,6 +76,7 @@ private:
 
     Placement placement_;
     std::optional<int> maxLeft_;
+    int distance_ = 300;
     Timer timer_;
     std::vector<Target> targets_;
     std::vector<std::pair<QPointer<QWidget>, Role>> movers_;

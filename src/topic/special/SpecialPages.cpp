@@ -4,6 +4,7 @@
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 #include "topic/special/AlphabetPage.h"
+#include "topic/special/FoodAndDrinkPage.h"
 #include "topic/special/SeasonsPage.h"
 #include "topic/special/ShopsPage.h"
 
@@ -14,6 +15,7 @@ namespace id = content::topic_id;
 std::unique_ptr<PageBehaviour> behaviourFor(TopicPage& page) {
     switch (page.topicId()) {
     case id::Alphabet: return std::make_unique<AlphabetPage>(page);
+    case id::FoodAndDrink: return std::make_unique<FoodAndDrinkPage>(page);
     case id::Seasons: return std::make_unique<SeasonsPage>(page);
     case id::Shops: return std::make_unique<ShopsPage>(page);
     default: return nullptr;
