@@ -167,8 +167,9 @@ void TopicPage::closeEvent(QCloseEvent* event) {
     if (isVisible()) unload(false);
 }
 
-void TopicPage::showPagePicture() {
-    const QString name = content::pagePictureName(topicId_);
+void TopicPage::showPagePicture() { showPicture(content::pagePictureName(topicId_)); }
+
+void TopicPage::showPicture(const QString& name) {
     const QString path = name.isEmpty() ? QString() : Program::current().picturePath(name);
     if (path == shownPicture_ && (path.isEmpty() || picture1_->hasPicture())) return;
     picture1_->loadFile(path);

@@ -129,6 +129,9 @@ public:
     void modeButtonClicked(int i);
     // The page picture of the topic, shown in Picture1 (a behaviour may have replaced it).
     void showPagePicture();
+    // Another picture of the Pictures folder in Picture1 (the restaurant's picture per mode);
+    // showPagePicture puts the page's own back.
+    void showPicture(const QString& name);
     // Hides Picture2 and the overlays, the sentence frames and the word label.
     void hideSentenceDisplays();
 

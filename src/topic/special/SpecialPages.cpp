@@ -5,6 +5,7 @@
 #include "topic/TopicPage.h"
 #include "topic/special/AlphabetPage.h"
 #include "topic/special/FamilyPage.h"
+#include "topic/special/FoodAndDrinkPage.h"
 #include "topic/special/SeasonsPage.h"
 #include "topic/special/ShopsPage.h"
 
@@ -16,6 +17,7 @@ std::unique_ptr<PageBehaviour> behaviourFor(TopicPage& page) {
     switch (page.topicId()) {
     case id::Alphabet: return std::make_unique<AlphabetPage>(page);
     case id::Family: return std::make_unique<FamilyPage>(page);
+    case id::FoodAndDrink: return std::make_unique<FoodAndDrinkPage>(page);
     case id::Seasons: return std::make_unique<SeasonsPage>(page);
     case id::Shops: return std::make_unique<ShopsPage>(page);
     default: return nullptr;
