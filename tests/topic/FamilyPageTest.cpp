@@ -18,6 +18,8 @@
 #include "exercise/TestForm.h"
 #include "exercise/TestMode.h"
 #include "exercise/TestNextForm.h"
+#include "exercise/WriteMode.h"
+#include "exercise/Writer.h"
 #include "support/TestMain.h"
 #include "topic/SentencesDialog.h"
 #include "topic/TopicPage.h"
@@ -255,23 +257,18 @@ private slots:
     }
 
     void writeMarksTheItemsFrameWithItsPerson() {
-        // Write asks for an item through the same hooks: the item is brought into view, the page
-        // leaves the marking to the flashing highlight, and the end of the run takes the persons
-        // away.
+        // Write shows the person of each asked item and flashes the item's frame; "Finir" takes
+        // the persons away.
         Page p;
         p.press(4);
+        const int q = p.t.state().QuestionList[0];
+        const int person = q < 15 ? 0 : q < 30 ? 1 : 2;
+        QCOMPARE(int(p.family().SelectedPerson), person);
+        QCOMPARE(p.visible(), (QStringList{personShown(person), pictureShown(person), frameShown(q - 15 * person)}));
+        auto& write = dynamic_cast<exercise::WriteMode&>(*p.page->mode(4));
+        QTest::mouseClick(write.writer().command2(), Qt::LeftButton);  // "Finir"
+        QCOMPARE(int(p.page->PageMode), 0);
         QCOMPARE(p.visible(), QStringList());
-        PageBehaviour& b = p.page->behaviour();
-        b.focusItem(*p.page, 36);
-        QVERIFY(!b.markWriteItem(*p.page, 36));
-        p.page->showHighlight(36);
-        QCOMPARE(p.visible(), (QStringList{personShown(2), pictureShown(2), frameShown(6)}));
-        p.page->hideHighlight(36);
-        b.focusItem(*p.page, 19);
-        p.page->showHighlight(19);
-        QCOMPARE(p.visible(), (QStringList{personShown(1), pictureShown(1), frameShown(4)}));
-        b.exerciseEnded(*p.page, 4);
-        QCOMPARE(p.visible(), QStringList{frameShown(4)});
     }
 
     void sentencesWalkThroughTheFamily() {
@@ -349,7 +346,14 @@ private slots:
         QVERIFY(p.visible() != shownAtStart(to));
         p.press(to);
         QCOMPARE(int(p.page->PageMode), to);
-        QCOMPARE(p.visible(), shownAtStart(to));
+        QStringList expected = shownAtStart(to);
+        if (to == 4) {
+            // Write asks its first word at once: that item's person and frame.
+            const int q = p.t.state().QuestionList[0];
+            const int person = q < 15 ? 0 : q < 30 ? 1 : 2;
+            expected = {personShown(person), pictureShown(person), frameShown(q - 15 * person)};
+        }
+        QCOMPARE(p.visible(), expected);
     }
 
     void headingTooltipByLanguage_data() {

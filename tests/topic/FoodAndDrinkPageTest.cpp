@@ -101,8 +101,10 @@ private slots:
             QVERIFY2(answering ? allVisible(boxes) : !anyVisible(boxes), where);
             // Words shows the empty dish box at its place on the card; Write places it on the
             // kitchen table and shows it only with a dish.
-            QVERIFY2(food.dishBox()->isVisible() == (mode == page_mode::Words), where);
-            QVERIFY2(p.dishWidthItem() == -1, where);
+            // Write shows the dish of the word it asks.
+            QVERIFY2(food.dishBox()->isVisible() == (mode == page_mode::Words || mode == page_mode::Write), where);
+            const AppState& s = p.t.state();
+            QVERIFY2(p.dishWidthItem() == (mode == page_mode::Write ? s.QuestionList[size_t(s.QuestionIndex)] : -1), where);
             if (mode == page_mode::Words) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WordsDishPlace, where);
             if (mode == page_mode::Write) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WriteDishPlace, where);
             QVERIFY2(!p.page->label()->isVisible(), where);

@@ -243,6 +243,11 @@ private slots:
                 if (topicId == id::Shops) allowed << QString("Label1(%1)").arg(content::shopSignForSentence(first));
             }
             if (mode == 4 && topicId == id::Alphabet) allowed << "Shape2(0)";
+            if (mode == 4 && topicId != id::Alphabet) {
+                // Write asks its first word at once and marks it.
+                const AppState& s = p.t.state();
+                if (QWidget* mark = p.page->highlight(s.QuestionList[size_t(s.QuestionIndex)])) allowed << mark->objectName();
+            }
             if (topicId == id::Seasons) allowed << "Label1" << "Label2" << "Label3" << "Label4";
             QStringList shown;
             for (QWidget* w : p.page->picture1()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -53,6 +53,7 @@ SeasonsPage::SeasonsPage(TopicPage& page) {
     monthsPolish_->resize(monthsPolish_->hasPicture() ? monthsPolish_->picture().size() : QSize(80, 20));
     monthsPolish_->hide();
     hint_ = new PolishHint(HintDelayMs, PolishHint::Placement::Below, page.picture1());
+    hint_->setPointerGap(HintBelowPointer);
     hint_->addTarget(headings_[0], monthsPolish_);
     hint_->cancelOnPointerOver(page.picture1());
 }

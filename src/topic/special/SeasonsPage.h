@@ -15,6 +15,7 @@ namespace special {
 class SeasonsPage final : public PageBehaviour {
 public:
     static constexpr int HintDelayMs = 700;
+    static constexpr int HintBelowPointer = 315;  // twips
 
     explicit SeasonsPage(TopicPage& page);
 
