@@ -16,7 +16,7 @@ packages=(
   # content generation
   espeak-ng sox libsox-fmt-all imagemagick libgif-dev abcmidi fluidsynth timgm6mb-soundfont nodejs
   # tests: audio server, virtual display, screenshots, PDF reading
-  pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils
+  pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils python3
 )
 
 missing=()
