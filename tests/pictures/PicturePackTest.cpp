@@ -4,6 +4,7 @@
 // naming the file and the item.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "content/Content.h"
 #include "support/TestMain.h"
 #include "topic/PageLayout.h"
+#include "topic/PageVariants.h"
 
 namespace {
 
@@ -133,6 +135,27 @@ private slots:
                 const layout::Box& b = h->second.box;
                 QVERIFY2(b.left >= 0 && b.top >= 0 && b.left + b.width <= right && b.top + b.height <= 9240,
                          qPrintable(QStringLiteral("%1: asked item %2 is off the page or under the buttons").arg(t.formName).arg(item)));
+            }
+        }
+    }
+
+    // Every control of a special page's own machinery has its place in the page's layout, with
+    // its picture where it shows one, and a clickable one (an answer box, a sign) lies clear of
+    // the buttons.
+    void everySpecialControlIsPlaced() {
+        for (const content::TopicRecord& t : content::topics()) {
+            QFile file(onDisk(out_.path(), layout::fileName(t.id)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const layout::ReadResult r = layout::read(file.readAll(), t.id);
+            for (const QString& name : variants::ownControlNames(t.id)) {
+                const auto c = r.layout.controls.find(name);
+                QVERIFY2(c != r.layout.controls.end(), qPrintable(QStringLiteral("%1: %2 has no place").arg(t.formName, name)));
+                const layout::Box& b = c->second.box;
+                if (name.startsWith(QStringLiteral("QuizFrame")) || name.startsWith(QStringLiteral("Label1(")))
+                    QVERIFY2(b.top + b.height <= 9240, qPrintable(QStringLiteral("%1: %2 is under the buttons").arg(t.formName, name)));
+                if (name.startsWith(QStringLiteral("Image1")))
+                    QVERIFY2(QFileInfo::exists(onDisk(out_.path(), c->second.picture)),
+                             qPrintable(QStringLiteral("%1: %2 has no picture").arg(t.formName, name)));
             }
         }
     }

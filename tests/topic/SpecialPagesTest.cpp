@@ -18,6 +18,7 @@
 #include "support/TestMain.h"
 #include "topic/PageVariants.h"
 #include "topic/SentencesDialog.h"
+#include "topic/SentencesMode.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 #include "topic/WordLabel.h"
@@ -115,6 +116,11 @@ private slots:
         p.press(2);
         p.t.clock.advance(20);
         QCOMPARE(visibleSigns(p.page), QStringList{QString("Label1(%1)").arg(content::shopSignForSentence(0))});
+        // The two-line sentence 2 is the travel agency's.
+        p.page->sentences().showDisplays(2);
+        QVERIFY(visibleSigns(p.page).contains("Label1(9)"));
+        QCOMPARE(shops(p.page).sign(9)->caption(), "Agence de Voyages");
+        QVERIFY(content::sentence(id::Shops, 2)->contains('\n'));
         p.press(3);
         QCOMPARE(visibleSigns(p.page), QStringList());
         auto& quiz = dynamic_cast<exercise::QuizMode&>(*p.page->mode(3));
