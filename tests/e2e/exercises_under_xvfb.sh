@@ -8,21 +8,8 @@
 set -euo pipefail
 program=$1
 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb.sh"
-mkdir -p "$out"
-unset PULSE_SERVER
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config"
-trap 'kill "${pid:-0}" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-start_xvfb
-
-passed=0 failed=0
-check() {
-  if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
-}
-px() { echo $(( ($1 + 7) / 15 )); }  # twips to pixels
+source "$(dirname "$0")/real_program.sh"
+prepare_run
 
 # A point of hotspot 30 (twips, on the page picture) that no smaller hotspot covers.
 layout="$(dirname "$program")/Pictures/Kitchen/Layout.json"
@@ -62,30 +49,14 @@ wait_dialog() {
   done
   return 1
 }
-# Clicks at a twips position inside a window.
-click_in() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $(( X + $(px "$2") )) $(( Y + $(px "$3") )) click 1
-}
-shot() { import -window root "$out/$1.png"; }
 
 quiz_size="225 109"    # QuizForm, 3375 x 1635 twips
 test_size="254 137"    # TestForm, 3810 x 2055
 review_size="225 102"  # TestNextForm, 3375 x 1530
 
-"$program" > "$out/exercises.log" 2>&1 &
-pid=$!
-splash=""
-for _ in $(seq 100); do
-  splash=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$splash" ] && break
-  sleep 0.1
-done
-sleep 8.5
-click_in "$splash" 3180 4290  # "Commencer"
-index=$(wait_window '^Parlavista$' 10 || true)
+start_program exercises.log
+reach_index
 check "the index comes up" '[ -n "$index" ]'
-sleep 0.5
 click_in "$index" 2677 2655  # "La cuisine"
 page=$(wait_window '^Parlavista - La cuisine$' 10 || true)
 check "the kitchen page opens" '[ -n "$page" ]'
@@ -170,5 +141,4 @@ sleep 0.5
 check "Finir ends the writing" '[ -z "$(windows_of_size $form_size)" ] && [ -z "$(windows_of_size $writer_size)" ]'
 check "the program is still running" 'kill -0 "$pid"'
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+report

@@ -5,20 +5,8 @@
 set -euo pipefail
 program=$1
 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb.sh"
-mkdir -p "$out"
-unset PULSE_SERVER
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config"
-trap 'kill "${pid:-0}" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-start_xvfb
-
-passed=0 failed=0
-check() {
-  if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
-}
+source "$(dirname "$0")/real_program.sh"
+prepare_run
 
 "$program" > "$out/program.log" 2>&1 &
 pid=$!
@@ -60,5 +48,4 @@ import -window root "$out/index.png"
 check "the splash is gone" '! xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$splash"'
 check "the program is still running" 'kill -0 "$pid"'
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+report

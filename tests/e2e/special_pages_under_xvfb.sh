@@ -5,32 +5,14 @@
 set -euo pipefail
 program=$1
 out=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/xvfb.sh"
-mkdir -p "$out"
-unset PULSE_SERVER
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config"
-trap 'kill "${pid:-0}" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-start_xvfb
-
-passed=0 failed=0
-check() {
-  if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
-}
-px() { echo $(( ($1 + 7) / 15 )); }  # twips to pixels
-click_in() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $(( X + $(px "$2") )) $(( Y + $(px "$3") )) click 1
-}
+source "$(dirname "$0")/real_program.sh"
+prepare_run
 point_in() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $(( X + $(px "$2") )) $(( Y + $(px "$3") ))
   sleep 0.1
   xdotool mousemove $(( X + $(px "$2") + 2 )) $(( Y + $(px "$3") + 2 ))
 }
-shot() { import -window root "$out/$1.png"; }
 # Opens a topic from the index by its label (column left and top, twips) and waits for its page.
 open_topic() {
   click_in "$index" $(( $1 + 1477 )) $(( $2 + 195 ))
@@ -39,19 +21,9 @@ open_topic() {
 }
 menu() { click_in "$page" 1342 9607; sleep 1; }
 
-"$program" > "$out/special.log" 2>&1 &
-pid=$!
-splash=""
-for _ in $(seq 100); do
-  splash=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$splash" ] && break
-  sleep 0.1
-done
-sleep 8.5
-click_in "$splash" 3180 4290  # "Commencer"
-index=$(wait_window '^Parlavista$' 10 || true)
+start_program special.log
+reach_index
 check "the index comes up" '[ -n "$index" ]'
-sleep 0.5
 
 open_topic 1200 5220 "La famille"
 check "the family page opens" '[ -n "$page" ]'
@@ -78,5 +50,4 @@ shot alphabet-song
 menu
 check "the program is still running" 'kill -0 "$pid"'
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+report

@@ -1,0 +1,52 @@
+# What the tests of the real program under a virtual display share (sourced after setting
+# `out`): a private display and settings folder, checks counted and reported, pointer clicks at
+# twips positions inside windows, screenshots, and the way from the splash to the index.
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
+# A private display, no audio server, settings in a folder of this run's own; all goes at exit.
+prepare_run() {
+  mkdir -p "$out"
+  unset PULSE_SERVER
+  export XDG_RUNTIME_DIR
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_CONFIG_HOME="$XDG_RUNTIME_DIR/config"
+  trap 'kill "${pid:-0}" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  start_xvfb
+}
+
+passed=0 failed=0
+check() {
+  if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
+}
+# The closing line, and the exit status.
+report() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" = 0 ]
+}
+
+px() { echo $(( ($1 + 7) / 15 )); }  # twips to pixels
+# A left click at a twips position inside a window.
+click_in() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $(( X + $(px "$2") )) $(( Y + $(px "$3") )) click 1
+}
+shot() { import -window root "$out/$1.png"; }
+
+# Starts the program (its output in $1 under $out); sets pid and splash (the splash's window).
+start_program() {
+  "$program" > "$out/$1" 2>&1 &
+  pid=$!
+  splash=""
+  for _ in $(seq 100); do
+    splash=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$splash" ] && break
+    sleep 0.1
+  done
+}
+# Waits for the splash's button and presses it; sets index (the index window).
+reach_index() {
+  sleep 8.5
+  click_in "$splash" 3180 4290  # "Commencer"
+  index=$(wait_window '^Parlavista$' 10 || true)
+  sleep 0.5
+}
