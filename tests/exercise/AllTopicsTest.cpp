@@ -27,8 +27,7 @@ namespace {
 
 // A point of hotspot n (window pixels) where a click reaches it, or reaches a hotspot accepted
 // for it lying over it; null when other things cover all of it. Also says what covers it.
-QPoint reachablePoint(TopicPage* page, int n, QString* coveredBy) {
-    QWidget* hotspot = page->clickFrame(n);
+QPoint reachablePoint(TopicPage* page, QWidget* hotspot, int n, QString* coveredBy) {
     if (!hotspot || !hotspot->isVisible()) return {};
     const QRect r = hotspot->rect();
     for (int fy : {50, 30, 70, 15, 85}) {
@@ -65,9 +64,9 @@ private slots:
         TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
         TopicPage* page = fixture::openInWordsMode(t, topicId);
         const content::TopicRecord& topic = content::topic(topicId);
-        // The restaurant answers through answer boxes of its own and Family's later persons through
-        // its person chooser; their items are answered the way those controls answer.
-        const bool ownAnswerPath = topicId == id::FoodAndDrink || topic.clickRules.personStride > 0;
+        // The restaurant answers through answer boxes of its own; Family's hotspots stand for the
+        // relatives of the person the question shows.
+        const int stride = topic.clickRules.personStride;
         QStringList failures;
         for (int q : content::drawSetItems(content::quizItems(topicId))) {
             page->modeButtonClicked(1);
@@ -80,11 +79,12 @@ private slots:
                 failures << QStringLiteral("%1: never awaited").arg(q);
                 continue;
             }
-            if (ownAnswerPath && (topicId == id::FoodAndDrink || q >= topic.clickRules.personStride)) {
-                page->answer(q);
-            } else {
+            {
+                QWidget* target = topicId == id::FoodAndDrink
+                                      ? page->picture1()->findChild<QWidget*>(QStringLiteral("QuizFrame(%1)").arg(q))
+                                      : page->clickFrame(stride > 0 ? q % stride : q);
                 QString coveredBy;
-                const QPoint point = reachablePoint(page, q, &coveredBy);
+                const QPoint point = target ? reachablePoint(page, target, q, &coveredBy) : QPoint();
                 if (point.isNull()) {
                     failures << QStringLiteral("%1 (%2): no point of its hotspot can be clicked, under %3")
                                     .arg(q)
