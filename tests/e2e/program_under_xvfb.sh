@@ -8,16 +8,8 @@ out=$2
 source "$(dirname "$0")/real_program.sh"
 prepare_run
 
-"$program" > "$out/program.log" 2>&1 &
-pid=$!
-
 # The splash has no caption; it is the program's only visible window at first.
-splash=""
-for _ in $(seq 100); do
-  splash=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$splash" ] && break
-  sleep 0.1
-done
+start_program program.log
 check "the splash window appears" '[ -n "$splash" ]'
 sleep 1
 import -window root "$out/splash-1s.png"
