@@ -50,6 +50,27 @@ wait_dialog() {
   return 1
 }
 
+# Waits up to $3 seconds until no window of that size is up.
+wait_gone() {
+  for _ in $(seq $(( $3 * 10 ))); do
+    [ -z "$(windows_of_size "$1" "$2")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Clicks the object that is never right until a quiz dialog comes up, waiting $1 seconds after
+# each click (a click made before the question is asked, or behind the reveal, counts for
+# nothing); prints the dialog.
+answer_wrong() {
+  local id
+  for _ in 1 2 3 4; do
+    click_in "$page" "$hx" "$hy"
+    id=$(wait_dialog $quiz_size "$1" || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
 quiz_size="225 109"    # QuizForm, 3375 x 1635 twips
 test_size="254 137"    # TestForm, 3810 x 2055
 review_size="225 102"  # TestNextForm, 3375 x 1530
@@ -68,21 +89,22 @@ sleep 0.8
 shot quiz-question
 first_faux=1 dialog_seen=0
 for question in $(seq 10); do
-  for attempt in 1 2 3; do
-    sleep 0.9   # the question is asked again after "Encore" (500 ms caption, prompt, 100 ms pause)
-    click_in "$page" "$hx" "$hy"
-    if [ "$attempt" -lt 3 ]; then
-      dialog=$(wait_dialog $quiz_size 5 || true)
-      [ -n "$dialog" ] && dialog_seen=$((dialog_seen + 1))
-      if [ "$first_faux" = 1 ]; then sleep 0.3; shot quiz-faux; first_faux=0; fi
-      [ -n "$dialog" ] && click_in "$dialog" 907 1087  # "Encore"
-    fi
+  for attempt in 1 2; do
+    sleep 0.7   # the question is asked (again, after "Encore"): caption, prompt, 100 ms pause
+    dialog=$(answer_wrong 2 || true)
+    [ -n "$dialog" ] && dialog_seen=$((dialog_seen + 1))
+    if [ "$first_faux" = 1 ]; then sleep 0.3; shot quiz-faux; first_faux=0; fi
+    [ -n "$dialog" ] && click_in "$dialog" 907 1087  # "Encore"
+    wait_gone $quiz_size 3 || true
   done
-  # The object flashes 3 s, then the next question's screen (or the final one).
-  dialog=$(wait_dialog $quiz_size 6 || true)
+  # The third wrong answer: the object flashes 3 s, then the next question's screen (or the
+  # final one).
+  sleep 0.7
+  dialog=$(answer_wrong 5 || true)
   [ "$question" = 1 ] && { sleep 0.2; shot quiz-after-reveal; }
   if [ "$question" -lt 10 ]; then
     [ -n "$dialog" ] && click_in "$dialog" 907 1087  # "Suivant"
+    wait_gone $quiz_size 3 || true
   fi
 done
 check "every wrong answer brought the quiz dialog" '[ "$dialog_seen" = 20 ]'
@@ -93,14 +115,19 @@ click_in "$dialog" 2467 1087  # "Finir"
 sleep 0.5
 check "Finir ends the quiz" '[ -z "$(windows_of_size $quiz_size)" ]'
 
-# ---- Test: 34 questions, one click each.
+# ---- Test: 34 questions, one click each (a click between two questions counts for nothing, so
+# the clicks go on until the result is up).
 click_in "$page" 12592 9607  # "Test"
-for question in $(seq 34); do
+result=""
+for click in $(seq 80); do
   sleep 0.7
-  [ "$question" = 1 ] && shot test-question
+  [ "$click" = 1 ] && shot test-question
   click_in "$page" "$hx" "$hy"
+  if [ "$click" -ge 34 ]; then
+    result=$(wait_dialog $test_size 1 || true)
+    [ -n "$result" ] && break
+  fi
 done
-result=$(wait_dialog $test_size 5 || true)
 check "the test result comes up" '[ -n "$result" ]'
 sleep 0.3
 shot test-result
@@ -129,7 +156,7 @@ for word in $(seq 10); do
   for check_no in 1 2 3; do xdotool key Return; sleep 0.3; done
   if [ "$word" -lt 10 ]; then
     click_in "$writer" 1027 1027  # "Suivant"
-    sleep 0.8
+    sleep 1  # the dialog goes after 500 ms and comes back at once with the next word
   fi
 done
 result=$(wait_dialog $form_size 5 || true)
