@@ -1,5 +1,7 @@
 #include "support/TestMain.h"
 
+#include <QFileInfo>
+
 #include <map>
 #include <string>
 
@@ -16,7 +18,9 @@ int run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaTest"));
-    QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest"));
+    // Each test executable remembers its settings in a file of its own, so executables that CTest
+    // runs side by side never see each other's remembered language.
+    QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest-") + QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
     fonts::installSubstitutes();
 
     // Class names among the arguments choose the classes; "Class::function" also the function.
