@@ -4,6 +4,7 @@
 #include "app/Modal.h"
 #include "app/Program.h"
 #include "exercise/ExerciseDialog.h"
+#include "exercise/QuestionDraw.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
@@ -13,12 +14,6 @@ namespace exercise {
 ExerciseRun::ExerciseRun(TopicPage& page, int mode) : page_(page), mode_(mode) {}
 
 int ExerciseRun::topicId() const { return page_.topicId(); }
-
-int ExerciseRun::currentQuestion() {
-    const AppState& s = appState();
-    if (s.QuestionIndex < 0 || size_t(s.QuestionIndex) >= s.QuestionList.size()) return -1;
-    return s.QuestionList[size_t(s.QuestionIndex)];
-}
 
 bool ExerciseRun::CheckAnswer() {
     AppState& s = appState();

@@ -22,8 +22,6 @@ public:
 
 protected:
     int topicId() const;
-    // QuestionList(QuestionIndex), or -1 outside the list.
-    static int currentQuestion();
     // CheckAnswer: hides the word label, ends the answer wait and judges AnswerItem against the
     // current question (the item itself or a hotspot the topic accepts for it). Sets and returns
     // AnswerRight.

@@ -4,6 +4,7 @@
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/ExerciseTables.h"
+#include "exercise/QuestionDraw.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
@@ -23,15 +24,9 @@ void QuestionAsker::stop() {
     for (Timer* t : {&LabelTimer3, &SoundTimer3, &SoundTimer7, &PauseTimer1}) t->stop();
 }
 
-int QuestionAsker::question() const {
-    const AppState& s = appState();
-    if (s.QuestionIndex < 0 || size_t(s.QuestionIndex) >= s.QuestionList.size()) return -1;
-    return s.QuestionList[size_t(s.QuestionIndex)];
-}
-
 void QuestionAsker::showCaption() {
     LabelTimer3.stop();
-    const int q = question();
+    const int q = currentQuestion();
     if (q < 0) return;
     const int topicId = page_.topicId();
     // A page with machinery of its own brings the item into view first (Family's persons).
@@ -52,7 +47,7 @@ void QuestionAsker::showCaption() {
 
 void QuestionAsker::speak() {
     SoundTimer3.stop();
-    const int q = question();
+    const int q = currentQuestion();
     if (q < 0) return;
     const int topicId = page_.topicId();
     AppState& s = appState();
@@ -68,7 +63,7 @@ void QuestionAsker::speak() {
 
 void QuestionAsker::speakWord() {
     SoundTimer7.stop();
-    const int q = question();
+    const int q = currentQuestion();
     if (q < 0) return;
     const int topicId = page_.topicId();
     AppState& s = appState();

@@ -35,7 +35,6 @@ public:
     Timer PauseTimer1;
 
 private:
-    int question() const;
     void showCaption();
     void speak();
     void speakWord();

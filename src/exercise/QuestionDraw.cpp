@@ -54,6 +54,12 @@ std::vector<int16_t> drawDistinct(const content::DrawSet& set, int count, std::m
     return std::vector<int16_t>(items.begin(), items.end());
 }
 
+int currentQuestion() {
+    const AppState& s = appState();
+    if (s.QuestionIndex < 0 || size_t(s.QuestionIndex) >= s.QuestionList.size()) return -1;
+    return s.QuestionList[size_t(s.QuestionIndex)];
+}
+
 void DrawQuestions(TopicPage& page, RunKind kind) {
     AppState& s = appState();
     std::mt19937& random = Program::current().random();
