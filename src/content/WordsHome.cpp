@@ -346,9 +346,9 @@ TopicText pets()
         {3, u"Les perruches et les perroquets sont des oiseaux."},
         {4, u"Les cobayes, les gerbilles, les hamsters " u"\n"
             u" et les souris sont des rongeurs."},
-        {5, u"Les araignées et les coccinelles sont des insectes."},
+        {5, u"Les coccinelles sont des insectes, les araignées non."},
         {6, u"Les poissons rouges sont dans un aquarium."},
-        {7, u"Les grenouillles aiment l'eau aussi."},
+        {7, u"Les grenouilles aiment l'eau aussi."},
     };
     return t;
 }
@@ -401,7 +401,7 @@ TopicText house()
         {4, u"L'arbre est grand et mince."},
         {5, u"Le buisson est petit et large."},
         {6, u"L'abri de jardin est dans le coin."},
-        {7, u"La table et les chaises sont sur la terrace."},
+        {7, u"La table et les chaises sont sur la terrasse."},
     };
     return t;
 }

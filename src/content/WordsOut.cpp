@@ -523,7 +523,7 @@ TopicText depStore()
         {3, u"Il se regarde dans le miroir."},
         {4, u"Elles regardent l'étiquette."},
         {5, u"Ils descendent par l'escalier roulant."},
-        {6, u"Elles boivent quelquechose."},
+        {6, u"Elles boivent quelque chose."},
         {7, u"On ne doit pas fumer ici."},
     };
     return t;
@@ -551,7 +551,7 @@ TopicText station()
         {{14, 31}, u"une valise"},
         {{15}, u"un sac à dos"},
         {{16}, u"une machine à boissons"},
-        {{17}, u"une billeterie automatique"},
+        {{17}, u"une billetterie automatique"},
         {{18}, u"un fauteuil roulant"},
         {{19}, u"un client"},
         {{20, R(32, 36)}, u"un passager"},

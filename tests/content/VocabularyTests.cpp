@@ -297,9 +297,9 @@ void VocabularyTests::sentences_data()
     row("DiningRoom", 4, 5, u"Il n'y a rien dans l'assiette."_s);
     row("Family", 5, 7, u"Robert et Marie-Claire ont cinq petits-enfants."_s);
     row("Pets two lines", 6, 4, u"Les cobayes, les gerbilles, les hamsters \n et les souris sont des rongeurs."_s);
-    row("Pets 7", 6, 7, u"Les grenouillles aiment l'eau aussi."_s);
+    row("Pets 7", 6, 7, u"Les grenouilles aiment l'eau aussi."_s);
     row("House 3", 7, 3, u"La mer est au-delà des collines."_s);
-    row("House 7", 7, 7, u"La table et les chaises sont sur la terrace."_s);
+    row("House 7", 7, 7, u"La table et les chaises sont sur la terrasse."_s);
     row("Jobs1", 8, 3, u"Un coiffeur coupe les cheveux."_s);
     row("Jobs2", 9, 3, u"La prof travaille dans une école."_s);
     row("Jobs3", 10, 7, u"Un agent de police arrête des voleurs."_s);
@@ -326,7 +326,7 @@ void VocabularyTests::sentences_data()
     row("FoodAndDrink double space", 29, 5, u"Il a assez mangé.  Il n'en peut plus."_s);
     row("Road", 30, 7, u"Sortez ici pour aller à Avignon."_s);
     row("Farm", 31, 3, u"Le tracteur laboure le champs."_s);
-    row("DepStore", 32, 6, u"Elles boivent quelquechose."_s);
+    row("DepStore", 32, 6, u"Elles boivent quelque chose."_s);
     row("Station", 33, 7, u"Voici le wagon-couchettes."_s);
     row("Going", 34, 3, u"Il maintient l'échelle."_s);
 }
