@@ -17,7 +17,8 @@ void PictureManifest::load() const {
         const qsizetype tab = line.indexOf(u'\t');
         if (tab <= 0) continue;
         const QString shows = line.mid(tab + 1).trimmed().toString();
-        if (shows.isEmpty()) continue;
+        // The heading line names the columns, not a file.
+        if (shows.isEmpty() || (line.left(tab) == u"file" && shows == u"shows")) continue;
         shows_.insert(ContentResolver::key(line.left(tab).toString()), shows);
     }
 }

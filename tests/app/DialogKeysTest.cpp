@@ -13,6 +13,7 @@
 #include "app/MessagesDialog.h"
 #include "app/Modal.h"
 #include "app/Splash.h"
+#include "index/IndexPage.h"
 #include "index/Shell.h"
 #include "support/Keyboard.h"
 #include "support/TestMain.h"
@@ -182,6 +183,7 @@ private slots:
         MessagesDialog prompt;
         int answered = 0;
         prompt.ask("New user?", "", [&] { ++answered; });
+        keyboard::settle();
         QCOMPARE(prompt.focusWidget(), prompt.yesButton());
         for (const QString& k : keys) {
             keyboard::press(&prompt, k == "Enter" ? Qt::Key_Return : k == "Tab" ? Qt::Key_Tab : Qt::Key_Escape);
@@ -227,6 +229,7 @@ private slots:
         QVERIFY(!shell.index()->isVisible());
         // Once it shows it has the focus, and Enter presses it.
         t.clock.advance(200);
+        keyboard::settle();
         QCOMPARE(splash->focusWidget(), splash->commandButton());
         keyboard::press(splash, Qt::Key_Return);
         QVERIFY(!splash->isVisible());

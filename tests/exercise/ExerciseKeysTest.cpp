@@ -108,6 +108,7 @@ private slots:
         d->timer1().start();
         showModal(d.get(), [&codes] { codes << appState().DialogChoice; });
         t.clock.advance(20);
+        keyboard::settle();
         QCOMPARE(focusName(d.get()), focus);
         for (const QString& key : keys) keyboard::press(d.get(), keyNamed(key));
         QCOMPARE(codes, answers);
@@ -134,6 +135,7 @@ private slots:
         showModal(d.get());
         t.clock.advance(20);
         // From a focus picture the first Tab reaches the first button.
+        keyboard::settle();
         if (!qobject_cast<QPushButton*>(d->focusWidget())) keyboard::press(d.get(), Qt::Key_Tab);
         QCOMPARE(keyboard::tabStops(d.get()), stops);
     }
@@ -159,6 +161,7 @@ private slots:
         w.timer1().start();
         showModal(&w, [&codes] { codes << appState().DialogChoice; });
         t.clock.advance(20);
+        keyboard::settle();
         QCOMPARE(focusName(&w), QStringLiteral("Text1"));
         for (const QString& key : keys) keyboard::press(&w, keyNamed(key));
         QCOMPARE(int(t.state().AttemptCount), attempts);

@@ -450,6 +450,7 @@ private slots:
     void keys() {
         Opened o(0);
         // The window opens with the focus on "Next": Enter turns the page.
+        keyboard::settle();
         QCOMPARE(o.help.focusWidget(), o.help.nextButton());
         keyboard::press(&o.help, Qt::Key_Return);
         QCOMPARE(o.help.helpPage(), 1);

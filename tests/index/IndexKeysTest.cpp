@@ -42,6 +42,7 @@ private slots:
         GetNameDialog box;
         int answered = 0;
         box.ask([&] { ++answered; });
+        keyboard::settle();
         QCOMPARE(box.focusWidget(), box.text());
         QTest::keyClicks(box.text(), typed);
         const int beepsBefore = toolkit::beepCount();

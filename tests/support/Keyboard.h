@@ -1,6 +1,7 @@
 #pragma once
 // Keys as a person types them: each goes to the control that has the keyboard focus in the window
 // (the window itself when none has), and what that control does not take travels up to the window.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStringList>
 #include <QTest>
@@ -8,7 +9,14 @@
 
 namespace keyboard {
 
-inline QWidget* target(QWidget* window) { return window->focusWidget() ? window->focusWidget() : window; }
+// Lets the window system deliver what it has pending (a dialog just shown becomes active and
+// gives its first control the focus) before a person's key arrives.
+inline void settle() { QCoreApplication::processEvents(); }
+
+inline QWidget* target(QWidget* window) {
+    settle();
+    return window->focusWidget() ? window->focusWidget() : window;
+}
 
 inline void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target(window), key, modifiers);
@@ -23,6 +31,7 @@ inline void pressRepeated(QWidget* window, Qt::Key key) {
 // The objectNames of the controls the Tab key reaches, starting with the one that has the focus,
 // once round (at most 30 presses).
 inline QStringList tabStops(QWidget* window) {
+    settle();
     QStringList stops;
     QWidget* first = window->focusWidget();
     if (!first) return stops;

@@ -72,6 +72,7 @@ private slots:
         QTest::mouseClick(p.page->button(2), Qt::LeftButton);
         p.untilDialog();
         QVERIFY(p.dialog()->isVisible());
+        keyboard::settle();
         QCOMPARE(p.dialog()->focusWidget(), p.dialog()->command1());
         for (const QString& key : keys) {
             keyboard::press(p.dialog(), key == "Enter" ? Qt::Key_Return : key == "Tab" ? Qt::Key_Tab : Qt::Key_Escape);
@@ -98,12 +99,12 @@ private slots:
         fixture::writePagePicture(t, id::House);
         // Names as the program writes them, in any case; one picture the manifest does not list.
         t.writeFile(QStringLiteral("Pictures/manifest.tsv"),
-                    QString::fromUtf8("file\tshows\n"
-                                      "house\\picture2.PNG\tthe path to the front door\r\n"
-                                      "House\\Picture3.png\tthe drive to the garage\n"
-                                      "House\\Arrow0.png\tred highlight arrow pointing down\n" +
-                                      content::pagePictureName(id::House) +
-                                      "\tpage picture of \"La maison et le jardin\": le ciel, la mer\n")
+                    (QStringLiteral("file\tshows\n"
+                                    "house\\picture2.PNG\tthe path to the front door\r\n"
+                                    "House\\Picture3.png\tthe drive to the garage\n"
+                                    "House\\Arrow0.png\tred highlight arrow pointing down\n") +
+                     content::pagePictureName(id::House) +
+                     QStringLiteral("\tpage picture of \"La maison et le jardin\": le ciel, la mer\n"))
                         .toUtf8());
         TopicPage* page = fixture::openInWordsMode(t, id::House);
         QCOMPARE(accessibleName(page->overlay("Picture2")), QStringLiteral("the path to the front door"));
