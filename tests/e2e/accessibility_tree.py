@@ -141,15 +141,14 @@ def press(window, caption):
     b = button(window, caption)
     if b is None:
         return False
-    action = b.get_action_iface()
-    for i in range(action.get_n_actions()):
-        if action.get_action_name(i).lower() in ("press", "click"):
-            return action.do_action(i)
-    return action.do_action(0)
+    for i in range(b.get_n_actions()):
+        if Atspi.Action.get_name(b, i).lower() in ("press", "click"):
+            return b.do_action(i)
+    return b.do_action(0)
 
 
 def extents(acc):
-    r = acc.get_component_iface().get_extents(Atspi.CoordType.SCREEN)
+    r = acc.get_extents(Atspi.CoordType.SCREEN)
     return r.x, r.y, r.width, r.height
 
 
