@@ -14,8 +14,12 @@ import subprocess
 import sys
 import time
 
+import warnings
+
 import gi
 
+# The bindings of Debian 12's AT-SPI call some of the calls used here deprecated; they work.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
@@ -115,8 +119,11 @@ def wait_for(find, seconds):
 
 
 def window_with_button(caption):
-    """The showing window that holds a showing push button of that caption."""
+    """The showing dialog (a window without a title) that holds a showing push button of that
+    caption; the index and the pages, titled, are not searched."""
     for w in windows():
+        if name(w).startswith("Parlavista"):
+            continue
         if caption in names_of(w, "push button"):
             return w
     return None
@@ -142,14 +149,24 @@ def press(window, caption):
     if b is None:
         return False
     for i in range(b.get_n_actions()):
-        if Atspi.Action.get_name(b, i).lower() in ("press", "click"):
+        if b.get_action_name(i).lower() in ("press", "click"):
             return b.do_action(i)
     return b.do_action(0)
 
 
-def extents(acc):
+_still = {}
+spot_set = []  # the objects of the picture, which do not move
+
+
+def extents(acc, still=False):
+    """Where acc is on the screen; `still`: an object that does not move, asked once."""
+    if still and id(acc) in _still:
+        return _still[id(acc)]
     r = acc.get_extents(Atspi.CoordType.SCREEN)
-    return r.x, r.y, r.width, r.height
+    box = r.x, r.y, r.width, r.height
+    if still:
+        _still[id(acc)] = box
+    return box
 
 
 def click_at(x, y):
@@ -160,17 +177,24 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
 
 
-def click(acc, avoid=()):
-    """Clicks a point of acc that none of `avoid` (smaller objects, the word label) covers."""
-    x, y, w, h = extents(acc)
-    boxes = [extents(a) for a in avoid if a is not acc]
+def point_in(acc, avoid=()):
+    """A point of acc that none of `avoid` (smaller objects, the word label) covers, or None."""
+    x, y, w, h = extents(acc, still=True)
+    # The objects of the picture stay where they are; the word label moves with each question.
+    boxes = [extents(a, still=a in spot_set) for a in avoid if a is not acc]
     for fy in (50, 30, 70, 20, 80, 10, 90):
         for fx in (50, 30, 70, 20, 80, 10, 90):
             px, py = x + w * fx // 100, y + h * fy // 100
             if not any(bx <= px < bx + bw and by <= py < by + bh and bw * bh <= w * h for bx, by, bw, bh in boxes):
-                click_at(px, py)
-                return True
-    return False
+                return px, py
+    return None
+
+
+def click(acc, avoid=()):
+    point = point_in(acc, avoid)
+    if point is not None:
+        click_at(*point)
+    return point is not None
 
 
 # ---- what every window must offer a screen reader
@@ -268,10 +292,11 @@ def main():
     check("kitchen: the objects in the picture are named by their French words",
           all(w in label_names for w in ["le frigo", "la table", "la cuisinière", "une machine à laver"]))
     spots = {name(a): a for a in hotspots if name(a) not in ("La cuisine",)}
+    spot_set.extend(spots.values())
 
     # Words: resting the pointer on an object shows its word.
-    x, y, w, h = extents(spots["le frigo"])
-    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2)], check=True)
+    x, y = point_in(spots["le frigo"], spots.values())
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
     # The word label joins the object itself among the labels read.
     check("Mots: the word shown is read",
           wait_for(lambda: len([n for n in names_of(page, "label") if "frigo" in n]) >= 2, 3))
@@ -371,7 +396,7 @@ def main():
     result = None
     for _ in range(90):
         answer(False)
-        time.sleep(0.3)
+        time.sleep(0.15)
         result = window_with_button("Oui")
         if result is not None:
             break
