@@ -17,6 +17,8 @@ packages=(
   espeak-ng sox libsox-fmt-all imagemagick libgif-dev abcmidi fluidsynth timgm6mb-soundfont nodejs
   # tests: audio server, virtual display, screenshots, PDF reading
   pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils python3
+  # tests: the accessibility tree read through AT-SPI on a private session bus
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

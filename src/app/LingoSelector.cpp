@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/Fonts.h"
 #include "app/LanguageBox.h"
 #include "app/Modal.h"
@@ -44,6 +45,8 @@ LingoSelector::LingoSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt:
         appState().DialogChoice = 2;
         hide();
     });
+    // Enter chooses the flag that has the focus; Escape closes, which is "Cancel".
+    new DialogKeys(this);
 
     // Centred on the screen when created.
     const QSize screen = twips::screenSize();

@@ -1,6 +1,7 @@
 #include "app/MessagesDialog.h"
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/Fonts.h"
 #include "app/Modal.h"
 #include "app/Program.h"
@@ -42,6 +43,8 @@ MessagesDialog::MessagesDialog(QWidget* parent)
         hide();
     });
     connect(command2_, &QPushButton::clicked, this, &QWidget::hide);
+    // Enter answers with the button that has the focus; Escape closes, which leaves "Non".
+    new DialogKeys(this);
 }
 
 void MessagesDialog::ask(const QString& question, const QString& tooltip, std::function<void()> whenClosed) {

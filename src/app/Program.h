@@ -14,6 +14,7 @@
 #include "app/BackgroundMusic.h"
 #include "app/ContentResolver.h"
 #include "app/Language.h"
+#include "app/PictureManifest.h"
 #include "app/SoundPlayer.h"
 
 class MessagesDialog;
@@ -39,6 +40,8 @@ public:
     AppState state;
     ContentResolver sounds;
     ContentResolver pictures;
+    // What the content pictures show, for the pictures the program does not name itself.
+    PictureManifest pictureManifest{pictures};
     TooltipTable tooltips;
 
     SoundPlayer& player() { return *player_; }

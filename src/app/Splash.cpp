@@ -1,6 +1,7 @@
 #include "app/Splash.h"
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/Fonts.h"
 #include "app/Program.h"
 #include "app/Twips.h"
@@ -60,6 +61,8 @@ Titles::Titles(std::function<void()> showIndex, QWidget* parent)
     twips::setGeometry(command1_, 2340, 4020, 1695, 540);
     command1_->hide();
     connect(command1_, &QPushButton::clicked, this, &Titles::onCommencer);
+    // Enter presses "Commencer" once it shows; Escape closes the splash as the window system does.
+    new DialogKeys(this, command1_);
 
     // Centred on the screen when created.
     const QSize screen = twips::screenSize();

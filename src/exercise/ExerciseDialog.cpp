@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/Fonts.h"
 #include "app/Language.h"
 #include "app/Program.h"
@@ -19,7 +20,7 @@ constexpr int BorderInset = 15;  // the blue line runs one pixel inside the wind
 }  // namespace
 
 ExerciseDialog::ExerciseDialog(const QString& name, int widthTwips, int heightTwips, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), Timer1(20) {
+    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), Timer1(20), keys_(new DialogKeys(this)) {
     setObjectName(name);
     setFixedSize(twips::size(widthTwips, heightTwips));
     QPalette p = palette();
@@ -81,6 +82,8 @@ int ExerciseDialog::textLanguage() {
     const int code = appState().InterfaceLanguage;
     return code < language::English ? int(language::English) : std::min(code, int(language::Polish));
 }
+
+void ExerciseDialog::setDefaultButton(QAbstractButton* button) { keys_->setDefaultButton(button); }
 
 void ExerciseDialog::answer(int code) {
     appState().DialogChoice = int16_t(code);

@@ -54,6 +54,9 @@ QuizForm::QuizForm(QWidget* parent) : ExerciseDialog(QStringLiteral("QuizForm"),
     comOK_ = makeButton("ComOK", End, 1800, 840, 1335, 495);
     comAgain_->hide();
     comOK_->hide();
+    // Enter goes on from a question screen; the final screen, where Command1 is hidden, has no
+    // default, as its focus on Picture1 preselects no button.
+    setDefaultButton(command1_);
     TooltipTable& tooltips = Program::current().tooltips;
     tooltips.bind(QStringLiteral("QuizForm.Command1"), command1_);
     tooltips.bind(QStringLiteral("QuizForm.Command2"), command2_);

@@ -41,6 +41,8 @@ TestForm::TestForm(QWidget* parent) : ExerciseDialog(QStringLiteral("TestForm"),
     comOK_ = makeButton("ComOK", QStringLiteral("OK"), 1200, 1200, 1335, 495);
     comYes_->hide();
     comNo_->hide();
+    // "OK" alone (every answer right) does what closing does; "Oui" or "Non" is never preselected.
+    setDefaultButton(comOK_);
 
     picture1_ = makeFocusPicture(1320, 1800, 495, 135);
 

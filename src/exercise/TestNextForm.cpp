@@ -26,6 +26,7 @@ TestNextForm::TestNextForm(QWidget* parent) : ExerciseDialog(QStringLiteral("Tes
     command1_ = makeButton("Command1", QStringLiteral("Suivant"), 240, 240, 1215, 495);
     command2_ = makeButton("Command2", QStringLiteral("Répéter"), 1080, 840, 1215, 495);
     command3_ = makeButton("Command3", QStringLiteral("Finir"), 1920, 240, 1215, 495);
+    setDefaultButton(command1_);
 
     connect(command1_, &QPushButton::clicked, this, [this] { answer(1); });
     connect(command2_, &QPushButton::clicked, this, [this] {

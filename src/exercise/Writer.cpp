@@ -63,6 +63,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        // Escape belongs to the dialog: it closes it as the window system would.
+        if (event->key() == Qt::Key_Escape) {
+            event->ignore();
+            return;
+        }
         event->accept();
         if (event->matches(QKeySequence::Paste)) {
             typeText(QGuiApplication::clipboard()->text());

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/Fonts.h"
 #include "app/LanguageBox.h"
 #include "app/Language.h"
@@ -58,6 +59,8 @@ HelpWindow::HelpWindow(QWidget* parent)
     createControls();
 
     lingo_ = new LingoSelector(this);
+    // Enter presses the focused button (Next when the window opens); Escape closes the window.
+    new DialogKeys(this);
 
     Timer1.setHandler([this] { onOpening(); });
     Timer2.setHandler([this] { openGuide(); });

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/Fonts.h"
 #include "app/Modal.h"
 #include "app/PolishHint.h"
@@ -86,6 +87,8 @@ GetNameDialog::GetNameDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt:
         b->setAutoDefault(false);
     }
     command1_->setEnabled(false);
+    // Enter in the text box confirms the name itself; on "Cancel" it cancels.
+    new DialogKeys(this, command1_);
 
     namePolish_ = new PictureBox(this);
     namePolish_->setObjectName(QStringLiteral("NamePolish"));

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "app/Controls.h"
+#include "app/DialogKeys.h"
 #include "app/Fonts.h"
 #include "app/Program.h"
 #include "app/Twips.h"
@@ -63,6 +64,7 @@ SentencesDialog::SentencesDialog(QWidget* anchor, QWidget* parent)
     connect(command1_, &QPushButton::clicked, this, [this] { choose(1); });
     connect(command2_, &QPushButton::clicked, this, [this] { choose(2); });
     connect(command3_, &QPushButton::clicked, this, [this] { choose(3); });
+    new DialogKeys(this, command1_);
     Timer1.setHandler([this] { onTimer1(); });
 }
 

@@ -173,6 +173,9 @@ void TopicPage::showPicture(const QString& name) {
     const QString path = name.isEmpty() ? QString() : Program::current().picturePath(name);
     if (path == shownPicture_ && (path.isEmpty() || picture1_->hasPicture())) return;
     picture1_->loadFile(path);
+    // Named by its topic; what it shows (the restaurant's second picture is another view) is
+    // its description.
+    picture1_->setAccessibleDescription(picture1_->hasPicture() ? Program::current().pictureManifest.describe(name) : QString());
     shownPicture_ = path;
 }
 

@@ -151,7 +151,10 @@ void TopicPage::buildControls() {
     for (const auto& [n, geometry] : layout_.arrows) {
         auto* a = new PictureBox(picture1_);
         a->setObjectName(indexed("Arrow", n));
-        if (!geometry.picture.isEmpty()) a->loadFile(Program::current().picturePath(geometry.picture));
+        // Named for screen readers by what the content pack says it shows.
+        if (!geometry.picture.isEmpty() && a->loadFile(Program::current().picturePath(geometry.picture))) {
+            a->setAccessibleName(Program::current().pictureManifest.describe(geometry.picture));
+        }
         place(a, geometry.box);
         a->hide();
         arrows_[n] = a;
@@ -220,7 +223,9 @@ void TopicPage::buildSentenceDisplays() {
         if (geometry == layout_.overlays.end() || overlays_.count(o.name)) continue;
         auto* picture = new PictureBox(picture1_);
         picture->setObjectName(o.name);
-        picture->loadFile(Program::current().picturePath(geometry->second.picture));
+        if (picture->loadFile(Program::current().picturePath(geometry->second.picture))) {
+            picture->setAccessibleName(Program::current().pictureManifest.describe(geometry->second.picture));
+        }
         place(picture, geometry->second.box);
         picture->hide();
         overlays_[o.name] = picture;

@@ -16,6 +16,7 @@
 #include "help/HelpPages.h"
 #include "help/HelpWindow.h"
 #include "index/IndexPage.h"
+#include "support/Keyboard.h"
 #include "support/TestMain.h"
 #include "support/TestProgram.h"
 
@@ -444,6 +445,36 @@ private slots:
         o.help.menuItem(8)->trigger();
         QCOMPARE(o.help.hyperLabel()->textColor(), QColor(128, 128, 0));
         QDesktopServices::unsetUrlHandler("file");
+    }
+
+    void keys() {
+        Opened o(0);
+        // The window opens with the focus on "Next": Enter turns the page.
+        keyboard::settle();
+        QCOMPARE(o.help.focusWidget(), o.help.nextButton());
+        keyboard::press(&o.help, Qt::Key_Return);
+        QCOMPARE(o.help.helpPage(), 1);
+        // Tab reads the page: the flags of the Language page, then Back, Next and Close.
+        o.help.menuItem(help::LanguagePage)->trigger();
+        o.help.languageBox()->flag(0)->setFocus();
+        QCOMPARE(keyboard::tabStops(&o.help), (QStringList{"ComEnglish", "ComFrench", "ComGerman", "ComSpanish",
+                                                           "ComPolish", "ComBack", "ComNext", "ComClose"}));
+        // Escape closes the window, as the window system's close does.
+        keyboard::press(&o.help, Qt::Key_Escape);
+        QVERIFY(!o.help.isVisible());
+    }
+
+    void escapeOnTheChooserClosesHelpToo() {
+        TestProgram t;
+        HelpWindow help;
+        help.open();
+        t.clock.advance(20);
+        QVERIFY(help.lingoSelector()->isVisible());
+        keyboard::press(help.lingoSelector(), Qt::Key_Escape);
+        // Cancelled: no language, and the pupil is back on the index.
+        QVERIFY(!help.lingoSelector()->isVisible());
+        QVERIFY(!help.isVisible());
+        QCOMPARE(int(t.state().InterfaceLanguage), -1);
     }
 
     void theGuideShipsBesideTheProgram() {

@@ -1,0 +1,30 @@
+#include "app/PictureManifest.h"
+
+#include <QFile>
+
+#include "app/ContentResolver.h"
+
+namespace {
+const QString ManifestName = QStringLiteral("manifest.tsv");
+}
+
+void PictureManifest::load() const {
+    loaded_ = true;
+    QFile file(pictures_.resolve(ManifestName));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0) continue;
+        const QString shows = line.mid(tab + 1).trimmed().toString();
+        // The heading line names the columns, not a file.
+        if (shows.isEmpty() || (line.left(tab) == u"file" && shows == u"shows")) continue;
+        shows_.insert(ContentResolver::key(line.left(tab).toString()), shows);
+    }
+}
+
+QString PictureManifest::describe(const QString& name) const {
+    if (name.isEmpty()) return {};
+    if (!loaded_) load();
+    return shows_.value(ContentResolver::key(name));
+}

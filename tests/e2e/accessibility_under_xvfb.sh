@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The real program as a screen reader reads it: on a virtual display, with a private session bus
+# and the accessibility bus, the program is started with its accessibility bridge on and
+# accessibility_tree.py reads the names of the index, the kitchen page in each mode and every
+# dialog on the way, driving the program by AT-SPI actions, X clicks and X keys. The names found
+# are kept in accessible-names.tsv.
+set -euo pipefail
+program=$1
+out=$2
+here=$(dirname "$0")
+
+# A session bus of this test's own, gone when the test ends.
+if [ -z "${PARLAVISTA_PRIVATE_BUS:-}" ]; then
+  export PARLAVISTA_PRIVATE_BUS=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+
+source "$here/real_program.sh"
+prepare_run
+# The accessibility bus on that session bus; Qt's bridge talks to it from the start.
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+bus_launcher=$!
+trap 'kill "${pid:-0}" "$bus_launcher" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+start_program program.log
+check "the program starts" '[ -n "$splash" ]'
+# Debian's own Python, which has the GObject bindings of AT-SPI.
+check "the accessibility tree reads as a screen reader reads it" \
+  '/usr/bin/python3 "$here/accessibility_tree.py" "$pid" "$out"'
+# The yes/no prompt's "Non" ended the program.
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+check "Non at the exit prompt ends the program" '! kill -0 "$pid" 2>/dev/null'
+report
