@@ -17,6 +17,10 @@ packages=(
   espeak-ng sox libsox-fmt-all imagemagick libgif-dev abcmidi fluidsynth timgm6mb-soundfont nodejs
   # tests: audio server, virtual display, screenshots, PDF reading
   pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils python3
+  # packaging: the Debian package (dpkg-shlibdeps), the desktop entry and AppStream validators
+  dpkg-dev desktop-file-utils appstream
+  # tests: a print scheduler with a PDF printer
+  cups-daemon cups-client printer-driver-cups-pdf
 )
 
 missing=()
