@@ -49,8 +49,8 @@ install(DIRECTORY ${packaging_build}/hicolor DESTINATION share/icons)
 install(FILES ${packaging_source}/parlavista.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME ${PARLAVISTA_APP_ID}.svg)
 
-# The Debian package. Library dependencies come from dpkg-shlibdeps; the plugins, the sound
-# backend and the fonts the program names are loaded at run time, so they are listed here.
+# The Debian package. Its dependencies are set when cpack runs (cmake/PackageDepends.cmake): the
+# program's libraries, and the plugins, sound backend and fonts the program loads at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME parlavista)
 set(CPACK_PACKAGE_VENDOR Parlavista)
@@ -61,13 +61,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Parlavista developers <developers@parlavista.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PARLAVISTA_HOMEPAGE})
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "picture-vocabulary trainer for pupils learning French
- Each of its 36 topics is one large picture whose objects say their French word.
- The pupil points at objects to see and hear their words, listens to sentences
- about the picture, and plays quiz, writing and test rounds. A printed work
- record shows the topics visited and the best scores.")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-image-formats-plugins, libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, fontconfig, fonts-comic-neue, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+# The long description, below the summary line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each of its 36 topics is one large picture whose objects say their French
+word. The pupil points at objects to see and hear their words, listens to
+sentences about the picture, and plays quiz, writing and test rounds. A
+printed work record shows the topics visited and the best scores.")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/PackageDepends.cmake)
+set(CPACK_PARLAVISTA_PROGRAM ${PARLAVISTA_OUTPUT_DIR}/parlavista)
+set(CPACK_PARLAVISTA_RUNTIME_DEPENDS
+    "qt6-qpa-plugins, qt6-image-formats-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, fontconfig, fonts-comic-neue, fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 include(CPack)

@@ -17,6 +17,9 @@ check() {
   if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
 }
 
+# The builder's only lines are then its own (Qt warns when it has no runtime folder).
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$work/program"
 cp -a "$pack/Pictures" "$pack/Sounds" "$pack/.contentgen-sounds.tsv" "$work/program/"
 build() { echo "$contentgen --out $work/program --source $source_dir --only $1"; }
@@ -30,7 +33,7 @@ rewrites pictures-terminal.raw > "$out/pictures-terminal.txt"
 progress=$(grep -E '^contentgen: pictures \[[0-9]+/[0-9]+\] ' "$out/pictures-terminal.txt" || true)
 steps=$(sed -n 's/^contentgen: pictures: [0-9]* of \([0-9]*\) steps rebuilt.*/\1/p' "$out/pictures-terminal.txt")
 check "the summary gives the number of steps" '[ -n "$steps" ] && [ "$steps" -ge 38 ]'
-check "a picture step'"'"'s progress names the first topic" '[ "$(head -n 1 <<< "$progress")" = "contentgen: pictures [1/$steps] Bathroom" ]'
+check "the first step shown is the first topic" '[ "$(head -n 1 <<< "$progress")" = "contentgen: pictures [1/$steps] Bathroom" ]'
 check "every step is counted once, in order, up to the last" \
   '[ "$(sed -E "s/.*\[([0-9]+)\/.*/\1/" <<< "$progress" | tr "\n" " ")" = "$(seq -s " " 1 "$steps") " ]'
 check "the last step is the Polish hints" '[ "$(tail -n 1 <<< "$progress")" = "contentgen: pictures [$steps/$steps] Polish" ]'
@@ -51,9 +54,9 @@ on_terminal sounds sounds-terminal.raw
 rewrites sounds-terminal.raw > "$out/sounds-terminal.txt"
 cat "$out/sounds-terminal.txt"
 check "the speech of the classroom shows as its topic, counted among all" 'grep -qx "contentgen: sounds \[12/37\] School" "$out/sounds-terminal.txt"'
-check "no other topic'"'"'s speech is shown" '[ "$(grep -c "^contentgen: sounds \[[0-9]*/37\] " "$out/sounds-terminal.txt")" = 2 ]'
+check "no other topic's speech is shown" '[ "$(grep -c "^contentgen: sounds \[[0-9]*/37\] " "$out/sounds-terminal.txt")" = 2 ]'
 check "then the effects, music and song" 'grep -qx "contentgen: sounds \[37/37\] effects, music and song" "$out/sounds-terminal.txt"'
-check "the classroom'"'"'s recordings are made again" '[ -n "$(ls "$work/program/Sounds/School/"*.wav 2>/dev/null)" ] && grep -Eq "sounds: [0-9]+ recordings: [1-9][0-9]* synthesised" "$out/sounds-terminal.txt"'
+check "the classroom's recordings are made again" '[ -n "$(ls "$work/program/Sounds/School/"*.wav 2>/dev/null)" ] && grep -Eq "sounds: [0-9]+ recordings: [1-9][0-9]* synthesised" "$out/sounds-terminal.txt"'
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

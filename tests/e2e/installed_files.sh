@@ -29,7 +29,7 @@ pack_files "$build/program" > "$out/pack-built.txt"
 pack_files "$lib" > "$out/pack-installed.txt"
 check "the whole content pack is installed" 'cmp -s "$out/pack-built.txt" "$out/pack-installed.txt" && [ "$(wc -l < "$out/pack-installed.txt")" -gt 1000 ]'
 check "the pack has the pictures and recordings the splash and index use" '[ -s "$lib/Pictures/Splash.jpg" ] && [ -s "$lib/Pictures/Index.jpg" ] && [ -s "$lib/Sounds/manifest.tsv" ]'
-check "the content builder'"'"'s stamps are left out" '[ ! -e "$lib/Pictures/.build" ]'
+check "the content builder's stamps are left out" '[ ! -e "$lib/Pictures/.build" ]'
 
 desktop=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
@@ -40,7 +40,7 @@ check "the desktop entry names the icon" 'grep -qx "Icon=$id" "$desktop"'
 check "appstreamcli validate passes" 'appstreamcli validate --no-net "$metainfo"'
 check "appstreamcli validate-tree passes on the installed tree" 'appstreamcli validate-tree --no-net "$usr"'
 check "the description names the desktop entry" 'grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"'
-# Each screenshot named is one of the repository'"'"'s screenshots.
+# Each screenshot named is one of the repository's screenshots.
 shots=$(sed -n 's|.*<image>.*/screens/\([^<]*\)</image>.*|\1|p' "$metainfo")
 check "the description names screenshots" '[ -n "$shots" ]'
 missing=""

@@ -57,7 +57,7 @@ program=/usr/bin/parlavista
 start_program installed.log
 check "the installed program shows its splash" '[ -n "$splash" ]'
 check "the program runs from lib/parlavista" '[ "$(readlink "/proc/$pid/exe")" = /usr/lib/parlavista/parlavista ]'
-check "its window class is the desktop entry'"'"'s StartupWMClass" 'xprop -id "$splash" WM_CLASS | grep -q "\"Parlavista\""'
+check "its window class is the desktop entry's StartupWMClass" 'xprop -id "$splash" WM_CLASS | grep -q "\"Parlavista\""'
 sleep 1
 shot installed-splash
 eval "$(xdotool getwindowgeometry --shell "$splash")"

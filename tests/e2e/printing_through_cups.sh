@@ -21,6 +21,8 @@ start_cups "$cups_dir"
 add_pdf_queue PDF
 check "the cups-pdf queue is the default printer" 'lpstat -d | grep -q "destination: PDF$"'
 pdfs=$(cups_pdf_folder "$(id -un)")
+pdfs_existed=0
+[ -d "$pdfs" ] && pdfs_existed=1
 touch "$cups_dir/before-printing"
 
 start_program printing.log
@@ -54,9 +56,10 @@ if [ -n "$pdf" ]; then
   cp "$pdf" "$out/work-record.pdf"
   rm -f "$pdf"
 fi
+[ "$pdfs_existed" = 1 ] || rmdir "$pdfs" 2>/dev/null || true
 pdftotext -layout "$out/work-record.pdf" "$out/work-record.txt" 2>/dev/null || true
 cat "$out/work-record.txt" 2>/dev/null || true
-has_line() { grep -Eq "^ +$1 *\$" "$out/work-record.txt"; }
+has_line() { grep -Eq "^ *$1 *\$" "$out/work-record.txt"; }
 check "the record has its title" 'has_line "\"Parlavista\" Work Record"'
 check "the record has the date" 'has_line "Date: .+"'
 check "the record names the pupil, each word with a capital" 'has_line "Name: Ana Lopez"'

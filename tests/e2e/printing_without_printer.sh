@@ -49,13 +49,13 @@ check "the print dialog comes up again" '[ -n "$dialog" ]'
 sleep 1
 [ -n "$dialog" ] && key_in "$dialog" Return
 check "the program ends once the record is printed" 'wait_exit 15 && [ "$status" = 0 ]'
-pdf=$(find "$HOME" -name "*.pdf" | head -n 1)
-check "the record went into the file the dialog proposed" '[ -n "$pdf" ]'
-if [ -n "$pdf" ]; then
+pdf="$HOME/print.pdf"
+check "the record went into the file the dialog proposed, print.pdf in the working folder" '[ -s "$pdf" ]'
+if [ -s "$pdf" ]; then
   cp "$pdf" "$out/work-record-to-file.pdf"
   pdftotext -layout "$pdf" "$out/work-record-to-file.txt" 2>/dev/null || true
 fi
-check "the file holds the record of Eva" 'grep -Eq "^ +Name: Eva *\$" "$out/work-record-to-file.txt"'
-check "the file lists the kitchen" 'grep -Eq "^ +Page Title: La cuisine *\$" "$out/work-record-to-file.txt"'
+check "the file holds the record of Eva" 'grep -Eq "^ *Name: Eva *\$" "$out/work-record-to-file.txt"'
+check "the file lists the kitchen" 'grep -Eq "^ *Page Title: La cuisine *\$" "$out/work-record-to-file.txt"'
 
 report
