@@ -40,7 +40,7 @@ for p in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 qt6-qpa-plugins qt
          fonts-liberation2 fonts-dejavu-core; do
   grep -Eq "(^|[ ,|])$p( |,|$)" <<< "$depends" || missing="$missing $p"
 done
-check "the package depends on the Qt libraries, plugins, sound backend and fonts" '[ -z "$missing" ]' 
+check "the package depends on the Qt libraries, plugins, sound backend and fonts" '[ -z "$missing" ]'
 [ -z "$missing" ] || echo "missing from Depends:$missing"
 has() { grep -q " $1\$\| $1 -> " "$out/package-contents.txt"; }
 check "the package holds the program, its link and the content pack" \
@@ -48,16 +48,25 @@ check "the package holds the program, its link and the content pack" \
 check "the package holds the desktop entry, the icons and the description" \
   'has ./usr/share/applications/org.parlavista.Parlavista.desktop && has ./usr/share/icons/hicolor/48x48/apps/org.parlavista.Parlavista.png && has ./usr/share/metainfo/org.parlavista.Parlavista.metainfo.xml'
 
-(cd "$work" && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y ./parlavista_*.deb) \
-  > "$out/apt-install.log" 2>&1 || cat "$out/apt-install.log"
-check "apt-get installs the package" 'dpkg-query -W -f="\${Status}" parlavista | grep -q "install ok installed"'
+installed=0
+if (cd "$work" && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y ./parlavista_*.deb) \
+     > "$out/apt-install.log" 2>&1; then
+  installed=1
+else
+  cat "$out/apt-install.log"
+fi
+check "apt-get installs the package" \
+  '[ "$installed" = 1 ] && [ "$(dpkg-query -W -f="\${Status} \${Version}" parlavista)" = "install ok installed $(dpkg-deb --field "$deb" Version)" ]'
 check "parlavista is on the PATH as /usr/bin/parlavista" '[ "$(command -v parlavista)" = /usr/bin/parlavista ]'
 
 program=/usr/bin/parlavista
 start_program installed.log
 check "the installed program shows its splash" '[ -n "$splash" ]'
 check "the program runs from lib/parlavista" '[ "$(readlink "/proc/$pid/exe")" = /usr/lib/parlavista/parlavista ]'
-check "its window class is the desktop entry's StartupWMClass" 'xprop -id "$splash" WM_CLASS | grep -q "\"Parlavista\""'
+# A desktop matches the program's windows to its entry by their class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.parlavista.Parlavista.desktop)
+check "its window class is the desktop entry's StartupWMClass" \
+  '[ -n "$wm_class" ] && xprop -id "$splash" WM_CLASS | grep -q ", \"$wm_class\"\$"'
 sleep 1
 shot installed-splash
 eval "$(xdotool getwindowgeometry --shell "$splash")"
@@ -70,8 +79,6 @@ reach_index
 check "Commencer shows the index" '[ -n "$index" ]'
 shot installed-index
 click_in "$index" 11827 9660  # "Sortir"
-ended=0
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || { ended=1; break; }; sleep 0.1; done
-check "Sortir ends the installed program" '[ "$ended" = 1 ]'
+check "Sortir ends the installed program" 'wait_exit 10 && [ "$status" = 0 ]'
 
 report

@@ -79,3 +79,15 @@ wait_gone() {
   done
   return 1
 }
+# Waits up to $1 seconds for the program to end; true when it did, with its status in `status`.
+wait_exit() {
+  for _ in $(seq $(( $1 * 10 ))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      status=0
+      wait "$pid" || status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

@@ -32,15 +32,3 @@ key_in() {
   sleep 0.2
   xdotool key "$2"
 }
-# Waits up to $1 seconds for the program to end; true when it did, with its status in `status`.
-wait_exit() {
-  for _ in $(seq $(( $1 * 10 ))); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      status=0
-      wait "$pid" || status=$?
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
