@@ -19,6 +19,10 @@ packages=(
   pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils python3
   # tests: the accessibility tree read through AT-SPI on a private session bus
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+  # packaging: the Debian package (dpkg-shlibdeps), the desktop entry and AppStream validators
+  dpkg-dev desktop-file-utils appstream
+  # tests: a print scheduler with a PDF printer
+  cups-daemon cups-client printer-driver-cups-pdf
 )
 
 missing=()

@@ -30,34 +30,6 @@ sys.exit(1)
 PY
 )
 
-# The program's visible windows of a size (pixels), one id a line.
-windows_of_size() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && echo "$id"
-  done
-  return 0
-}
-# Waits up to $3 seconds for a window of that size; prints its id.
-wait_dialog() {
-  local id
-  for _ in $(seq $(( $3 * 10 ))); do
-    id=$(windows_of_size "$1" "$2" | head -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
-# Waits up to $3 seconds until no window of that size is up.
-wait_gone() {
-  for _ in $(seq $(( $3 * 10 ))); do
-    [ -z "$(windows_of_size "$1" "$2")" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # Clicks the object that is never right until a quiz dialog comes up, waiting $1 seconds after
 # each click (a click made before the question is asked, or behind the reveal, counts for
 # nothing); prints the dialog.

@@ -50,3 +50,44 @@ reach_index() {
   index=$(wait_window '^Parlavista$' 10 || true)
   sleep 0.5
 }
+
+# The program's visible windows of a size (pixels), one id a line.
+windows_of_size() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] && echo "$id"
+  done
+  return 0
+}
+# Waits up to $3 seconds for a window of that size; prints its id.
+wait_dialog() {
+  local id
+  for _ in $(seq $(( $3 * 10 ))); do
+    id=$(windows_of_size "$1" "$2" | head -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits up to $3 seconds until no window of that size is up.
+wait_gone() {
+  for _ in $(seq $(( $3 * 10 ))); do
+    [ -z "$(windows_of_size "$1" "$2")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to $1 seconds for the program to end; true when it did, with its status in `status`.
+wait_exit() {
+  for _ in $(seq $(( $1 * 10 ))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      status=0
+      wait "$pid" || status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

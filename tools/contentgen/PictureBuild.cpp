@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "BuildProgress.h"
 #include "PictureFiles.h"
 #include "SceneFile.h"
 
@@ -108,7 +109,10 @@ int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, 
     const QByteArray common = commonHash(tools);
     QStringList manifest;
     int built = 0;
+    BuildProgress progress("pictures", int(steps.size()));
+    int count = 0;
     for (const PictureStep& step : steps) {
+        progress.at(++count, step.name);
         QCryptographicHash hash(QCryptographicHash::Sha1);
         hash.addData(common);
         for (const QString& input : step.inputs) hash.addData(fileBytes(input));
@@ -123,9 +127,11 @@ int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, 
         try {
             step.build(tools, output);
         } catch (const SceneError& e) {
+            progress.clear();
             std::fprintf(stderr, "contentgen: error: %s\n", e.what());
             return 1;
         } catch (const std::exception& e) {
+            progress.clear();
             std::fprintf(stderr, "contentgen: error in %s: %s\n", qPrintable(step.name), e.what());
             return 1;
         }
@@ -133,6 +139,7 @@ int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, 
         manifest << output.manifestLines();
         ++built;
     }
+    progress.clear();
     manifest.sort(Qt::CaseInsensitive);
     writeIfChanged(tools.pictures + QStringLiteral("/manifest.tsv"),
                    ("file\tshows\n" + manifest.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());

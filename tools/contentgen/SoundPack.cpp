@@ -7,6 +7,7 @@
 // still as it was written is left alone. Recordings that say the same text are synthesised once
 // and copied.
 #include "Builders.h"
+#include "BuildProgress.h"
 #include "SoundManifest.h"
 #include "SoundRecipes.h"
 #include "SoundState.h"
@@ -46,6 +47,7 @@ private:
     QString pathOf(const QString& name) const { return sounds_ + u'/' + QString(name).replace(u'\\', u'/'); }
     bool fail(const QString& error)
     {
+        BuildProgress::clearShown();
         std::fprintf(stderr, "contentgen: sounds: %s\n", qPrintable(error));
         return false;
     }
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<QTemporaryDir> work_; // beside the output, so finished files are moved, not copied
     SoundState state_;
     QHash<QString, QString> keys_; // every recording's key by name
+    // By topic as the speech is made, then the shared effects, music and song.
+    BuildProgress progress_{"sounds", static_cast<int>(content::topics().size()) + 1};
     int upToDate_ = 0, synthesised_ = 0, copied_ = 0, fromRecipes_ = 0;
 };
 
@@ -101,6 +105,7 @@ bool SoundPack::buildSpeech()
     struct Pending {
         QString spoken;
         QStringList names;
+        int topicId; // of the first recording that says it; -1 for the shared prompts
     };
     std::vector<Pending> pending;
     QHash<QString, std::size_t> pendingByKey;
@@ -121,16 +126,30 @@ bool SoundPack::buildSpeech()
         }
         if (!pendingByKey.contains(key)) {
             pendingByKey.insert(key, pending.size());
-            pending.push_back({spoken, {}});
+            pending.push_back({spoken, {}, recording.topicId});
         }
         pending[pendingByKey[key]].names << recording.name;
     }
 
     std::vector<SpeechRequest> requests;
+    std::vector<int> requestTopics;
     for (const Pending& p : pending)
-        if (!madeByKey.contains(keys_.value(p.names.first())))
+        if (!madeByKey.contains(keys_.value(p.names.first()))) {
             requests.push_back({p.spoken, pathOf(p.names.first())});
-    if (!synthesizeSpeech(requests, work_->path(), &error))
+            requestTopics.push_back(p.topicId);
+        }
+    // The recordings come topic by topic: the first one not yet written tells the topic under way.
+    const auto underWay = [this, &requestTopics](std::size_t written) {
+        if (written >= requestTopics.size())
+            return;
+        const int topicId = requestTopics[written];
+        if (topicId < 0)
+            progress_.at(static_cast<int>(content::topics().size()) + 1, u"shared prompts"_s);
+        else
+            progress_.at(topicId + 1, content::topic(topicId).formName);
+    };
+    underWay(0);
+    if (!synthesizeSpeech(requests, work_->path(), &error, underWay))
         return fail(error);
     synthesised_ = static_cast<int>(requests.size());
 
@@ -219,6 +238,7 @@ int SoundPack::build()
         state_.load(statePath_);
 
     bool ok = buildSpeech();
+    progress_.at(static_cast<int>(content::topics().size()) + 1, u"effects, music and song"_s);
     if (ok)
         ok = buildFromRecipes(effectRecipes()) && ok;
     std::vector<SoundRecipe> scores{musicRecipe(options_.source)};
@@ -239,6 +259,7 @@ int SoundPack::build()
     }
     if (!state_.save(statePath_))
         ok = fail(u"cannot write "_s + statePath_);
+    progress_.clear();
     std::printf("contentgen: sounds: %d recordings: %d synthesised, %d copied, %d made from scores and effects, "
                 "%d up to date (%.2f s)\n",
                 static_cast<int>(content::allRecordings().size()), synthesised_, copied_, fromRecipes_, upToDate_,

@@ -1,5 +1,6 @@
 #include "SpeechSynthesis.h"
 
+#include "BuildProgress.h"
 #include "SoundProcesses.h"
 #include "SoundWavInfo.h"
 
@@ -58,6 +59,14 @@ struct Run {
     QString workDir;
     QString error;
     int batches = 0;
+    std::size_t placed = 0;
+    std::function<void(std::size_t)> onPlaced;
+    void donePlacing(std::size_t files)
+    {
+        placed += files;
+        if (onPlaced)
+            onPlaced(placed);
+    }
 };
 
 // One phrase on its own: espeak-ng, then sox trims both ends, pads and normalises.
@@ -77,6 +86,8 @@ void addSingle(Run& run, const SpeechRequest& request, int serial)
             run.error = error;
         else if (!place(shaped, output))
             run.error = u"cannot write "_s + output;
+        else
+            run.donePlacing(1);
     };
     run.processes.add(std::move(job));
 }
@@ -124,6 +135,7 @@ void addBatch(Run& run, std::vector<SpeechRequest> batch)
             int pieces = 0;
             while (QFile::exists(piece(static_cast<std::size_t>(pieces))))
                 QFile::remove(piece(static_cast<std::size_t>(pieces++)));
+            BuildProgress::clearShown();
             std::fprintf(stderr, "contentgen: speech batch %d cut into %d pieces for %d phrases; saying them one by one\n",
                          number, pieces, static_cast<int>(batch.size()));
             for (std::size_t i = 0; i < batch.size(); ++i)
@@ -133,6 +145,7 @@ void addBatch(Run& run, std::vector<SpeechRequest> batch)
         for (std::size_t i = 0; i < batch.size(); ++i)
             if (!place(piece(i), batch[i].outputPath))
                 run.error = u"cannot write "_s + batch[i].outputPath;
+        run.donePlacing(batch.size());
     };
     run.processes.add(std::move(job));
 }
@@ -145,10 +158,12 @@ QString speechSettings()
            + outputFormat().join(u' ') + u" trimmed at 0.1%, "_s + shape().join(u' ');
 }
 
-bool synthesizeSpeech(const std::vector<SpeechRequest>& requests, const QString& workDir, QString* error)
+bool synthesizeSpeech(const std::vector<SpeechRequest>& requests, const QString& workDir, QString* error,
+                      const std::function<void(std::size_t placed)>& placed)
 {
     Run run;
     run.workDir = workDir;
+    run.onPlaced = placed;
     for (std::size_t first = 0; first < requests.size(); first += PhrasesPerBatch) {
         const std::size_t last = std::min(requests.size(), first + PhrasesPerBatch);
         addBatch(run, std::vector<SpeechRequest>(requests.begin() + static_cast<std::ptrdiff_t>(first),

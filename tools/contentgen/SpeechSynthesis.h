@@ -9,6 +9,7 @@
 // phrase.
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 struct SpeechRequest {
@@ -23,5 +24,7 @@ QString speechSettings();
 // The silence padded before the speech of every phrase, in seconds.
 constexpr double SpeechLeadIn = 0.03;
 
-// Writes every request's file. False, with what went wrong, when a tool failed.
-bool synthesizeSpeech(const std::vector<SpeechRequest>& requests, const QString& workDir, QString* error);
+// Writes every request's file. False, with what went wrong, when a tool failed. `placed`, when
+// given, hears how many files are written so far each time a batch (or a lone phrase) is done.
+bool synthesizeSpeech(const std::vector<SpeechRequest>& requests, const QString& workDir, QString* error,
+                      const std::function<void(std::size_t placed)>& placed = {});
