@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int TopicCount = 36;
+#include "content/PageFacts.h"
+
+using content::TopicCount;
 
 struct ProgressRecord {
     std::array<int16_t, TopicCount> Visited{};

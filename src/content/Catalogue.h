@@ -7,6 +7,7 @@
 // Names of content files keep the backslash form ("House\House106.wav"), relative to the
 // Sounds and Pictures folders; the content resolver maps them onto the file system.
 #include "content/ItemRange.h"
+#include "content/PageFacts.h"
 
 #include <QString>
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace content {
-
-constexpr int TopicCount = 36;
 
 // Topic numbers, equal to the index of the topic's label on the index page.
 namespace topic_id {

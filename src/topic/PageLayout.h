@@ -9,6 +9,8 @@
 // builder can compile it and check the layouts it writes: every entry that is not understood is
 // skipped and named in the list of problems. The page itself ignores the problems: a layout with
 // faults still gives a page whose buttons work.
+#include "content/PageFacts.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,8 @@ constexpr int FormatVersion = 1;
 inline constexpr char FormatName[] = "Parlavista page layout";
 
 // Every position lies inside the page picture Picture1 (twips, left/top from its corner).
-constexpr int PictureWidth = 13935;
-constexpr int PictureHeight = 9999;
+using content::PictureHeight;
+using content::PictureWidth;
 // A layout file larger than this is not read at all.
 constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/PageFacts.h"
 #include "app/Timer.h"
 #include "app/WindowPlacement.h"
 #include "topic/PageBehaviour.h"
@@ -47,8 +48,8 @@ class TopicPage : public PlacedWindow {
 public:
     static constexpr int ButtonCount = 6;
     // The page picture Picture1 (twips).
-    static constexpr int PictureWidth = 13935;
-    static constexpr int PictureHeight = 9999;
+    static constexpr int PictureWidth = content::PictureWidth;
+    static constexpr int PictureHeight = content::PictureHeight;
     // The inset box's Top in Sentences mode.
     static constexpr int InsetTop = 2640;
 

@@ -82,7 +82,7 @@ void buildPolishPictures(PictureTools&, PictureOutput& out) {
     };
     for (const auto& h : hints)
         out.picture(QStringLiteral("Hints\\%1.gif").arg(QLatin1String(h.name)), hint(QString::fromUtf16(h.text), h.w, h.h),
-                    QStringLiteral("Polish hint of %1: %2").arg(QLatin1String(h.what), QString::fromUtf16(h.text)));
+                    QStringLiteral("Polish hint of %1: %2").arg(QString::fromUtf8(h.what), QString::fromUtf16(h.text)));
 
     const QList<QStringList> pages = {
         {QStringLiteral("Ten program pomoże ci nauczyć się francuskich słów i zdań.  Możesz czytać po francusku i słuchać wymowy, a obrazki pomogą ci zapamiętać słowa."),

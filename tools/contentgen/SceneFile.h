@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "MapAtlas.h"
+#include "content/PageFacts.h"
 
 #include <map>
 #include <optional>
@@ -28,9 +29,9 @@ namespace scene {
 constexpr int PageWidth = 934;
 constexpr int PageHeight = 667;
 constexpr int TwipsPerPixel = 15;
-// Hotspots stay inside the 13935 x 9999 twips picture box and above the button bar, whose
-// marker starts at 9240 twips.
-constexpr int HotspotRight = 13935 / TwipsPerPixel;  // 929
+// Hotspots stay inside the page's picture box and above the button bar, whose marker starts at
+// 9240 twips.
+constexpr int HotspotRight = content::PictureWidth / TwipsPerPixel;  // 929
 constexpr int HotspotBottom = 9240 / TwipsPerPixel;  // 616
 // Europe's buttons stand in a column from 11760 twips (marker) to the right edge.
 constexpr int EuropeHotspotRight = 11760 / TwipsPerPixel;  // 784
