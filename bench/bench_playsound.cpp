@@ -1,14 +1,16 @@
 // PlaySound must not block, and a sound must be heard as soon as it is asked for.
 // 1. The call's own duration over 1,000 calls alternating a word and the music (median, max).
-// 2. Real latency: from the PlaySound call to the first loud sample on the audio server's null
+// 2. What the start of a sound costs the interface thread when the event loop comes back to it.
+// 3. Real latency: from the PlaySound call to the first loud sample on the audio server's null
 //    sink, read from the sink's monitor, against `paplay` of the same file measured the same way
 //    in the same run (from starting the process). Needs an audio server with a sink named "null"
 //    (bench/run.sh starts a private one).
 //
-// The monitor is read continuously by `parec`; sample n of the recording stands for the time
-// t0 + n / rate, where t0 is the earliest origin consistent with every block's arrival (a block
-// cannot arrive before its last sample was played). Both players are timed against the same
-// origin, so the monitor's own delay counts the same for both.
+// The monitor is read continuously by `parec` in small blocks. A loud sample's time is taken from
+// the arrival of the blocks that follow it: the arrival of a block less the time its samples after
+// that one take, the least of these over the next 0.2 s (a block cannot arrive before its samples
+// were played). Both players are timed the same way, so the monitor's own delay counts the same
+// for both.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -91,10 +93,17 @@ public:
         }
         return -1;
     }
-    // The time of sample n on the steady clock.
+    // The time sample n was played, on the steady clock (0 when it has not arrived yet).
     double timeOf(qint64 n) {
         std::lock_guard lock(mutex_);
-        return origin_ + double(n) / Rate;
+        double best = 0;
+        for (const auto& [arrived, end] : blocks_) {
+            if (end <= n) continue;
+            const double candidate = arrived - double(end - n) / Rate;
+            if (best == 0 || candidate < best) best = candidate;
+            if (end > n + Rate / 5) break;
+        }
+        return best;
     }
 
 private:
@@ -122,7 +131,7 @@ private:
                 }
             }
             total_ += qint64(n);
-            origin_ = std::min(origin_, arrived - double(total_) / Rate);
+            blocks_.emplace_back(arrived, total_.load());
             if (carried) bytes[0] = bytes[n * sizeof(qint16)];
         }
     }
@@ -133,7 +142,7 @@ private:
     std::mutex mutex_;
     std::vector<qint64> onsets_;
     std::atomic<qint64> total_{0};
-    double origin_ = 1e300;
+    std::vector<std::pair<double, qint64>> blocks_;  // arrival time, samples so far
 };
 
 void runEventsFor(int ms) {
@@ -183,6 +192,19 @@ int main(int argc, char** argv) {
         std::printf("real sound latency: no audio server\n");
         return 0;
     }
+    // What starting a sound costs the interface thread once the event loop is back: reading the
+    // file, opening the stream, writing the first second.
+    std::vector<double> starts;
+    for (int i = 0; i < 40; ++i) {
+        player.PlaySound(i % 2 ? QStringLiteral("Music.wav") : QStringLiteral("Word.wav"));
+        t.start();
+        QCoreApplication::processEvents();
+        starts.push_back(t.nsecsElapsed() / 1e6);
+        runEventsFor(50);
+    }
+    player.StopSound();
+    stats("a sound's start on the interface thread (40 sounds, word and music alternated)", starts, "ms");
+
     MonitorReader monitor;
     if (!monitor.start()) {
         std::printf("real sound latency: cannot read the null sink's monitor\n");
@@ -219,7 +241,6 @@ int main(int argc, char** argv) {
             if (!ours) paplay.waitForFinished(5000);
         }
     }
-    // The origin is now settled over the whole run.
     std::vector<double> ours;
     std::vector<double> theirs;
     for (const Trial& trial : trials) {

@@ -6,6 +6,8 @@
 #include "app/QtPcmStream.h"
 #include "app/WavFile.h"
 
+const QString WavSoundOutput::AlertName = QStringLiteral("alert");
+
 WavSoundOutput::WavSoundOutput(std::unique_ptr<PcmStream> stream, QObject* parent)
     : QObject(parent), stream_(std::move(stream)), feed_(FeedMs) {
     if (!stream_) stream_ = std::make_unique<QtPcmStream>();
@@ -49,7 +51,7 @@ void WavSoundOutput::startAlert() {
     static const QByteArray alert = alertWav();
     auto sound = std::make_unique<WavFile>();
     if (!sound->openBytes(alert)) return;
-    begin(std::move(sound), QStringLiteral("alert"));
+    begin(std::move(sound), AlertName);
 }
 
 void WavSoundOutput::begin(std::unique_ptr<WavFile> sound, const QString& what) {
@@ -57,6 +59,9 @@ void WavSoundOutput::begin(std::unique_ptr<WavFile> sound, const QString& what) 
     stream_->stop();
     if (!stream_->start(sound->format())) {
         stream_->stop();
+        // A format the device refuses makes the file unplayable: the alert instead, if the
+        // device takes that.
+        if (what != AlertName) startAlert();
         return;
     }
     sound_ = std::move(sound);

@@ -3,7 +3,7 @@
 // audio stream (the default device through QAudioSink unless another stream is given). One sound
 // at a time: each new sound cuts off the last. A missing file, or one that cannot be played
 // (not WAVE, an unknown encoding, no samples, cut short), gives the built-in alert and nothing
-// else. Nothing here waits for a sound: a sound starts from a queued call once the event loop
+// else; so does a file in a format the device refuses. Nothing here waits for a sound: a sound starts from a queued call once the event loop
 // is back, and long sounds are fed a little ahead of the device by a timer.
 #include <QObject>
 #include <QString>
@@ -21,6 +21,7 @@ public:
     // How far ahead of the device the samples are written, and how often more are written.
     static constexpr int LeadMs = 1000;
     static constexpr int FeedMs = 250;
+    static const QString AlertName;  // "alert"
 
     // `stream`: where the samples go (nullptr: the default audio device).
     explicit WavSoundOutput(std::unique_ptr<PcmStream> stream = nullptr, QObject* parent = nullptr);
@@ -30,7 +31,7 @@ public:
     void stop() override;
 
     // Called each time a sound's first samples have gone to the device, with the file's path, or
-    // "alert" for the alert (tests, benchmarks).
+    // AlertName for the alert (tests, benchmarks).
     void setStartedCallback(std::function<void(const QString& what)> callback) { started_ = std::move(callback); }
 
 private:

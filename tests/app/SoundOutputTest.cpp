@@ -22,6 +22,7 @@ public:
         QByteArray bytes;  // every sample written, all sounds together
         QList<PcmFormat> formats;
         bool deviceThere = true;
+        int refusedRate = 0;  // a rate the device does not take
         bool deviceGoesAfterFirstWrite = false;
         int writes = 0;
     };
@@ -29,7 +30,7 @@ public:
     bool start(const PcmFormat& format) override {
         log_.steps << "start";
         log_.formats << format;
-        open_ = log_.deviceThere;
+        open_ = log_.deviceThere && format.rate != log_.refusedRate;
         return open_;
     }
     qint64 write(const QByteArray& pcm) override {
@@ -206,6 +207,17 @@ private slots:
         f.t.clock.advance(10000);
         QCOMPARE(f.log.writes, 1);
         QCOMPARE(f.log.steps.last(), QStringLiteral("stop"));
+    }
+
+    // A recording in a format the device refuses cannot be played: the alert instead.
+    void aFormatTheDeviceRefusesGivesTheAlert() {
+        Fixture f;
+        f.log.refusedRate = 96000;
+        f.output.play("Word.wav", f.write("Word.wav", toneWav(300, 440, 12000, 96000)));
+        Fixture::eventLoop();
+        QCOMPARE(f.started, QStringList{"alert"});
+        QCOMPARE(f.log.bytes, samplesOf(alertWav()));
+        QCOMPARE(f.log.formats.first().rate, 96000);
     }
 
     // The formats of teachers' recordings reach the device as they are.
