@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Real sound: a WAV played through the program's output reaches the sink; a missing, an empty, a
 # corrupt and a truncated file each give the audible alert there and nothing else, and the sound
-# after a truncated one plays (the output never hangs on a damaged file); a stop silences at once;
+# after a truncated one plays (the output never hangs on a damaged file); a long sound is heard
+# to its end; a stop silences at once;
 # and with no audio server at all the same sounds neither hang nor crash the output.
 set -euo pipefail
 probe=$1
@@ -74,6 +75,11 @@ check "and nothing of its own samples ($truncated_hz Hz against the alert's $ale
 peak=$(record after_truncated 'House\House100.wav' 'House\House106.wav')
 check "the sound after a truncated one plays, and the output goes on" \
   'finished after_truncated && grep -q "started .*House106.wav" "$out/after_truncated.log"'
+
+# A long sound is written a second ahead and topped up as it plays: all of it is heard.
+peak=$(record long 'Music.wav' - -)
+span=$(loud_span long)
+check "the music is heard to its end (for $span s of its 3 s)" 'finished long && awk -v s="$span" "BEGIN { exit !(s > 2.9 && s < 3.1) }"'
 
 peak=$(record stopped 'Music.wav' 'Blank.wav')
 span=$(loud_span stopped)

@@ -49,6 +49,7 @@ sleep 1
 python3 "$(dirname "$0")/close_window.py" "$splash"
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 check "closing the splash ends the program" '! kill -0 "$pid" 2>/dev/null'
+kill "$pid" 2>/dev/null || true  # one still running is ended here, and fails below
 wait "$pid" 2>/dev/null && status=0 || status=$?
 check "and it ends cleanly (status $status)" '[ "$status" = 0 ]'
 

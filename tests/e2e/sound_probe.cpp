@@ -1,7 +1,7 @@
 // Plays sounds through the program's real output and reports what starts (the file, or "alert");
 // used by the audio tests that record a PulseAudio null sink. Usage: sound_probe <sounds folder>
-// <name>... Each name plays in turn, 1.2 s apart; the probe ends 1.5 s after the last one, and
-// prints "done" then (a probe that hangs never does).
+// <name>... Each name plays in turn, 1.2 s apart ("-" asks for nothing in its turn); the probe
+// ends 1.5 s after the last one, and prints "done" then (a probe that hangs never does).
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     QStringList names;
     for (int i = 2; i < argc; ++i) names << QString::fromLocal8Bit(argv[i]);
     for (int i = 0; i < names.size(); ++i) {
+        if (names[i] == QLatin1String("-")) continue;
         QTimer::singleShot(200 + 1200 * i, [&player, name = names[i]] { player.PlaySound(name); });
     }
     QTimer::singleShot(200 + 1200 * int(names.size()) + 300, [] {
