@@ -45,8 +45,10 @@ struct AppState {
     int16_t CurrentTopic = -1;
     QString PupilName;
     int16_t MessageAnswer = 0;
-    int16_t WindowLeft = 0;
-    int16_t WindowTop = 0;
+    // The shared normal-state position, in twips on the virtual desktop. Plain ints: twips of a
+    // screen wider or taller than about 5,300 pixels do not fit in 16 bits.
+    int WindowLeft = 0;
+    int WindowTop = 0;
     ProgressRecord Progress;
 };
 

@@ -1,25 +1,77 @@
 #include "app/Language.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
 
 namespace language {
 
 namespace {
 const char* const Key = "InterfaceLanguage";
+// The settings file holds one short line; anything far larger was not written by the program.
+constexpr qint64 LargestSettingsFile = 64 * 1024;
+
+// Reading the file must end quickly: it is absent, or a small regular file. A pipe, a device or a
+// folder in its place could make a read wait for ever or never end.
+bool settingsFileIsSafe(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return true;
+    return info.isFile() && info.size() <= LargestSettingsFile;
+}
+
+// A language code from a stored value of any type: a whole number, or text that is one.
+int codeFrom(const QVariant& value) {
+    bool ok = false;
+    int code = Unset;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        code = int(std::clamp<qlonglong>(value.toLongLong(&ok), Unset - 1, Polish + 1));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        ok = std::isfinite(d) && d == std::floor(d) && d >= double(Unset) && d <= double(Polish);
+        code = ok ? int(d) : Unset;
+        break;
+    }
+    case QMetaType::QString:
+        code = value.toString().trimmed().toInt(&ok, 10);
+        break;
+    case QMetaType::QByteArray:
+        code = value.toByteArray().trimmed().toInt(&ok, 10);
+        break;
+    default:
+        break;
+    }
+    return ok && code >= English && code <= Polish ? code : Unset;
+}
+}  // namespace
+
+QString settingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           QCoreApplication::organizationName() + QLatin1Char('/') + QCoreApplication::applicationName() +
+           QStringLiteral(".conf");
 }
 
 int readRemembered() {
-    QSettings settings;
+    const QString path = settingsPath();
+    if (!settingsFileIsSafe(path)) return Unset;
+    QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) return Unset;
-    bool ok = false;
-    const int code = settings.value(Key).toInt(&ok);
-    if (!ok || code < English || code > Polish) return Unset;
-    return code;
+    return codeFrom(settings.value(Key));
 }
 
 void remember(int code) {
     if (code < English || code > Polish) return;
-    QSettings settings;
+    const QString path = settingsPath();
+    if (!settingsFileIsSafe(path)) return;
+    QSettings settings(path, QSettings::IniFormat);
     settings.setValue(Key, code);
     settings.sync();
 }

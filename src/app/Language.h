@@ -17,8 +17,12 @@ inline bool isPolish(int code) { return code >= Polish; }
 // The table applied when a topic opens: -1 (none chosen yet) counts as French.
 inline int tableForTopicOpening(int code) { return code == Unset ? French : (code > Polish ? Polish : code); }
 
-// The language remembered from the last run, or -1 when nothing (valid) is stored or the
-// settings cannot be read.
+// The per-user settings file (the one QSettings uses for the program's names): the language is
+// the only thing kept in it.
+QString settingsPath();
+// The language remembered from the last run, or -1 when nothing valid is stored or the settings
+// cannot be read. A value of another type counts when it is a whole number (also as text, spaces
+// around it ignored); anything else, or a number outside 0-4, reads as -1, none chosen.
 int readRemembered();
 // Remembers codes 0-4; anything else is not stored.
 void remember(int code);

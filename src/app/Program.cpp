@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 
-#include "app/QtSoundOutput.h"
+#include "app/WavSoundOutput.h"
 
 namespace {
 Program* currentProgram = nullptr;
@@ -19,7 +19,7 @@ Program::Program(Options options)
     pictures = ContentResolver(state.PictureFolder);
     SoundOutput* output = options.output;
     if (!output) {
-        ownedOutput_ = std::make_unique<QtSoundOutput>();
+        ownedOutput_ = std::make_unique<WavSoundOutput>();
         output = ownedOutput_.get();
     }
     player_ = std::make_unique<SoundPlayer>(sounds, *output);

@@ -1,5 +1,6 @@
 #pragma once
-// Where sounds go. The real output plays through Qt Multimedia; tests record what was asked.
+// Where sounds go. The real output (WavSoundOutput) plays through the audio device; tests record
+// what was asked.
 #include <QString>
 
 class SoundOutput {

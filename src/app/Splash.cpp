@@ -1,7 +1,10 @@
 #include "app/Splash.h"
 
+#include <QCloseEvent>
+
 #include "app/Controls.h"
 #include "app/DialogKeys.h"
+#include "app/Exit.h"
 #include "app/Fonts.h"
 #include "app/Program.h"
 #include "app/Twips.h"
@@ -65,8 +68,8 @@ Titles::Titles(std::function<void()> showIndex, QWidget* parent)
     new DialogKeys(this, command1_);
 
     // Centred on the screen when created.
-    const QSize screen = twips::screenSize();
-    twips::move(this, (screen.width() - Width) / 2, (screen.height() - Height) / 2);
+    const QRect screen = twips::screenGeometry();
+    twips::move(this, screen.x() + (screen.width() - Width) / 2, screen.y() + (screen.height() - Height) / 2);
 
     TimerSetup.setHandler([this] { onSetup(); });
     Timer1.setHandler([this] { onTitleTick(); });
@@ -94,6 +97,13 @@ void Titles::onTitleTick() {
         command1_->setFocus();
         Timer1.stop();
     }
+}
+
+void Titles::closeEvent(QCloseEvent* event) {
+    TimerSetup.stop();
+    Timer1.stop();
+    event->accept();
+    ExitProgram(true);
 }
 
 void Titles::onCommencer() {

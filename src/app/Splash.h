@@ -29,6 +29,11 @@ public:
     static constexpr int TitleGapMs = 1100;
     static constexpr int NoticeGapMs = 2220;
 
+protected:
+    // Closed through the window system (Alt+F4, the window manager's close) before "Commencer":
+    // there is no other window to go on with and nothing to report yet, so the program ends.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void onSetup();
     void onTitleTick();

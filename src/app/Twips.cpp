@@ -13,10 +13,12 @@ int top(const QWidget* w) { return fromPx(w->y()); }
 int width(const QWidget* w) { return fromPx(w->width()); }
 int height(const QWidget* w) { return fromPx(w->height()); }
 
-QSize screenSize() {
+QSize screenSize() { return screenGeometry().size(); }
+
+QRect screenGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
-    return QSize(fromPx(px.width()), fromPx(px.height()));
+    const QRect px = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return QRect(fromPx(px.x()), fromPx(px.y()), fromPx(px.width()), fromPx(px.height()));
 }
 
 }  // namespace twips

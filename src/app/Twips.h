@@ -31,5 +31,7 @@ int height(const QWidget* w);
 // The screen's size in twips (the primary screen's available geometry is not used: the
 // placement rules centre on the whole screen).
 QSize screenSize();
+// The same screen's place on the virtual desktop and its size, in twips.
+QRect screenGeometry();
 
 }  // namespace twips

@@ -1,6 +1,7 @@
 #include "app/WindowPlacement.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Program.h"
@@ -10,6 +11,16 @@ namespace placement {
 
 int windowLeft(int screenWidth) { return int(std::lround((screenWidth - CentringWidth) / 2.0)); }
 int windowTop(int screenHeight) { return int(std::lround((screenHeight - CentringHeight) / 2.0)); }
+
+int clampToScreen(int position, int start, int span, int length) {
+    const int room = span - length;
+    return std::clamp(position, start + std::min(0, room), start + std::max(0, room));
+}
+
+void setSharedPosition(AppState& state, const QRect& screen) {
+    state.WindowLeft = clampToScreen(screen.x() + windowLeft(screen.width()), screen.x(), screen.width(), CentringWidth);
+    state.WindowTop = clampToScreen(screen.y() + windowTop(screen.height()), screen.y(), screen.height(), CentringHeight);
+}
 
 namespace {
 // The client area of a normal window: outside size less the frame the window manager draws.

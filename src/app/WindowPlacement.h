@@ -2,7 +2,10 @@
 // The index and the 36 topic windows share one normal-state position and one maximised state.
 // Each is a window of a fixed normal size whose whole content sits in one panel, kept centred
 // when the window is maximised.
+#include <QRect>
 #include <QWidget>
+
+struct AppState;
 
 class CaptionLabel;
 
@@ -19,9 +22,16 @@ constexpr int NominalPanelHeight = 10510;
 constexpr int CentringWidth = 13995;
 constexpr int CentringHeight = 11100;
 
-// WindowLeft and WindowTop for a screen of the given size (twips).
+// WindowLeft and WindowTop for a screen of the given size (twips): the window centred on it.
 int windowLeft(int screenWidth);
 int windowTop(int screenHeight);
+// The index's creation step: WindowLeft and WindowTop centred on the screen (its place on the
+// virtual desktop and size, in twips), then kept on it: a window smaller than the screen lies
+// wholly on it, a larger one covers it and overhangs its edges evenly.
+void setSharedPosition(AppState& state, const QRect& screen);
+// The nearest start at which a window of `length` lies on the span [start, start + span) as
+// above (one axis).
+int clampToScreen(int position, int start, int span, int length);
 
 // On-resize: maximised -> PagesMaximised -1 and the panel centred; normal -> PagesMaximised 0,
 // the panel at (0, 0), the normal size and the shared position; minimised -> nothing.

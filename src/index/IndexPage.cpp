@@ -104,9 +104,7 @@ IndexPage::IndexPage(QWidget* parent) : PlacedWindow(parent), TimerSetup(20) {
 
     // Creation step: the one normal-state position shared with every topic window.
     AppState& s = appState();
-    const QSize screen = twips::screenSize();
-    s.WindowLeft = int16_t(placement::windowLeft(screen.width()));
-    s.WindowTop = int16_t(placement::windowTop(screen.height()));
+    placement::setSharedPosition(s, twips::screenGeometry());
     s.MusicOn = True;
     twips::move(this, s.WindowLeft, s.WindowTop);
 

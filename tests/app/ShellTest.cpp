@@ -1,6 +1,7 @@
 // Start-up, the splash sequence, window placement and the ways out of the program.
 #include <QSettings>
 #include <QTest>
+#include <QWindow>
 
 #include "app/Controls.h"
 #include "app/Exit.h"
@@ -8,6 +9,7 @@
 #include "app/MessagesDialog.h"
 #include "app/Splash.h"
 #include "app/Twips.h"
+#include "app/WindowPlacement.h"
 #include "index/IndexPage.h"
 #include "index/Shell.h"
 #include "support/TestMain.h"
@@ -243,6 +245,113 @@ private slots:
         QCOMPARE(shell.messages()->question()->toolTip(), QString());  // language -1
         QTest::mouseClick(shell.messages()->noButton(), Qt::LeftButton);
         QCOMPARE(t.terminations, 1);
+    }
+
+    // Closing the splash through the window system before "Commencer" ends the program: with the
+    // index still hidden there would be no window left to go on with.
+    void closingTheSplashEndsTheProgram_data() {
+        QTest::addColumn<int>("afterMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("with the music playing") << 1000;
+        QTest::newRow("with two title parts shown") << 4000;
+        QTest::newRow("with Commencer shown") << 8000;
+    }
+    void closingTheSplashEndsTheProgram() {
+        QFETCH(int, afterMs);
+        TestProgram t;
+        Shell shell;
+        shell.start();
+        Titles* splash = shell.splash();
+        t.clock.advance(afterMs);
+        QVERIFY(splash->windowHandle());
+        // As the window manager does it: a close event from the window system.
+        splash->windowHandle()->close();
+        QCOMPARE(t.terminations, 1);
+        QVERIFY(!splash->isVisible());
+        QVERIFY(!shell.index()->isVisible());
+        QVERIFY(!shell.messages()->isVisible());  // nothing to report yet: no prompt
+        // Every sound stopped, and nothing else happens afterwards: no music, no titles.
+        if (!t.sound.events.empty()) QCOMPARE(t.sound.names().last(), QStringLiteral("<stop>"));
+        const auto heard = t.sound.events.size();
+        const bool buttonShown = splash->commandButton()->isVisibleTo(splash);
+        t.clock.advance(100000);
+        QCOMPARE(t.sound.events.size(), heard);
+        QCOMPARE(splash->commandButton()->isVisibleTo(splash), buttonShown);
+    }
+
+    // The position shared by the index and the topic windows is centred on the screen and stays
+    // on it, whatever the screen's size and place on the desktop; it never wraps.
+    void sharedPositionOnScreensOfEverySize_data() {
+        QTest::addColumn<QRect>("screenPx");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("640 x 480: overhangs every edge") << QRect(0, 0, 640, 480) << -2198 << -1950;
+        QTest::newRow("933 x 740: exactly the window") << QRect(0, 0, 933, 740) << 0 << 0;
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << 683 << 210;
+        QTest::newRow("1280 x 1024") << QRect(0, 0, 1280, 1024) << 2603 << 2130;
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << 7403 << 2550;
+        QTest::newRow("3840 x 2160") << QRect(0, 0, 3840, 2160) << 21803 << 10650;
+        QTest::newRow("5120 x 2880") << QRect(0, 0, 5120, 2880) << 31403 << 16050;
+        QTest::newRow("5400 x 3040: past 16 bits") << QRect(0, 0, 5400, 3040) << 33503 << 17250;
+        QTest::newRow("6000 x 3375") << QRect(0, 0, 6000, 3375) << 38003 << 19763;
+        QTest::newRow("7680 x 4320") << QRect(0, 0, 7680, 4320) << 50603 << 26850;
+        QTest::newRow("15360 x 8640") << QRect(0, 0, 15360, 8640) << 108203 << 59250;
+        QTest::newRow("1 x 1") << QRect(0, 0, 1, 1) << -6990 << -5543;
+        QTest::newRow("primary screen right of another") << QRect(1920, 0, 1920, 1080) << 28800 + 7403 << 2550;
+        QTest::newRow("primary screen left of and above another") << QRect(-2560, -1440, 2560, 1440)
+                                                                  << -38400 + 12203 << -21600 + 5250;
+    }
+    void sharedPositionOnScreensOfEverySize() {
+        QFETCH(QRect, screenPx);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        const QRect screen(twips::fromPx(screenPx.x()), twips::fromPx(screenPx.y()), twips::fromPx(screenPx.width()),
+                           twips::fromPx(screenPx.height()));
+        TestProgram t;
+        placement::setSharedPosition(t.state(), screen);
+        QCOMPARE(t.state().WindowLeft, left);
+        QCOMPARE(t.state().WindowTop, top);
+        // On the screen: along each axis, a window that fits lies wholly on it, a larger one
+        // covers it.
+        const auto onScreen = [](int start, int length, int screenStart, int screenLength) {
+            const int end = start + length;
+            const int screenEnd = screenStart + screenLength;
+            return length <= screenLength ? start >= screenStart && end <= screenEnd
+                                          : start <= screenStart && end >= screenEnd;
+        };
+        QVERIFY(onScreen(left, 13995, screen.x(), screen.width()));
+        QVERIFY(onScreen(top, 11100, screen.y(), screen.height()));
+        // The window goes where the position says, in pixels.
+        Shell shell;
+        shell.start();
+        placement::setSharedPosition(t.state(), screen);
+        shell.index()->show();
+        shell.index()->applyPlacement();
+        QCOMPARE(shell.index()->pos(), twips::point(left, top));
+    }
+
+    // Any position is brought back onto the screen: the nearest place where the window lies on
+    // it (or, when larger than the screen, covers it).
+    void positionsOffTheScreenComeBackToIt_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("far left") << -100000 << 28800 << 0;
+        QTest::newRow("just left") << -1 << 28800 << 0;
+        QTest::newRow("inside") << 5000 << 28800 << 5000;
+        QTest::newRow("right edge") << 28800 - 13995 << 28800 << 28800 - 13995;
+        QTest::newRow("overhanging right") << 28800 - 13994 << 28800 << 28800 - 13995;
+        QTest::newRow("far right") << 1000000 << 28800 << 28800 - 13995;
+        QTest::newRow("small screen, centred") << -2198 << 9600 << -2198;
+        QTest::newRow("small screen, far left") << -100000 << 9600 << 9600 - 13995;
+        QTest::newRow("small screen, far right") << 100000 << 9600 << 0;
+    }
+    void positionsOffTheScreenComeBackToIt() {
+        QFETCH(int, position);
+        QFETCH(int, span);
+        QFETCH(int, expected);
+        QCOMPARE(placement::clampToScreen(position, 0, span, 13995), expected);
+        QCOMPARE(placement::clampToScreen(position + 30000, 30000, span, 13995), expected + 30000);
     }
 
     void startsWithoutContentFolders() {

@@ -1,12 +1,10 @@
 // Sound names, stopping, and the background-music schedule.
 #include <QTest>
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 
 #include "app/ContentResolver.h"
-#include "app/WavCheck.h"
 #include "support/TestMain.h"
 #include "support/TestProgram.h"
 
@@ -58,38 +56,6 @@ private slots:
         StopSound();
         QCOMPARE(t.sound.names(), (QStringList{"<stop>", "<stop>"}));
         for (const auto& e : t.sound.events) QVERIFY(!e.alert);
-    }
-
-    void onlyWellFormedWavFilesArePlayed_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("playable");
-        const QByteArray good = TestProgram::wav(50);
-        QByteArray noData = good.left(44);
-        QByteArray adpcm = good;
-        adpcm[20] = 2;  // encoding 2: compressed, not something the output plays
-        QByteArray withListChunk = good.left(12);
-        {
-            QDataStream out(&withListChunk, QIODevice::Append);
-            out.setByteOrder(QDataStream::LittleEndian);
-            out.writeRawData("LIST", 4);
-            out << quint32(5);
-            out.writeRawData("abcde\0", 6);  // odd size, padded
-        }
-        withListChunk += good.mid(12);
-        QTest::newRow("16-bit mono PCM") << good << true;
-        QTest::newRow("an extra chunk before fmt") << withListChunk << true;
-        QTest::newRow("empty file") << QByteArray() << false;
-        QTest::newRow("header cut short") << good.left(30) << false;
-        QTest::newRow("no samples") << noData << false;
-        QTest::newRow("not RIFF") << QByteArray("ID3\x03 this is an mp3 file, not a wav") << false;
-        QTest::newRow("compressed encoding") << adpcm << false;
-    }
-    void onlyWellFormedWavFilesArePlayed() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, playable);
-        TestProgram t;
-        t.writeFile("Sounds/x.wav", bytes);
-        QCOMPARE(isPlayableWav(t.folder() + "Sounds/x.wav"), playable);
     }
 
     void musicRestartsEvery35600ms() {

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Real sound: a WAV played through the program's output reaches the sink; a missing, an empty
-# and a corrupt file each give the audible alert there; a stop silences at once.
+# Real sound: a WAV played through the program's output reaches the sink; a missing, an empty, a
+# corrupt and a truncated file each give the audible alert there and nothing else, and the sound
+# after a truncated one plays (the output never hangs on a damaged file); a long sound is heard
+# to its end; a stop silences at once;
+# and with no audio server at all the same sounds neither hang nor crash the output.
 set -euo pipefail
 probe=$1
 out=$2
@@ -15,37 +18,78 @@ export QT_QPA_PLATFORM=offscreen
 sounds="$work/Sounds"
 mkdir -p "$sounds/House"
 sox -n -r 22050 -b 16 -c 1 "$sounds/House/House106.wav" synth 0.8 sine 440 vol 0.5
+sox -n -r 22050 -b 16 -c 1 "$sounds/Music.wav" synth 3 sine 330 vol 0.5
 : > "$sounds/Empty.wav"
 head -c 3000 /dev/urandom > "$sounds/Corrupt.wav"
+# A recording cut in half: its header is intact and still promises all the samples.
+sox -n -r 22050 -b 16 -c 1 "$work/whole.wav" synth 0.7 sine 440 vol 0.5
+head -c $(( $(stat -c %s "$work/whole.wav") / 2 )) "$work/whole.wav" > "$sounds/House/House100.wav"
 
-# Records the sink while the probe plays the given names; prints the RMS amplitude.
+# Records the sink while the probe plays the given names (the probe is given 20 s, far more than
+# it needs); prints the peak amplitude.
 record() {
   local name=$1; shift
   parec -d null.monitor --raw --format=s16le --channels=1 --rate=22050 --latency-msec=20 > "$out/$name.raw" &
   local rec=$!
   sleep 0.3
-  "$probe" "$sounds" "$@" > "$out/$name.log" 2>&1
+  timeout -s KILL 20 "$probe" "$sounds" "$@" > "$out/$name.log" 2>&1 || echo "exit $?" >> "$out/$name.log"
   sleep 0.3
   kill -INT $rec; wait $rec 2>/dev/null || true
   sox -t raw -r 22050 -e signed -b 16 -c 1 "$out/$name.raw" "$out/$name.wav"
   sox "$out/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
 }
-
-fail=0
-check_loud() {
-  local what=$1 rms=$2
-  if awk -v r="$rms" 'BEGIN { exit !(r > 0.05) }'; then
-    echo "ok: $what (peak $rms)"
-  else
-    echo "FAIL: $what is silent on the sink (peak $rms)"; fail=1
-  fi
+# The rough frequency of a recording (sox's estimate), in Hz.
+frequency() { sox "$out/$1.wav" -n stat 2>&1 | awk '/Rough   frequency/ {print $3}'; }
+# Seconds from the first to the last loud sample of a recording.
+loud_span() {
+  python3 - "$out/$1.raw" <<'PY'
+import array, sys
+s = array.array('h', open(sys.argv[1], 'rb').read())
+loud = [i for i, v in enumerate(s) if abs(v) > 1000]
+print('%.2f' % ((loud[-1] - loud[0]) / 22050 if loud else 0))
+PY
 }
 
-check_loud "a real recording" "$(record played 'house\HOUSE106.WAV')"
-grep -q started "$out/played.log" || { echo "FAIL: the output never reported playing"; fail=1; }
-check_loud "a missing file gives the alert" "$(record missing 'House\House999.wav')"
-check_loud "an empty file gives the alert" "$(record empty 'Empty.wav')"
-check_loud "a corrupt file gives the alert" "$(record corrupt 'Corrupt.wav')"
+passed=0 failed=0
+check() {
+  if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi
+}
+loud() { awk -v r="$1" 'BEGIN { exit !(r > 0.05) }'; }
+finished() { grep -qx done "$out/$1.log"; }
 
-echo "$( [ $fail = 0 ] && echo 4 || echo 0 ) passed, $fail failed"
-exit $fail
+peak=$(record played 'house\HOUSE106.WAV')
+check "a real recording is heard (peak $peak)" 'loud "$peak"'
+check "the output reports it playing" 'grep -q "started .*House106.wav" "$out/played.log"'
+peak=$(record missing 'House\House999.wav')
+check "a missing file gives the alert (peak $peak)" 'loud "$peak" && grep -qx "started alert" "$out/missing.log"'
+peak=$(record empty 'Empty.wav')
+check "an empty file gives the alert (peak $peak)" 'loud "$peak" && grep -qx "started alert" "$out/empty.log"'
+peak=$(record corrupt 'Corrupt.wav')
+check "a corrupt file gives the alert (peak $peak)" 'loud "$peak" && grep -qx "started alert" "$out/corrupt.log"'
+
+peak=$(record truncated 'House\House100.wav')
+alert_hz=$(frequency missing) truncated_hz=$(frequency truncated)
+check "a truncated file gives the alert (peak $peak)" 'loud "$peak" && grep -qx "started alert" "$out/truncated.log"'
+check "and nothing of its own samples ($truncated_hz Hz against the alert's $alert_hz Hz)" \
+  'awk -v a="$alert_hz" -v t="$truncated_hz" "BEGIN { exit !(t > a * 0.9 && t < a * 1.1) }"'
+peak=$(record after_truncated 'House\House100.wav' 'House\House106.wav')
+check "the sound after a truncated one plays, and the output goes on" \
+  'finished after_truncated && grep -q "started .*House106.wav" "$out/after_truncated.log"'
+
+# A long sound is written a second ahead and topped up as it plays: all of it is heard.
+peak=$(record long 'Music.wav' - -)
+span=$(loud_span long)
+check "the music is heard to its end (for $span s of its 3 s)" 'finished long && awk -v s="$span" "BEGIN { exit !(s > 2.9 && s < 3.1) }"'
+
+peak=$(record stopped 'Music.wav' 'Blank.wav')
+span=$(loud_span stopped)
+check "a stop silences the music at once (heard for $span s of its 3 s)" \
+  'finished stopped && awk -v s="$span" "BEGIN { exit !(s > 0.9 && s < 1.5) }"'
+
+# No audio server at all: every kind of sound is asked for, nothing hangs, nothing crashes.
+PULSE_SERVER=unix:/nonexistent/pulse timeout -s KILL 20 "$probe" "$sounds" 'House\House100.wav' \
+  'House\House106.wav' 'House\House999.wav' 'Music.wav' 'Blank.wav' > "$out/no_server.log" 2>&1 || true
+check "with no audio server the output neither hangs nor crashes" 'finished no_server'
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]

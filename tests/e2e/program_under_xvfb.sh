@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a virtual display, driven by real X events: the splash comes up centred
-# with its titles and button in order, and "Commencer" brings up the index window. No audio
+# with its titles and button in order, and "Commencer" brings up the index window; closing the
+# splash through the window system instead ends the program. No audio
 # server is running, so this also shows the program starts and runs without sound.
 set -euo pipefail
 program=$1
@@ -39,5 +40,17 @@ sleep 0.5
 import -window root "$out/index.png"
 check "the splash is gone" '! xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$splash"'
 check "the program is still running" 'kill -0 "$pid"'
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
+# Closing the splash through the window system before "Commencer" ends the program.
+start_program closed.log
+sleep 1
+python3 "$(dirname "$0")/close_window.py" "$splash"
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+check "closing the splash ends the program" '! kill -0 "$pid" 2>/dev/null'
+kill "$pid" 2>/dev/null || true  # one still running is ended here, and fails below
+wait "$pid" 2>/dev/null && status=0 || status=$?
+check "and it ends cleanly (status $status)" '[ "$status" = 0 ]'
 
 report

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "app/Controls.h"
 #include "app/LanguageBox.h"
@@ -323,6 +324,17 @@ private slots:
         QTest::newRow("text") << QVariant("polski") << -1;
         QTest::newRow("fraction") << QVariant("2.5") << -1;
         QTest::newRow("empty") << QVariant("") << -1;
+        // Values of other types: a whole number counts, anything else is none chosen.
+        QTest::newRow("text with spaces") << QVariant(" 3 ") << 3;
+        QTest::newRow("bytes") << QVariant(QByteArray("4")) << 4;
+        QTest::newRow("whole real number") << QVariant(2.0) << 2;
+        QTest::newRow("real number") << QVariant(2.5) << -1;
+        QTest::newRow("true") << QVariant(true) << -1;
+        QTest::newRow("list") << QVariant(QStringList{"1", "2"}) << -1;
+        QTest::newRow("rectangle") << QVariant(QRect(1, 2, 3, 4)) << -1;
+        QTest::newRow("65538, 2 in 16 bits") << QVariant(65538) << -1;
+        QTest::newRow("2 + 2^32, 2 in 32 bits") << QVariant(qlonglong(4294967298LL)) << -1;
+        QTest::newRow("hexadecimal") << QVariant("0x2") << -1;
     }
     void rememberedValueReadBack() {
         QFETCH(QVariant, stored);
@@ -340,6 +352,11 @@ private slots:
         QTest::newRow("binary garbage") << QByteArray("\x01\xff\xfe[\x00\x13InterfaceLanguage\x02", 22);
         QTest::newRow("broken section after the value") << QByteArray("InterfaceLanguage=2\n[General\nx");
         QTest::newRow("truncated") << QByteArray("[General]\nInterfaceLanguage");
+        QTest::newRow("a value of an unknown type") << QByteArray("[General]\nInterfaceLanguage=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Junk\\0\\x2)\n");
+        QTest::newRow("a rectangle") << QByteArray("[General]\nInterfaceLanguage=@Rect(1 2 3 4)\n");
+        QTest::newRow("a list") << QByteArray("[General]\nInterfaceLanguage=1, 2\n");
+        QTest::newRow("a huge number") << QByteArray("[General]\nInterfaceLanguage=99999999999999999999\n");
+        QTest::newRow("2 + 2^32") << QByteArray("[General]\nInterfaceLanguage=4294967298\n");
     }
     void corruptSettingsGiveNoLanguage() {
         QFETCH(QByteArray, contents);
@@ -354,6 +371,41 @@ private slots:
         Started s;
         QCOMPARE(int(s.t.state().InterfaceLanguage), -1);
         QCOMPARE(s.shell.index()->button(3)->toolTip(), QStringLiteral(" Exit "));
+        QFile::remove(path);
+    }
+
+    void theSettingsFileIsTheOneQSettingsUses() { QCOMPARE(language::settingsPath(), QSettings().fileName()); }
+
+    // Something other than a small regular file where the settings belong is neither read nor
+    // written: reading a pipe would wait for ever, a huge file is not the program's.
+    void settingsThatAreNotASmallFileAreLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a named pipe") << "pipe";
+        QTest::newRow("a 1 MB file") << "huge";
+    }
+    void settingsThatAreNotASmallFileAreLeftAlone() {
+        QFETCH(QString, kind);
+        const QString path = language::settingsPath();
+        QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).path());
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[General]\nInterfaceLanguage=2\n").repeated(40000));
+        }
+        const QFileInfo before(path);
+        QCOMPARE(language::readRemembered(), -1);
+        language::remember(3);
+        QCOMPARE(language::readRemembered(), -1);
+        {
+            Started s;  // the start-up goes on with no language
+            QCOMPARE(int(s.t.state().InterfaceLanguage), -1);
+        }
+        const QFileInfo after(path);
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
         QFile::remove(path);
     }
 
