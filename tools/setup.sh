@@ -14,7 +14,7 @@ if [ ! -f tools/contentgen/node_modules/.package-lock.json ] || ! cmp -s tools/c
 fi
 
 build=${PARLAVISTA_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLAVISTA_WERROR="${PARLAVISTA_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 case "$mode" in

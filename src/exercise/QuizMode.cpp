@@ -148,6 +148,9 @@ void QuizMode::offerTryAgain() {
             step_ = Step::Asking;
             asker_.ask();
         } else {
+            // "Finir" closes the question as "Suivant" would (a shop's sign shown for the
+            // clicked answer goes with it).
+            closeQuestion();
             endFromQuestionScreen();
         }
     });

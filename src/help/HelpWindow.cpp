@@ -199,6 +199,8 @@ void HelpWindow::open() {
 
 void HelpWindow::onOpening() {
     Timer1.stop();
+    // Closed before this step: the opening is over, nothing is asked or shown.
+    if (!isVisible()) return;
     AppState& s = appState();
     s.DialogChoice = 0;
     if (s.InterfaceLanguage < 0) {

@@ -195,6 +195,31 @@ private slots:
         QCOMPARE(help.closeButton()->toolTip(), QStringLiteral(" Schließen "));
     }
 
+    void closedBeforeItsOpeningStepNothingFollows_data() {
+        QTest::addColumn<bool>("byCloseButton");
+        QTest::newRow("Close") << true;
+        QTest::newRow("the window system") << false;
+    }
+    void closedBeforeItsOpeningStepNothingFollows() {
+        // Help closed within the 20 ms before its opening step asks for no language and shows
+        // no page: the pupil is back on the index with no dialog up.
+        QFETCH(bool, byCloseButton);
+        TestProgram t;
+        HelpWindow help;
+        help.open();
+        t.clock.advance(10);
+        if (byCloseButton) {
+            QTest::mouseClick(help.closeButton(), Qt::LeftButton);
+        } else {
+            help.close();
+        }
+        QVERIFY(!help.isVisible());
+        t.clock.advance(20);
+        QVERIFY(!help.lingoSelector()->isVisible());
+        QVERIFY(!help.isVisible());
+        QCOMPARE(int(t.state().InterfaceLanguage), -1);
+    }
+
     void nextAndBackWalkThroughThePages() {
         Opened o(0);
         const char* titles[9] = {"Parlavista",        "Mots (Words)", "Phrases (Sentences)",

@@ -17,6 +17,13 @@ qint64 ManualClock::nextTick(const Timer* timer) const {
     return it == entries_.end() ? -1 : it->second.due;
 }
 
+std::vector<std::pair<const Timer*, qint64>> ManualClock::schedule() const {
+    std::vector<std::pair<const Timer*, qint64>> timers;
+    timers.reserve(entries_.size());
+    for (const auto& [timer, entry] : entries_) timers.emplace_back(timer, entry.due);
+    return timers;
+}
+
 void ManualClock::advance(qint64 ms) {
     const qint64 target = now_ + ms;
     for (;;) {

@@ -3,6 +3,8 @@
 // times in the order they were armed), never sleeping.
 #include <QtGlobal>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "app/Clock.h"
 
@@ -19,6 +21,8 @@ public:
     // Whether a timer is scheduled, and when it will tick next (-1 when it is not).
     bool running(const Timer* timer) const;
     qint64 nextTick(const Timer* timer) const;
+    // Every scheduled timer with the time of its next tick, in no particular order.
+    std::vector<std::pair<const Timer*, qint64>> schedule() const;
 
 private:
     struct Entry {

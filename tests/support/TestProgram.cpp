@@ -30,9 +30,9 @@ TestProgram::TestProgram(bool makeFolders) : folder_(dir_.path()) {
     program_ = std::make_unique<Program>(Program::Options{dir_.path(), &sound, [this] { ++terminations; }, 1u});
 }
 
-TestProgram::TestProgram(const QString& programFolder) : folder_(programFolder) {
+TestProgram::TestProgram(const QString& programFolder, unsigned randomSeed) : folder_(programFolder) {
     useTestSettings();
-    program_ = std::make_unique<Program>(Program::Options{programFolder, &sound, [this] { ++terminations; }, 1u});
+    program_ = std::make_unique<Program>(Program::Options{programFolder, &sound, [this] { ++terminations; }, randomSeed});
 }
 
 TestProgram::~TestProgram() { program_.reset(); }

@@ -16,8 +16,8 @@ public:
     // `makeFolders`: create Sounds/ and Pictures/ in the program folder.
     explicit TestProgram(bool makeFolders = true);
     // A program that reads its content from an existing folder (the built content pack); tests
-    // must not write into it.
-    explicit TestProgram(const QString& programFolder);
+    // must not write into it. `randomSeed` seeds the program's question draws.
+    explicit TestProgram(const QString& programFolder, unsigned randomSeed = 1u);
     ~TestProgram();
 
     Program& program() { return *program_; }

@@ -140,6 +140,23 @@ private slots:
         QCOMPARE(visibleSigns(p.page), QStringList());
     }
 
+    void aQuizEndedOnItsTryAgainScreenTakesTheSignAway() {
+        // The clicked shop's sign goes with the question when the pupil ends the quiz on the
+        // "Faux !" screen: the page is left in no mode with nothing of the quiz showing.
+        Page p(id::Shops);
+        p.press(3);
+        auto& quiz = dynamic_cast<exercise::QuizMode&>(*p.page->mode(3));
+        p.t.state().QuestionList[0] = 9;
+        for (int waited = 0; waited < 3000 && p.t.state().AwaitingAnswer != -1; waited += 20) p.t.clock.advance(20);
+        fixture::click(p.page, p.on(0));
+        QCOMPARE(visibleSigns(p.page), QStringList{"Label1(0)"});
+        p.t.clock.advance(100);
+        QVERIFY(quiz.form().isVisible());
+        QTest::mouseClick(quiz.form().command2(), Qt::LeftButton);
+        QCOMPARE(p.page->PageMode, page_mode::None);
+        QCOMPARE(visibleSigns(p.page), QStringList());
+    }
+
     void seasonsHeadingsAndTheirTooltips_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("tips");

@@ -1,0 +1,98 @@
+// Random use of the whole program on the built content pack: seeded sequences of mouse, keyboard
+// and window events over the splash, the index, Help, the prompts, the name box, the print dialog
+// and every page, in virtual time, with the program's invariants checked after every event
+// (random/RandomUser.h, random/Invariants.h).
+//
+// The suite runs a fixed budget. For a longer run, PARLAVISTA_RANDOM_EVENTS sets the number of
+// events, PARLAVISTA_RANDOM_SEED the first seed, and each seed runs PARLAVISTA_RANDOM_SEED_EVENTS
+// events (bench/random_use.sh runs 100,000 under the sanitizers). A failing seed prints itself
+// with the command that replays it; once its fault is mended it joins the fixtures below.
+#include <QDesktopServices>
+#include <QDir>
+#include <QTest>
+#include <QUrl>
+
+#include "app/Program.h"
+#include "index/Shell.h"
+#include "random/Invariants.h"
+#include "random/PrintDialogStandIn.h"
+#include "random/RandomUser.h"
+#include "support/TestMain.h"
+#include "support/TestProgram.h"
+#include "topic/TopicPage.h"
+#include "topic/TopicPages.h"
+
+namespace {
+
+QString pack() { return QStringLiteral(PARLAVISTA_PROGRAM_DIR); }
+bool packBuilt() { return QDir(pack() + "/Pictures").exists() && QDir(pack() + "/Sounds").exists(); }
+
+long setting(const char* name, long fallback) {
+    bool ok = false;
+    const long value = qEnvironmentVariable(name).toLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The guide opened from Help goes nowhere: no browser starts under test.
+class UrlSink : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl&) { ++opened; }
+
+public:
+    int opened = 0;
+};
+
+QString replayCommand(unsigned seed, long events) {
+    return QStringLiteral("PARLAVISTA_RANDOM_SEED=%1 PARLAVISTA_RANDOM_EVENTS=%2 tests/test_random RandomUseTest::randomUseKeepsEveryInvariant")
+        .arg(seed)
+        .arg(events);
+}
+
+}  // namespace
+
+class RandomUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls_, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls_, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls_, "open");
+    }
+    void cleanupTestCase() {
+        for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+
+    void randomUseKeepsEveryInvariant() {
+        if (!packBuilt()) QSKIP("the content pack has not been built");
+        const long total = setting("PARLAVISTA_RANDOM_EVENTS", 4000);
+        const long perSeed = setting("PARLAVISTA_RANDOM_SEED_EVENTS", 1000);
+        const unsigned first = unsigned(setting("PARLAVISTA_RANDOM_SEED", 1));
+        std::map<QString, int> reached;
+        long done = 0;
+        for (unsigned seed = first; done < total; ++seed) {
+            const long events = std::min(perSeed, total - done);
+            const random_use::Outcome outcome = random_use::run(pack(), seed, events);
+            for (const auto& [what, times] : outcome.reached) reached[what] += times;
+            if (!outcome.ok) {
+                // The whole story goes to the log; QtTest keeps only the start of a message.
+                qWarning().noquote() << outcome.failure;
+                QFAIL(qPrintable(QStringLiteral("seed %1 broke an invariant at event %2; replay: %3")
+                                     .arg(seed)
+                                     .arg(outcome.events - 1)
+                                     .arg(replayCommand(seed, outcome.events))));
+            }
+            done += events;
+        }
+        QStringList summary;
+        for (const auto& [what, times] : reached) summary << QStringLiteral("%1 %2").arg(what).arg(times);
+        qInfo("%ld events from seed %u reached: %s", done, first, qPrintable(summary.join(QStringLiteral(", "))));
+    }
+
+private:
+    UrlSink urls_;
+};
+
+PARLAVISTA_TEST(RandomUseTest)
+#include "RandomUseTest.moc"
