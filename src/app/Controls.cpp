@@ -163,7 +163,7 @@ const QPixmap& PictureBox::picture() const {
 }
 
 QSize PictureBox::pictureSize() const {
-    if (!file_.isEmpty()) return fileSize_;
+    if (!file_.isEmpty()) return hasPicture() ? fileSize_ : QSize();
     return picture_.isNull() ? QSize() : picture_.deviceIndependentSize().toSize();
 }
 

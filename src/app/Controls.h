@@ -98,7 +98,8 @@ public:
     bool hasPicture() const;
     // The picture as the box shows it: for a file, only the part inside the box.
     const QPixmap& picture() const;
-    // The whole picture's size in logical pixels (empty when there is none).
+    // The whole picture's size in logical pixels (empty when there is none; decodes the file if
+    // it was not yet).
     QSize pictureSize() const;
     // The file shown ("" for none or a picture the program made).
     const QString& file() const { return file_; }

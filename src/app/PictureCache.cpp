@@ -87,6 +87,7 @@ QPixmap PictureCache::picture(const QString& path, Fit fit, QSize shown, qreal d
 }
 
 QPixmap PictureCache::decodeAndHold(const QString& key, const Source& source, const Decode& what, const QRect& region) {
+    if (!decodable(source.facts, what)) return {};
     releaseUnused();
     const auto old = held_.constFind(key);
     const qint64 replaced = old == held_.constEnd() ? 0 : bytesOf(old->pixmap);

@@ -68,21 +68,26 @@ FileFacts inspect(const QString& path) {
     return facts;
 }
 
+bool decodable(const FileFacts& facts, const Decode& what) {
+    if (!facts.readable) return false;
+    const auto bytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
+    // JPEG decodes just the rows and the scale asked for; every other format is decoded whole
+    // first, which a picture beyond the limit may not be.
+    if (facts.format != "jpeg" && bytes(facts.size) > DecodeLimitBytes) return false;
+    const QSize out = !what.clip.isEmpty() ? what.clip.size() : !what.scaled.isEmpty() ? what.scaled : facts.size;
+    return bytes(out) <= DecodeLimitBytes;
+}
+
 QImage decode(const QString& path, const FileFacts& facts, const Decode& what) {
-    if (!facts.readable) return {};
+    if (!decodable(facts, what)) return {};
     const QRect whole(QPoint(0, 0), facts.size);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    // JPEG decodes just the rows and the scale asked for; every other format is decoded whole
-    // first, which a picture beyond the limit may not be.
-    const bool partial = facts.format == "jpeg";
-    if (!partial && qint64(facts.size.width()) * facts.size.height() * 4 > DecodeLimitBytes) return {};
     if (!what.clip.isEmpty()) {
         const QRect clip = what.clip.intersected(whole);
         if (clip.isEmpty()) return {};
         if (clip != whole) reader.setClipRect(clip);
     } else if (!what.scaled.isEmpty() && what.scaled != facts.size) {
-        if (qint64(what.scaled.width()) * what.scaled.height() * 4 > DecodeLimitBytes) return {};
         reader.setScaledSize(what.scaled);
     }
     QImage image = reader.read();

@@ -31,7 +31,11 @@ struct Decode {
     QSize scaled;
 };
 
-// Decodes the file as asked; a null image when it cannot.
+// Whether the decode may be tried: a picture beyond the limit is refused unless its format
+// decodes just the part asked for.
+bool decodable(const FileFacts& facts, const Decode& what);
+
+// Decodes the file as asked; a null image when it cannot or may not.
 QImage decode(const QString& path, const FileFacts& facts, const Decode& what);
 
 // Whether a BMP file holds all the pixel rows its header promises. Qt's reader fills a cut BMP's
