@@ -1,20 +1,23 @@
-// Opening the largest topic page (Town, 103 hotspots) from the open call to the page painted on
-// screen, as a ratio to decoding and showing its picture alone in a plain window. The content is
-// generated here: a 929 x 666 scene picture and a layout with every hotspot, frame, arrow,
-// sentence frame and overlay of the page. Medians of repeated runs, alternated:
-//   - first opening: a fresh program, so the page is built, its layout read and its picture decoded;
-//   - reopening: the kept page opened again after the Menu button;
-//   - baseline: a new window with one picture box that decodes the same file.
+// Opening the topic pages of the built content pack (build/program), and what the program holds
+// once every page has been opened.
+//   - Every page's first opening, from the open call to the page painted on screen, as a ratio to
+//     decoding and showing its picture alone: a plain window of the page's size with one picture
+//     box that decodes the same file. For each of the 36 pages the two alternate `runs` times
+//     (a fresh program each time, so the page is built, its layout read and its picture decoded);
+//     the medians are compared, and the median and worst ratio over the pages with a picture are
+//     printed (Numbers and the alphabet have no picture, so their baseline is an empty window).
+//   - Reopening a kept page after the Menu button.
+//   - Memory: a child process runs the whole program (start-up, the index, then every page opened
+//     through the index and left by its Menu button) and prints its resident memory at the index
+//     and after the last page, and its peak (VmHWM).
 //   bench_topic_open [runs]
+//   bench_topic_open --memory      (the child)
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
+#include <QProcess>
+#include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -22,18 +25,18 @@
 
 #include "app/Controls.h"
 #include "app/Fonts.h"
+#include "app/PictureCache.h"
 #include "app/Program.h"
 #include "app/SoundOutput.h"
+#include "app/Splash.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
-#include "topic/PageLayout.h"
-#include "topic/PageVariants.h"
+#include "index/IndexPage.h"
+#include "index/Shell.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 
 namespace {
-
-namespace id = content::topic_id;
 
 class SilentOutput final : public SoundOutput {
 public:
@@ -64,56 +67,10 @@ void waitUntilShown(QWidget* window, QWidget* painted) {
     painted->removeEventFilter(&counter);
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
-// A busy scene, so the decoder has real work: bands, shapes and noise.
-QByteArray scenePicture() {
-    QImage image(929, 666, QImage::Format_RGB888);
-    QPainter p(&image);
-    for (int y = 0; y < image.height(); y += 8) p.fillRect(0, y, image.width(), 8, QColor::fromHsv((y * 3) % 360, 90, 230));
-    for (int i = 0; i < 400; ++i) {
-        p.setBrush(QColor::fromHsv((i * 37) % 360, 150, 200));
-        p.drawEllipse((i * 97) % 900, (i * 53) % 640, 20 + i % 40, 15 + i % 30);
-    }
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-// Every control of Town's page, laid out on a grid.
-layout::PageLayout townLayout() {
-    const variants::PageVariant& v = variants::pageVariant(id::Town);
-    layout::PageLayout l;
-    int i = 0;
-    for (int n : content::topic(id::Town).hotspotItems) {
-        const int left = 150 + (i % 12) * 1110, top = 150 + (i / 12) * 1000;
-        l.hotspots[n] = {{left, top, 900, 750}, {}};
-        if (variants::highlightOf(v, n) == variants::Highlight::Frame) l.frames[n] = {left - 30, top - 30, 960, 810};
-        if (variants::highlightOf(v, n) == variants::Highlight::Arrow)
-            l.arrows[n] = {{left, top + 750, 300, 195}, QStringLiteral("Town\\Arrow.png")};
-        ++i;
-    }
-    for (int k = 0; k < 8; ++k) l.sentenceFrames[k] = {300 + 1500 * k, 4500, 1350, 1200};
-    for (const variants::Overlay& o : v.overlays)
-        l.overlays[o.name] = {{6000, 3000, 1500, 1200}, QStringLiteral("Town\\%1.png").arg(o.name)};
-    return l;
-}
-
-QByteArray smallPng(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32);
-    image.fill(QColor(200, 40, 40));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+void settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 double median(std::vector<double> v) {
@@ -121,67 +78,150 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+QString packFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../program"); }
+
+// Resident memory in MiB from /proc/self/status ("VmRSS", "VmHWM").
+double statusMiB(const char* field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith(field)) return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+int memoryChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("ParlavistaBench"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    fonts::installSubstitutes();
+    Program program({packFolder(), nullptr, nullptr, std::nullopt});
+    Shell shell;
+    shell.start();
+    // The splash's button appears with its last title; it brings the index.
+    QElapsedTimer guard;
+    guard.start();
+    QPushButton* commencer = nullptr;
+    while (guard.elapsed() < 20000 && !(commencer && commencer->isVisible())) {
+        commencer = shell.splash() ? shell.splash()->findChild<QPushButton*>() : nullptr;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (!commencer) return 1;
+    commencer->click();
+    settle(500);
+    const double atIndex = statusMiB("VmRSS:");
+    for (int t = 0; t < content::TopicCount; ++t) {
+        shell.index()->OpenTopic(t);
+        TopicPage* page = TopicPages::current().existing(t);
+        if (!page) return 1;
+        waitUntilShown(page, page->picture1());
+        settle(100);
+        page->modeButtonClicked(0);
+        settle(50);
+    }
+    settle(300);
+    std::printf("%.1f %.1f %.1f\n", atIndex, statusMiB("VmRSS:"), statusMiB("VmHWM:"));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == "--memory") return memoryChild(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     fonts::installSubstitutes();
-    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
-
-    QTemporaryDir folder;
-    const QString pictures = folder.path() + QStringLiteral("/Pictures/");
-    writeFile(pictures + QStringLiteral("Town/Background.bmp"), scenePicture());
-    writeFile(pictures + QStringLiteral("Town/Layout.json"), layout::write(townLayout(), id::Town));
-    writeFile(pictures + QStringLiteral("Town/Arrow.png"), smallPng(20, 13));
-    for (const QString name : {"Picture2", "Picture3", "Picture4"}) writeFile(pictures + "Town/" + name + ".png", smallPng(100, 80));
-    QDir().mkpath(folder.path() + QStringLiteral("/Sounds"));
-    const QString backgroundPath = pictures + QStringLiteral("Town/Background.bmp");
-
-    SilentOutput silent;
-    std::vector<double> first, reopen, baseline;
-    int hotspots = 0;
-    for (int run = 0; run < runs; ++run) {
-        {
-            Program program({folder.path(), &silent, [] {}, std::nullopt});
-            QElapsedTimer clock;
-            clock.start();
-            TopicPage* page = openTopicPage(id::Town);
-            waitUntilShown(page, page->picture1());
-            first.push_back(clock.nsecsElapsed() / 1e6);
-            hotspots = int(page->hotspots().size());
-
-            page->modeButtonClicked(0);  // Menu: the page is kept, hidden
-            QCoreApplication::processEvents();
-            clock.restart();
-            openTopicPage(id::Town);
-            waitUntilShown(page, page->picture1());
-            reopen.push_back(clock.nsecsElapsed() / 1e6);
-            page->modeButtonClicked(0);
-            QCoreApplication::processEvents();
-        }
-        {
-            QElapsedTimer clock;
-            clock.start();
-            QWidget window;
-            window.resize(twips::size(placement::NormalWidth, placement::NormalClientHeight));
-            auto* picture = new PictureBox(&window);
-            picture->setGeometry(window.rect());
-            picture->loadFile(backgroundPath);
-            window.show();
-            waitUntilShown(&window, picture);
-            baseline.push_back(clock.nsecsElapsed() / 1e6);
-        }
-        QCoreApplication::processEvents();
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
+    if (!QFile::exists(packFolder() + QStringLiteral("/Pictures/Zoo/Layout.json"))) {
+        std::fprintf(stderr, "bench_topic_open: no content pack in %s; build first\n", qPrintable(packFolder()));
+        return 1;
     }
 
-    const double firstMs = median(first), reopenMs = median(reopen), baseMs = median(baseline);
-    std::printf("Town page (%d hotspots), open call to painted, medians of %d runs (%s):\n", hotspots, runs,
+    SilentOutput silent;
+    std::vector<double> ratios, reopenings;
+    double worstRatio = 0;
+    int worstTopic = -1;
+    std::printf("first opening of each page, open call to painted, medians of %d runs (%s):\n", runs,
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("  first opening    %7.2f ms  %5.2fx the picture alone\n", firstMs, firstMs / baseMs);
-    std::printf("  reopening        %7.2f ms  %5.2fx the picture alone\n", reopenMs, reopenMs / baseMs);
-    std::printf("  picture alone    %7.2f ms  (decode the scene and show it in a plain window)\n", baseMs);
+    for (int topic = 0; topic < content::TopicCount; ++topic) {
+        std::vector<double> first, baseline;
+        for (int run = 0; run < runs; ++run) {
+            {
+                Program program({packFolder(), &silent, [] {}, std::nullopt});
+                // The content folders are indexed at start-up in the program; not part of opening.
+                const QString picture = program.picturePath(content::pagePictureName(topic));
+                program.sounds.resolve(QStringLiteral("Click.wav"));
+                QElapsedTimer clock;
+                clock.start();
+                QWidget window;
+                window.resize(twips::size(placement::NormalWidth, placement::NormalClientHeight));
+                auto* box = new PictureBox(&window);
+                box->setGeometry(QRect(QPoint(0, 0), twips::size(TopicPage::PictureWidth, TopicPage::PictureHeight)));
+                box->loadFile(picture);
+                window.show();
+                waitUntilShown(&window, box);
+                baseline.push_back(clock.nsecsElapsed() / 1e6);
+            }
+            pictures::PictureCache::shared().releaseUnused();
+            QCoreApplication::processEvents();
+            {
+                Program program({packFolder(), &silent, [] {}, std::nullopt});
+                program.picturePath(content::pagePictureName(topic));
+                program.sounds.resolve(QStringLiteral("Click.wav"));
+                QElapsedTimer clock;
+                clock.start();
+                TopicPage* page = openTopicPage(topic);
+                waitUntilShown(page, page->picture1());
+                first.push_back(clock.nsecsElapsed() / 1e6);
+                if (run == 0) {
+                    page->modeButtonClicked(0);
+                    QCoreApplication::processEvents();
+                    clock.restart();
+                    openTopicPage(topic);
+                    waitUntilShown(page, page->picture1());
+                    reopenings.push_back(clock.nsecsElapsed() / 1e6);
+                }
+                page->modeButtonClicked(0);
+                QCoreApplication::processEvents();
+            }
+            pictures::PictureCache::shared().releaseUnused();
+            QCoreApplication::processEvents();
+        }
+        const double pageMs = median(first), baseMs = median(baseline);
+        const bool hasPicture = !content::topic(topic).backgroundPicture.isEmpty();
+        std::printf("  %2d %-12s %7.2f ms against %6.2f ms", topic, qPrintable(content::topic(topic).formName), pageMs, baseMs);
+        if (hasPicture) {
+            const double ratio = pageMs / baseMs;
+            ratios.push_back(ratio);
+            if (ratio > worstRatio) {
+                worstRatio = ratio;
+                worstTopic = topic;
+            }
+            std::printf("  %5.2fx\n", ratio);
+        } else {
+            std::printf("  (no picture)\n");
+        }
+        std::fflush(stdout);
+    }
+    std::printf("first opening against the picture alone, over the %d pages with a picture: median %.2fx, worst %.2fx (%s)\n",
+                int(ratios.size()), median(ratios), worstRatio,
+                worstTopic >= 0 ? qPrintable(content::topic(worstTopic).formName) : "-");
+    std::printf("reopening a kept page: median %.2f ms, worst %.2f ms\n", median(reopenings),
+                *std::max_element(reopenings.begin(), reopenings.end()));
+
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory")});
+    child.waitForFinished(180000);
+    const QList<QByteArray> mib = child.readAllStandardOutput().trimmed().split(' ');
+    if (mib.size() == 3) {
+        std::printf("whole program, resident memory: %s MiB at the index, %s MiB after opening all 36 pages, peak %s MiB\n",
+                    mib[0].constData(), mib[1].constData(), mib[2].constData());
+    } else {
+        std::printf("whole program, memory: the child failed (%s)\n", child.readAllStandardError().left(300).constData());
+    }
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "app/Controls.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 
+#include "app/PictureCache.h"
 #include "app/Twips.h"
 
 namespace mouse {
@@ -123,18 +123,60 @@ void RoundedShape::paintEvent(QPaintEvent*) {
 PictureBox::PictureBox(QWidget* parent, bool stretch) : CaptionLabel(parent), stretch_(stretch) {}
 
 bool PictureBox::loadFile(const QString& path) {
-    QImage image;
-    if (!path.isEmpty()) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        image = reader.read();
-    }
-    setPicture(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
-    return hasPicture();
+    file_ = path;
+    picture_ = QPixmap();
+    decodedFor_ = QSize();
+    const pictures::PictureCache::Facts facts = pictures::PictureCache::shared().facts(path, 1);
+    fileSize_ = facts.logicalSize;
+    if (!facts.readable) file_.clear();
+    update();
+    return facts.readable;
 }
 
 void PictureBox::setPicture(const QPixmap& pixmap) {
+    file_.clear();
+    fileSize_ = QSize();
     picture_ = pixmap;
+    decodedFor_ = QSize();
+    update();
+}
+
+void PictureBox::decodeIfNeeded() const {
+    if (file_.isEmpty()) return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize shown = size().expandedTo(QSize(1, 1));
+    if (decodedFor_ == shown && decodedAt_ == dpr) return;
+    decodedFor_ = shown;
+    decodedAt_ = dpr;
+    picture_ = pictures::PictureCache::shared().picture(file_, stretch_ ? pictures::Fit::Stretch : pictures::Fit::TopLeft,
+                                                        shown, dpr);
+}
+
+bool PictureBox::hasPicture() const {
+    decodeIfNeeded();
+    return !picture_.isNull();
+}
+
+const QPixmap& PictureBox::picture() const {
+    decodeIfNeeded();
+    return picture_;
+}
+
+QSize PictureBox::pictureSize() const {
+    if (!file_.isEmpty()) return hasPicture() ? fileSize_ : QSize();
+    return picture_.isNull() ? QSize() : picture_.deviceIndependentSize().toSize();
+}
+
+void PictureBox::releasePicture() {
+    if (file_.isEmpty()) return;
+    picture_ = QPixmap();
+    decodedFor_ = QSize();
+}
+
+void PictureBox::setStretch(bool stretch) {
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    releasePicture();
     update();
 }
 
@@ -145,6 +187,7 @@ void PictureBox::setBackground(const QColor& color) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
+    decodeIfNeeded();
     QPainter painter(this);
     if (background_.isValid()) painter.fillRect(rect(), background_);
     if (!picture_.isNull()) {
@@ -153,7 +196,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
             painter.drawPixmap(rect(), picture_);
         } else {
             // Pictures are drawn at their logical size: 1 image pixel per logical pixel, or finer
-            // when the image carries a device pixel ratio.
+            // when the image carries a device pixel ratio (a double-size file on a double-density
+            // screen).
             painter.drawPixmap(QPoint(0, 0), picture_);
         }
     }

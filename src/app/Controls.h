@@ -78,25 +78,49 @@ private:
 
 // A picture box or a stretched image: shows a JPEG, BMP, GIF or PNG file, drawn at its own size
 // from the top-left corner (picture box) or stretched over the control (image). A file that is
-// missing or unreadable leaves it empty. Mouse events as on labels.
+// missing, unreadable or cut short leaves it empty. Mouse events as on labels.
+//
+// The file is decoded when the box is first drawn or asked for its picture, through the shared
+// picture cache: only the part the box shows, at the size it shows it, and on a double-density
+// screen from the double-size file beside it where that fits (app/PictureCache.h). A box may let
+// go of its decoded picture (`releasePicture`) and decodes it again when it is next drawn.
 class PictureBox : public CaptionLabel {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr, bool stretch = false);
-    // Loads the file at an absolute path ("" clears); returns whether a picture was loaded.
+    // Shows the file at an absolute path ("" clears). Returns whether it holds a picture the box
+    // can show, as far as its header tells.
     bool loadFile(const QString& path);
+    // Shows a picture the program made itself.
     void setPicture(const QPixmap& pixmap);
     void clearPicture() { setPicture(QPixmap()); }
-    bool hasPicture() const { return !picture_.isNull(); }
-    const QPixmap& picture() const { return picture_; }
-    void setStretch(bool stretch) { stretch_ = stretch; update(); }
+    // Whether the box shows a picture (decodes the file if it was not yet).
+    bool hasPicture() const;
+    // The picture as the box shows it: for a file, only the part inside the box.
+    const QPixmap& picture() const;
+    // The whole picture's size in logical pixels (empty when there is none; decodes the file if
+    // it was not yet).
+    QSize pictureSize() const;
+    // The file shown ("" for none or a picture the program made).
+    const QString& file() const { return file_; }
+    // Lets go of the decoded picture of a file; it is decoded again when the box is next drawn.
+    void releasePicture();
+    void setStretch(bool stretch);
     void setBackground(const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    void decodeIfNeeded() const;
+
+    QString file_;
+    QSize fileSize_;  // logical pixels
+    mutable QPixmap picture_;
+    // The box size and pixel ratio the picture of the file was last asked for (an empty size:
+    // not yet asked).
+    mutable QSize decodedFor_;
+    mutable qreal decodedAt_ = 0;
     bool stretch_;
     QColor background_;
 };

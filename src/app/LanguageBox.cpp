@@ -1,10 +1,10 @@
 #include "app/LanguageBox.h"
 
 #include <QFontMetrics>
-#include <QImageReader>
 
 #include "app/Controls.h"
 #include "app/Fonts.h"
+#include "app/PictureCache.h"
 #include "app/Program.h"
 #include "app/Twips.h"
 
@@ -69,13 +69,12 @@ LanguageBox::LanguageBox(const Layout& layout, QWidget* parent) : QWidget(parent
         flag->setObjectName(QLatin1String(row.flagName));
         const int width = code == 4 ? layout.polishFlagWidth : FlagWidth;
         twips::setGeometry(flag, FlagTop + code * FlagGap, FlagTop, width, FlagHeight);
-        QPixmap picture;
+        // The whole flag, from its double-size file on a double-density screen; the button
+        // fits it into its icon size.
         const QString path = Program::current().picturePath(flagPictureName(code));
-        if (!path.isEmpty()) {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            picture = QPixmap::fromImage(reader.read());
-        }
+        pictures::PictureCache& cache = pictures::PictureCache::shared();
+        const qreal dpr = flag->devicePixelRatioF();
+        const QPixmap picture = cache.picture(path, pictures::Fit::TopLeft, cache.facts(path, dpr).logicalSize, dpr);
         if (picture.isNull()) {
             flag->setText(languageName(code));
             flag->setFont(nameFont(languageName(code), flag->width()));

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "app/Controls.h"
+#include "app/PictureCache.h"
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
@@ -158,6 +159,15 @@ void TopicPage::unload(bool byMenuButton) {
     button(0)->setEnabled(true);
     hide();
     behaviour_->unloaded(*this);
+    releasePictures();
+    // The closed page also gives back its window on the display and the buffer it is drawn in
+    // (as large as the page itself): showing it again makes new ones. That waits until the event
+    // that closed it (a click on Menu, the close box) has been handled.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (!isVisible()) destroy();
+        },
+        Qt::QueuedConnection);
     Program& program = Program::current();
     if (program.returnToIndex) program.returnToIndex(byMenuButton);
 }
@@ -171,12 +181,19 @@ void TopicPage::showPagePicture() { showPicture(content::pagePictureName(topicId
 
 void TopicPage::showPicture(const QString& name) {
     const QString path = name.isEmpty() ? QString() : Program::current().picturePath(name);
-    if (path == shownPicture_ && (path.isEmpty() || picture1_->hasPicture())) return;
+    if (path == shownPicture_ && picture1_->file() == path) return;
     picture1_->loadFile(path);
     // Named by its topic; what it shows (the restaurant's second picture is another view) is
     // its description.
     picture1_->setAccessibleDescription(picture1_->hasPicture() ? Program::current().pictureManifest.describe(name) : QString());
     shownPicture_ = path;
+}
+
+void TopicPage::releasePictures() {
+    // A closed page keeps its controls but not their decoded pictures: each is decoded again, at
+    // the size it is shown, when the page is next drawn.
+    for (PictureBox* box : findChildren<PictureBox*>()) box->releasePicture();
+    pictures::PictureCache::shared().releaseUnused();
 }
 
 void TopicPage::stopAllTimers() {

@@ -135,6 +135,8 @@ public:
     void showPicture(const QString& name);
     // Hides Picture2 and the overlays, the sentence frames and the word label.
     void hideSentenceDisplays();
+    // Lets go of every decoded picture of the page (a closed page keeps none).
+    void releasePictures();
 
     void attachBehaviour(std::unique_ptr<PageBehaviour> behaviour);
     PageBehaviour& behaviour() { return *behaviour_; }

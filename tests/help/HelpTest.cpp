@@ -386,7 +386,7 @@ private slots:
             QCOMPARE(help.helpPage(), page);
             if (picture[page]) {
                 QVERIFY(!help.polish()->isHidden());
-                QCOMPARE(help.polish()->picture().width(), 300 + picture[page]);
+                QCOMPARE(help.polish()->pictureSize().width(), 300 + picture[page]);
                 QVERIFY(help.helpText()->text().isEmpty());
                 QCOMPARE(help.helpTitle()->text(), help::pageTitle(page, 4));
             } else {

@@ -126,7 +126,7 @@ private slots:
         t.writeFile("Pictures/Hints/PolishTitle16.gif", TestProgram::png(190, 18));
         IndexPage index;
         QVERIFY(index.polishLabel(16)->hasPicture());
-        QCOMPARE(index.polishLabel(16)->picture().size(), QSize(190, 18));
+        QCOMPARE(index.polishLabel(16)->pictureSize(), QSize(190, 18));
         QVERIFY(!index.polishLabel(0)->hasPicture());  // missing: an empty box, no failure
     }
 

@@ -59,11 +59,11 @@ struct Page {
     FoodAndDrinkPage& food() const { return dynamic_cast<FoodAndDrinkPage&>(page->behaviour()); }
     QPoint on(const QWidget* w, int x = 300, int y = 300) const { return fixture::at(w, x, y); }
     QPoint onCard() const { return fixture::at(page->picture1(), 300, 8010); }
-    int pictureWidth() const { return page->picture1()->picture().width(); }
+    int pictureWidth() const { return page->picture1()->pictureSize().width(); }
     // The dish picture shown: its number, -1 for none.
     int dishWidthItem() const {
         const PictureBox* dish = food().dish();
-        return dish->hasPicture() ? dish->picture().width() - 100 : -1;
+        return dish->hasPicture() ? dish->pictureSize().width() - 100 : -1;
     }
     QPoint dishBoxPlace() const { return {twips::left(food().dishBox()), twips::top(food().dishBox())}; }
     QStringList sounds() const { return fixture::soundsAfterOpening(t); }

@@ -1,6 +1,7 @@
 // The page frame: opening like the index does, the tooltips, the mode switch and its marker, the
 // three window states, leaving by the Menu button or the close box, reopening, bad content.
 #include <QAccessible>
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -546,6 +547,13 @@ private slots:
         QTest::newRow("no layout file") << QByteArray() << goodPicture << 0;
         QTest::newRow("no picture") << goodLayout << QByteArray() << 2;
         QTest::newRow("broken picture") << goodLayout << QByteArray("\xff\xd8\xff\xe0 not a JPEG at all") << 2;
+        QImage cut(929, 666, QImage::Format_RGB32);
+        cut.fill(Qt::red);
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        cut.save(&buffer, "BMP");
+        QTest::newRow("BMP cut short") << goodLayout << bmp.left(bmp.size() / 2) << 2;
         QTest::newRow("garbage layout") << QByteArray("{\"hotspots\": [{\"item\": 6, \"left\": ") << goodPicture << 0;
         QTest::newRow("binary layout") << QByteArray(goodPicture) << goodPicture << 0;
         QTest::newRow("layout all out of range")

@@ -30,10 +30,26 @@ QString PictureOutput::pathOf(const QString& name) const {
     return folder_ + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-void PictureOutput::picture(const QString& name, const QImage& image, const QString& shows) {
+QString doubleSizeName(const QString& name) {
+    const int slash = name.lastIndexOf(QLatin1Char('\\'));
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash + 1) return name + QStringLiteral("@2x");
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
+void PictureOutput::picture(const QString& name, const Drawing& draw, const QString& shows) {
     QString error;
-    if (!pictures::write(image, pathOf(name), &error)) throw SceneError(name + QStringLiteral(": ") + error);
+    const QImage single = draw(1);
+    if (!pictures::write(single, pathOf(name), &error)) throw SceneError(name + QStringLiteral(": ") + error);
     lines_ << name + QLatin1Char('\t') + shows;
+    // Written after the picture, so it is never older than the picture it stands for.
+    const QImage twice = draw(2);
+    const QString twiceName = doubleSizeName(name);
+    if (twice.size() != single.size() * 2)
+        throw SceneError(QStringLiteral("%1: drawn at %2 x %3, not twice %4 x %5")
+                             .arg(twiceName).arg(twice.width()).arg(twice.height()).arg(single.width()).arg(single.height()));
+    if (!pictures::write(twice, pathOf(twiceName), &error)) throw SceneError(twiceName + QStringLiteral(": ") + error);
+    lines_ << twiceName + QLatin1Char('\t') + shows + QStringLiteral(" (twice the size, for double-density screens)");
 }
 
 void PictureOutput::file(const QString& name, const QByteArray& bytes, const QString& shows) {

@@ -32,12 +32,21 @@ private:
     std::unique_ptr<MapAtlas> atlas_;
 };
 
+// Draws a picture with `scale` pixels for each pixel of the picture's own size (1 or 2). The
+// picture at scale 2 must be exactly twice the size of the one at scale 1.
+using Drawing = std::function<QImage(int scale)>;
+
+// "House\Background.jpg" -> "House\Background@2x.jpg": the picture drawn at twice the size for
+// screens of twice the pixel density, beside the picture (the program's naming rule).
+QString doubleSizeName(const QString& name);
+
 // What one step writes. Names are the program's (backslash form, relative to Pictures).
 class PictureOutput {
 public:
     explicit PictureOutput(QString picturesFolder) : folder_(std::move(picturesFolder)) {}
-    // Writes a picture in the format of its extension; throws SceneError on failure.
-    void picture(const QString& name, const QImage& image, const QString& shows);
+    // Writes a picture in the format of its extension, drawn at its own size and, under its
+    // double-size name, at twice the size; throws SceneError on failure.
+    void picture(const QString& name, const Drawing& draw, const QString& shows);
     // Writes a file as it is.
     void file(const QString& name, const QByteArray& bytes, const QString& shows);
     const QStringList& manifestLines() const { return lines_; }

@@ -8,27 +8,31 @@
 namespace {
 
 // A hint: white text on blue, sized to the box the program shows it in.
-QImage hint(const QString& text, int w, int h, const QColor& background = QColor(0, 0, 255)) {
-    QImage image(w, h, QImage::Format_RGB32);
+// The text is fitted in the picture's own pixels and drawn at `scale` pixels for each.
+QImage hint(const QString& text, int w, int h, const QColor& background, int scale) {
+    QImage image(w * scale, h * scale, QImage::Format_RGB32);
     image.fill(background);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     QFont f(QStringLiteral("DejaVu Sans"));
     int size = h - 5;
     f.setPixelSize(size);
     while (size > 7 && QFontMetrics(f).horizontalAdvance(text) > w - 4) f.setPixelSize(--size);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, text);
+    p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, text);
+    p.end();
     return image;
 }
 
 // A Help page: the Polish paragraphs on white, in the size of the text area (6495 x 3855 twips).
-QImage page(const QStringList& paragraphs) {
-    QImage image(433, 257, QImage::Format_RGB32);
+QImage page(const QStringList& paragraphs, int scale) {
+    QImage image(433 * scale, 257 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     QFont f(QStringLiteral("DejaVu Sans"));
     for (int size = 15; size >= 9; --size) {
         f.setPixelSize(size);
@@ -47,6 +51,7 @@ QImage page(const QStringList& paragraphs) {
         p.drawText(QRect(4, y, 425, r.height()), Qt::TextWordWrap, para);
         y += r.height() + m.height() / 2;
     }
+    p.end();
     return image;
 }
 
@@ -63,7 +68,9 @@ void buildPolishPictures(PictureTools&, PictureOutput& out) {
                   {24, u"W mieście", 76, 19},         {25, u"Sklep odzieżowy", 107, 20}};
     for (const auto& t : titles)
         out.picture(QStringLiteral("Hints\\PolishTitle%1.gif").arg(t.topic),
-                    hint(QString::fromUtf16(t.title), t.w, t.h, t.topic == 0 ? QColor(0, 0, 192) : QColor(0, 0, 255)),
+                    [&](int scale) {
+                        return hint(QString::fromUtf16(t.title), t.w, t.h, t.topic == 0 ? QColor(0, 0, 192) : QColor(0, 0, 255), scale);
+                    },
                     QStringLiteral("Polish title of topic %1: %2").arg(t.topic).arg(QString::fromUtf16(t.title)));
     const struct {
         const char* name;
@@ -81,7 +88,7 @@ void buildPolishPictures(PictureTools&, PictureOutput& out) {
         {"PolishSnacks", u"Przekąski", 70, 20, "the restaurant menu's heading Casse-croûte"},
     };
     for (const auto& h : hints)
-        out.picture(QStringLiteral("Hints\\%1.gif").arg(QLatin1String(h.name)), hint(QString::fromUtf16(h.text), h.w, h.h),
+        out.picture(QStringLiteral("Hints\\%1.gif").arg(QLatin1String(h.name)), [&](int scale) { return hint(QString::fromUtf16(h.text), h.w, h.h, QColor(0, 0, 255), scale); },
                     QStringLiteral("Polish hint of %1: %2").arg(QString::fromUtf8(h.what), QString::fromUtf16(h.text)));
 
     const QList<QStringList> pages = {
@@ -109,6 +116,6 @@ void buildPolishPictures(PictureTools&, PictureOutput& out) {
         {QStringLiteral("Aby zobaczyć te wskazówki w innym języku i dostawać tłumaczenie, gdy wskażesz przycisk lub tytuł tematu, wybierz jeden z języków poniżej.")},
     };
     for (int i = 0; i < pages.size(); ++i)
-        out.picture(QStringLiteral("Polish%1.gif").arg(i + 1), page(pages[i]),
+        out.picture(QStringLiteral("Polish%1.gif").arg(i + 1), [&](int scale) { return page(pages[i], scale); },
                     QStringLiteral("Help page %1 in Polish, as a picture").arg(i + 1));
 }

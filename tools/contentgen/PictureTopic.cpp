@@ -44,8 +44,11 @@ QImage addedPixels(const QImage& withDrawing, const QImage& pageAlone) {
     return out;
 }
 
-QImage crop(const QImage& page, const QRectF& box) {
-    return page.copy(QRectF(box.topLeft(), box.size()).toAlignedRect());
+// The part of a page drawn at `scale` that lies under `box` (in the page's own pixels): the
+// pixels the box touches, so the part at scale 2 is exactly twice the part at scale 1.
+QImage crop(const QImage& page, const QRectF& box, int scale) {
+    const QRect pixels = box.toAlignedRect();
+    return page.copy(QRect(pixels.topLeft() * scale, pixels.size() * scale));
 }
 
 // The page with each hotspot outlined in a colour of its own and numbered.
@@ -95,39 +98,44 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
     QPainter dummyPainter(&dummy);
     DrawContext ctx = tools.context(dummyPainter);
     ctx.projection = scene::mapProjection(s.root);
-    const QImage page = scene::renderPage(s, ctx, 1.0);
+    // The page at its own size and at twice it, drawn only when first asked for.
+    std::map<int, QImage> pages;
+    const auto pageAt = [&](int scale) -> const QImage& {
+        QImage& page = pages[scale];
+        if (page.isNull()) page = scene::renderPage(s, ctx, scale);
+        return page;
+    };
     const QString title = record.indexCaption.simplified();
     if (!record.backgroundPicture.isEmpty())
-        out.picture(record.backgroundPicture, page, QStringLiteral("page picture of \"%1\": %2").arg(title, wordsShown(topicId, s)));
+        out.picture(record.backgroundPicture, pageAt, QStringLiteral("page picture of \"%1\": %2").arg(title, wordsShown(topicId, s)));
 
     // Extra pictures: a part of the page with drawings added, or a drawing of its own size.
-    std::map<QString, QImage> extras;
     const QJsonArray pictures = s.root.value(QStringLiteral("pictures")).toArray();
     for (int i = 0; i < pictures.size(); ++i) {
         const QJsonObject entry = pictures[i].toObject();
         const QString name = entry.value(QStringLiteral("name")).toString();
         const QString where = QStringLiteral("%1: pictures[%2] %3").arg(s.file).arg(i).arg(name);
-        QImage image;
-        if (entry.contains(QStringLiteral("crop"))) {
-            const QRectF box = scene::readBox(entry.value(QStringLiteral("crop")), where);
-            QImage full = page.copy();
-            {
-                QPainter p(&full);
-                p.setRenderHint(QPainter::Antialiasing);
-                DrawContext local{p, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
-                try {
-                    draw::shapes(local, entry.value(QStringLiteral("draw")).toArray(), box);
-                } catch (const SceneError& e) {
-                    throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
+        out.picture(name, [&](int scale) {
+            if (entry.contains(QStringLiteral("crop"))) {
+                const QRectF box = scene::readBox(entry.value(QStringLiteral("crop")), where);
+                const QImage& page = pageAt(scale);
+                QImage full = page.copy();
+                {
+                    QPainter p(&full);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.scale(scale, scale);
+                    DrawContext local{p, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
+                    try {
+                        draw::shapes(local, entry.value(QStringLiteral("draw")).toArray(), box);
+                    } catch (const SceneError& e) {
+                        throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
+                    }
                 }
+                return addedPixels(crop(full, box, scale), crop(page, box, scale));
             }
-            image = addedPixels(crop(full, box), crop(page, box));
-        } else {
             const QJsonArray size = entry.value(QStringLiteral("size")).toArray();
-            image = scene::renderPicture(entry, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)), where);
-        }
-        out.picture(name, image, entry.value(QStringLiteral("shows")).toString());
-        extras[name] = image;
+            return scene::renderPicture(entry, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)) * scale, where);
+        }, entry.value(QStringLiteral("shows")).toString());
     }
 
     std::map<QString, layoutfile::Overlay> overlays;
@@ -148,14 +156,16 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
             if (!entries.contains(key))
                 throw SceneError(QStringLiteral("%1: sentence %2 (\"%3\") has no entry in \"sentencePictures\"")
                                      .arg(s.file).arg(k).arg(content::sentence(topicId, k).value_or(QString())));
-            const QImage image = scene::renderPicture(entries.value(key).toObject(), ctx, sentencePictureSize(topicId),
-                                                      QStringLiteral("%1: sentencePictures.%2").arg(s.file).arg(k));
-            out.picture(content::sentencePictureName(topicId, k), image,
+            const QJsonObject entry = entries.value(key).toObject();
+            const QString where = QStringLiteral("%1: sentencePictures.%2").arg(s.file).arg(k);
+            out.picture(content::sentencePictureName(topicId, k), [&](int scale) {
+                return scene::renderPicture(entry, ctx, sentencePictureSize(topicId) * scale, where);
+            },
                         QStringLiteral("sentence %1 of \"%2\": %3").arg(k).arg(title,
                             content::sentence(topicId, k).value_or(QString()).replace(QLatin1Char('\n'), QLatin1Char(' '))));
         }
     }
 
     QDir().mkpath(tools.sheets);
-    contactSheet(page, s).save(tools.sheets + QLatin1Char('/') + record.formName + QStringLiteral(".png"));
+    contactSheet(pageAt(1), s).save(tools.sheets + QLatin1Char('/') + record.formName + QStringLiteral(".png"));
 }

@@ -108,7 +108,7 @@ FoodAndDrinkPage::FoodAndDrinkPage(TopicPage& page) : Timer1(PlaceDelayMs) {
         picture->setObjectName(indexed("Polish", h.heading));
         picture->setAccessibleName(QString::fromUtf16(h.text));
         picture->loadFile(Program::current().picturePath(QString::fromLatin1(h.picture)));
-        picture->resize(picture->hasPicture() ? picture->picture().size() : QSize(70, 20));
+        picture->resize(picture->hasPicture() ? picture->pictureSize() : QSize(70, 20));
         picture->hide();
         hint_->addTarget(heading, picture);
         polish_[h.heading] = picture;

@@ -50,7 +50,7 @@ SeasonsPage::SeasonsPage(TopicPage& page) {
     monthsPolish_->setObjectName(QStringLiteral("PolishMonths"));
     monthsPolish_->setAccessibleName(QStringLiteral("Miesiące"));
     monthsPolish_->loadFile(Program::current().picturePath(QStringLiteral("Hints\\PolishMonths.gif")));
-    monthsPolish_->resize(monthsPolish_->hasPicture() ? monthsPolish_->picture().size() : QSize(80, 20));
+    monthsPolish_->resize(monthsPolish_->hasPicture() ? monthsPolish_->pictureSize() : QSize(80, 20));
     monthsPolish_->hide();
     hint_ = new PolishHint(HintDelayMs, PolishHint::Placement::Below, page.picture1());
     hint_->setPointerGap(HintBelowPointer);

@@ -1,0 +1,100 @@
+#include "app/PictureFile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <cstdlib>
+
+namespace pictures {
+
+namespace {
+
+constexpr qint64 DecodeLimitBytes = qint64(DecodeLimitMiB) * 1024 * 1024;
+
+template <typename T>
+T little(const QByteArray& bytes, int at) {
+    return qFromLittleEndian<T>(bytes.constData() + at);
+}
+
+}  // namespace
+
+bool bmpIsWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = file.read(54);
+    if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') return true;
+    if (head.size() < 26) return false;
+    const qint64 fileSize = file.size();
+    const qint64 pixelsAt = little<quint32>(head, 10);
+    const quint32 infoSize = little<quint32>(head, 14);
+    qint64 width = 0, height = 0;
+    int bitsPerPixel = 0;
+    quint32 compression = 0, imageBytes = 0;
+    if (infoSize == 12) {  // the old OS/2 header
+        width = little<quint16>(head, 18);
+        height = little<quint16>(head, 20);
+        bitsPerPixel = little<quint16>(head, 24);
+    } else {
+        if (head.size() < 38) return false;
+        width = little<qint32>(head, 18);
+        height = little<qint32>(head, 22);
+        bitsPerPixel = little<quint16>(head, 28);
+        compression = little<quint32>(head, 30);
+        imageBytes = little<quint32>(head, 34);
+    }
+    if (pixelsAt > fileSize) return false;
+    // Uncompressed rows (plain, or with bit-field masks) are padded to four bytes; a
+    // run-length-coded picture says how many bytes its pixels take.
+    qint64 needed = 0;
+    if (compression == 0 || compression == 3 || compression == 6) {
+        const qint64 rowBytes = ((std::abs(width) * bitsPerPixel + 31) / 32) * 4;
+        needed = rowBytes * std::abs(height);
+    } else {
+        needed = imageBytes;
+    }
+    return pixelsAt + needed <= fileSize;
+}
+
+FileFacts inspect(const QString& path) {
+    FileFacts facts;
+    if (path.isEmpty()) return facts;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) return facts;
+    facts.format = reader.format().toLower();
+    facts.size = reader.size();
+    facts.readable = facts.size.isValid() && !facts.size.isEmpty() && bmpIsWhole(path);
+    return facts;
+}
+
+bool decodable(const FileFacts& facts, const Decode& what) {
+    if (!facts.readable) return false;
+    const auto bytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
+    // JPEG decodes just the rows and the scale asked for; every other format is decoded whole
+    // first, which a picture beyond the limit may not be.
+    if (facts.format != "jpeg" && bytes(facts.size) > DecodeLimitBytes) return false;
+    const QSize out = !what.clip.isEmpty() ? what.clip.size() : !what.scaled.isEmpty() ? what.scaled : facts.size;
+    return bytes(out) <= DecodeLimitBytes;
+}
+
+QImage decode(const QString& path, const FileFacts& facts, const Decode& what) {
+    if (!decodable(facts, what)) return {};
+    const QRect whole(QPoint(0, 0), facts.size);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!what.clip.isEmpty()) {
+        const QRect clip = what.clip.intersected(whole);
+        if (clip.isEmpty()) return {};
+        if (clip != whole) reader.setClipRect(clip);
+    } else if (!what.scaled.isEmpty() && what.scaled != facts.size) {
+        reader.setScaledSize(what.scaled);
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return {};
+    // Qt marks a file named "...@2x" as a picture for a 2x screen; the caller says how it is shown.
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+}  // namespace pictures

@@ -1,0 +1,46 @@
+#pragma once
+// Reading one picture file safely: what it holds, judged from its header (its size, and whether
+// the file is whole), and decoding only the part of it that is shown, at the size it is shown.
+// The content decides the format, whatever the file's name says. A file that is missing, cut
+// short or not a picture gives nothing; so does a picture too large to decode whole, unless its
+// format can decode just the part asked for (JPEG).
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace pictures {
+
+// No decode may allocate more than this (Qt's reader refuses larger pictures; the program also
+// refuses a picture it would have to decode whole beyond this before cutting it down).
+constexpr int DecodeLimitMiB = 128;
+
+struct FileFacts {
+    bool readable = false;  // a picture the program can show: known format, header sound, not cut short
+    QSize size;             // in the file's own pixels
+    QByteArray format;      // "jpeg", "png", "bmp", "gif" ...
+};
+
+// Looks at the file's header only.
+FileFacts inspect(const QString& path);
+
+// What to decode: the top-left `clip` of the picture (its own pixels) at its own size, or the
+// whole picture scaled to `scaled`. An empty clip and scale decode the whole picture.
+struct Decode {
+    QRect clip;
+    QSize scaled;
+};
+
+// Whether the decode may be tried: a picture beyond the limit is refused unless its format
+// decodes just the part asked for.
+bool decodable(const FileFacts& facts, const Decode& what);
+
+// Decodes the file as asked; a null image when it cannot or may not.
+QImage decode(const QString& path, const FileFacts& facts, const Decode& what);
+
+// Whether a BMP file holds all the pixel rows its header promises. Qt's reader fills a cut BMP's
+// missing rows with whatever memory held, so a short file must be refused before it is read.
+// Files that are not BMP pass.
+bool bmpIsWhole(const QString& path);
+
+}  // namespace pictures
