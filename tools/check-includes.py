@@ -29,8 +29,8 @@ def main(argv):
     graph = read_graph(argv[1])
     modules = set(graph)
     faults = []
-    for spec in argv[2:]:
-        folder, _, module = spec.partition("=")
+    for mapping in argv[2:]:
+        folder, _, module = mapping.partition("=")
         if module not in graph:
             print(f"unknown module {module!r} for {folder}", file=sys.stderr)
             return 2
