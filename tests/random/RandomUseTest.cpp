@@ -3,25 +3,20 @@
 // and every page, in virtual time, with the program's invariants checked after every event
 // (random/RandomUser.h, random/Invariants.h).
 //
-// The suite runs a fixed budget (10,000 events, 2,000 a seed). For a longer run, PARLAVISTA_RANDOM_EVENTS sets the number of
-// events, PARLAVISTA_RANDOM_SEED the first seed, and each seed runs PARLAVISTA_RANDOM_SEED_EVENTS
-// events (bench/random_use.sh runs 100,000 under the sanitizers). A failing seed prints itself
-// with the command that replays it; once its fault is mended it joins the fixtures below.
+// The suite runs a fixed budget: 10,000 events, 2,000 a seed. For another run,
+// PARLAVISTA_RANDOM_EVENTS sets the number of events, PARLAVISTA_RANDOM_SEED the first seed and
+// PARLAVISTA_RANDOM_SEED_EVENTS the events of each seed (bench/random_use.sh runs 100,000 under the
+// sanitizers); PARLAVISTA_RANDOM_TRACE=1 prints every event. A failing seed prints the events that
+// led to the fault and the command that replays it; once the fault is mended it joins the
+// fixtures below.
 #include <QDesktopServices>
 #include <QDir>
 #include <QTest>
 #include <QUrl>
 
-#include "app/Program.h"
 #include "content/Catalogue.h"
-#include "index/Shell.h"
-#include "random/Invariants.h"
-#include "random/PrintDialogStandIn.h"
 #include "random/RandomUser.h"
 #include "support/TestMain.h"
-#include "support/TestProgram.h"
-#include "topic/TopicPage.h"
-#include "topic/TopicPages.h"
 
 namespace {
 
@@ -38,14 +33,13 @@ long setting(const char* name, long fallback) {
 class UrlSink : public QObject {
     Q_OBJECT
 public slots:
-    void open(const QUrl&) { ++opened; }
-
-public:
-    int opened = 0;
+    void open(const QUrl&) {}
 };
 
+// Run in the build folder.
 QString replayCommand(unsigned seed, long events) {
-    return QStringLiteral("PARLAVISTA_RANDOM_SEED=%1 PARLAVISTA_RANDOM_EVENTS=%2 tests/test_random RandomUseTest::randomUseKeepsEveryInvariant")
+    return QStringLiteral("PARLAVISTA_RANDOM_SEED=%1 PARLAVISTA_RANDOM_EVENTS=%2 PARLAVISTA_RANDOM_SEED_EVENTS=%2 "
+                          "tests/test_random RandomUseTest::randomUseKeepsEveryInvariant")
         .arg(seed)
         .arg(events);
 }
