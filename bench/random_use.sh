@@ -18,6 +18,8 @@ export QT_QPA_PLATFORM=offscreen PARLAVISTA_TEST=1
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A long run takes longer than QtTest lets one test function run by default.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-86400000}
 export PARLAVISTA_RANDOM_EVENTS=$events PARLAVISTA_RANDOM_SEED=$seed PARLAVISTA_RANDOM_SEED_EVENTS=${PARLAVISTA_RANDOM_SEED_EVENTS:-5000}
 start=$(date +%s)
 "$build/tests/test_random" RandomUseTest::randomUseKeepsEveryInvariant

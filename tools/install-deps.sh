@@ -8,6 +8,8 @@ packages=(
   cmake g++ make pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 libqt6opengl6-dev
   libgl-dev
+  # the sanitizer build (tools/sanitizers.sh): AddressSanitizer and UndefinedBehaviorSanitizer
+  libasan8 libubsan1
   # runtime: multimedia backend, image formats, platform plugins
   qt6-qpa-plugins qt6-image-formats-plugins libqt6multimedia6 qml6-module-qtmultimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio

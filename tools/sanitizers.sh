@@ -18,4 +18,4 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLAVISTA_SANITIZE=O
 cmake --build "$build" -j"$(nproc)" --target unit_tests
 cd "$build"
 # A short soak: the open-and-close cycle of every page under LeakSanitizer.
-PARLAVISTA_SOAK_ROUNDS=${PARLAVISTA_SOAK_ROUNDS:-2} ctest --output-on-failure -j"$(nproc)" -L unit
+PARLAVISTA_SOAK_ROUNDS=${PARLAVISTA_SOAK_ROUNDS:-3} ctest --output-on-failure -j"$(nproc)" -L unit

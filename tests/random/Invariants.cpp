@@ -227,8 +227,9 @@ void checkModeDisplays(QStringList& broken) {
 
 void addWidgets(QWidget* window, QString& out) {
     out += window->objectName() + QLatin1Char('{');
+    // Windows of their own (a menu, a dialog opened from this one) count on their own.
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->isVisible()) out += w->objectName() + QLatin1Char(w->isEnabled() ? '+' : '-');
+        if (w->isVisible() && !w->isWindow()) out += w->objectName() + QLatin1Char(w->isEnabled() ? '+' : '-');
     }
     out += QLatin1Char('}');
 }
@@ -318,9 +319,16 @@ QString stateSignature(TestProgram& t) {
                    .arg(page->QuizUsedCount * 1000 + page->WriteUsedCount);
     }
     // A menu or a tooltip closes at any click, wherever it goes: they are not the program's state.
+    // The toolkit's list of windows has no fixed order.
+    QStringList windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) addWidgets(w, out);
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        QString shown;
+        addWidgets(w, shown);
+        windows << shown;
     }
+    windows.sort();
+    out += windows.join(QString());
     out += QStringLiteral("sounds %1 beeps %2 timers").arg(t.sound.events.size()).arg(toolkit::beepCount());
     auto schedule = t.clock.schedule();
     std::sort(schedule.begin(), schedule.end());

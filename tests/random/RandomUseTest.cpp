@@ -3,24 +3,20 @@
 // and every page, in virtual time, with the program's invariants checked after every event
 // (random/RandomUser.h, random/Invariants.h).
 //
-// The suite runs a fixed budget. For a longer run, PARLAVISTA_RANDOM_EVENTS sets the number of
-// events, PARLAVISTA_RANDOM_SEED the first seed, and each seed runs PARLAVISTA_RANDOM_SEED_EVENTS
-// events (bench/random_use.sh runs 100,000 under the sanitizers). A failing seed prints itself
-// with the command that replays it; once its fault is mended it joins the fixtures below.
+// The suite runs a fixed budget: 10,000 events, 2,000 a seed. For another run,
+// PARLAVISTA_RANDOM_EVENTS sets the number of events, PARLAVISTA_RANDOM_SEED the first seed and
+// PARLAVISTA_RANDOM_SEED_EVENTS the events of each seed (bench/random_use.sh runs 100,000 under the
+// sanitizers); PARLAVISTA_RANDOM_TRACE=1 prints every event. A failing seed prints the events that
+// led to the fault and the command that replays it; once the fault is mended it joins the
+// fixtures below.
 #include <QDesktopServices>
 #include <QDir>
 #include <QTest>
 #include <QUrl>
 
-#include "app/Program.h"
-#include "index/Shell.h"
-#include "random/Invariants.h"
-#include "random/PrintDialogStandIn.h"
+#include "content/Catalogue.h"
 #include "random/RandomUser.h"
 #include "support/TestMain.h"
-#include "support/TestProgram.h"
-#include "topic/TopicPage.h"
-#include "topic/TopicPages.h"
 
 namespace {
 
@@ -37,14 +33,13 @@ long setting(const char* name, long fallback) {
 class UrlSink : public QObject {
     Q_OBJECT
 public slots:
-    void open(const QUrl&) { ++opened; }
-
-public:
-    int opened = 0;
+    void open(const QUrl&) {}
 };
 
+// Run in the build folder.
 QString replayCommand(unsigned seed, long events) {
-    return QStringLiteral("PARLAVISTA_RANDOM_SEED=%1 PARLAVISTA_RANDOM_EVENTS=%2 tests/test_random RandomUseTest::randomUseKeepsEveryInvariant")
+    return QStringLiteral("PARLAVISTA_RANDOM_SEED=%1 PARLAVISTA_RANDOM_EVENTS=%2 PARLAVISTA_RANDOM_SEED_EVENTS=%2 "
+                          "tests/test_random RandomUseTest::randomUseKeepsEveryInvariant")
         .arg(seed)
         .arg(events);
 }
@@ -64,10 +59,30 @@ private slots:
         for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     }
 
+    // Seeds that once broke an invariant, each with the fault it found (mended since) and the
+    // events it needs to reach it.
+    void fixtureSeeds_data() {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<long>("events");
+        QTest::newRow("a shop's sign left showing after a quiz ended on its try-again screen") << 15u << 171L;
+        QTest::newRow("the language chooser over a Help window closed before its opening step") << 190u << 564L;
+    }
+    void fixtureSeeds() {
+        if (!packBuilt()) QSKIP("the content pack has not been built");
+        QFETCH(unsigned, seed);
+        QFETCH(long, events);
+        const random_use::Outcome outcome = random_use::run(pack(), seed, events);
+        if (!outcome.ok) qWarning().noquote() << outcome.failure;
+        QVERIFY2(outcome.ok, qPrintable(QStringLiteral("seed %1 broke an invariant again").arg(seed)));
+    }
+
     void randomUseKeepsEveryInvariant() {
         if (!packBuilt()) QSKIP("the content pack has not been built");
-        const long total = setting("PARLAVISTA_RANDOM_EVENTS", 4000);
-        const long perSeed = setting("PARLAVISTA_RANDOM_SEED_EVENTS", 1000);
+        const bool fixedBudget = !qEnvironmentVariableIsSet("PARLAVISTA_RANDOM_EVENTS") &&
+                                 !qEnvironmentVariableIsSet("PARLAVISTA_RANDOM_SEED") &&
+                                 !qEnvironmentVariableIsSet("PARLAVISTA_RANDOM_SEED_EVENTS");
+        const long total = setting("PARLAVISTA_RANDOM_EVENTS", 10000);
+        const long perSeed = setting("PARLAVISTA_RANDOM_SEED_EVENTS", 2000);
         const unsigned first = unsigned(setting("PARLAVISTA_RANDOM_SEED", 1));
         std::map<QString, int> reached;
         long done = 0;
@@ -88,6 +103,16 @@ private slots:
         QStringList summary;
         for (const auto& [what, times] : reached) summary << QStringLiteral("%1 %2").arg(what).arg(times);
         qInfo("%ld events from seed %u reached: %s", done, first, qPrintable(summary.join(QStringLiteral(", "))));
+
+        // The fixed budget goes everywhere random use is meant to go: the checks above would pass
+        // as well for a pupil who never got past the splash.
+        if (!fixedBudget) return;
+        for (const char* window : {"IndexPage", "Help", "LingoSelector", "GetName", "PrintDialog", "Messages", "Sentences",
+                                   "QuizForm (quiz result)", "Writer", "program ended"})
+            QVERIFY2(reached.count(QLatin1String(window)), window);
+        int pages = 0;
+        for (int t = 0; t < content::TopicCount; ++t) pages += reached.count(content::topic(t).formName) ? 1 : 0;
+        QVERIFY2(pages >= 20, qPrintable(QStringLiteral("only %1 pages opened").arg(pages)));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <random>
@@ -19,11 +21,9 @@
 #include "app/Program.h"
 #include "app/Splash.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
 #include "exercise/QuestionDraw.h"
 #include "exercise/QuizForm.h"
 #include "exercise/Writer.h"
-#include "index/IndexPage.h"
 #include "index/Shell.h"
 #include "random/Invariants.h"
 #include "random/PrintDialogStandIn.h"
@@ -87,6 +87,12 @@ public:
     RandomUser(QString pack, unsigned seed) : pack_(std::move(pack)), seed_(seed), random_(seed) {}
 
     Outcome run(long events) {
+        // A seed replays alone as it ran after others in one process: every run starts from the
+        // same ground, with nothing on the clipboard and the pointer away from where any window
+        // will be (which also ends the toolkit's wait for a double click).
+        QGuiApplication::clipboard()->clear();
+        QCursor::setPos(QPoint(-5000, -5000));
+        settle();
         Outcome outcome;
         startProgram(outcome);
         for (long e = 0; e < events && outcome.ok; ++e) {
@@ -144,12 +150,19 @@ private:
     }
 
     // ---- Where the events go.
+    // The windows that show, in an order of their own: the toolkit keeps its windows in a set
+    // whose order changes from run to run, and a seed must choose the same window every time.
     QWidgetList windows() const {
         QWidgetList shown;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && !isTooltip(w)) shown << w;
         }
+        std::sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) { return windowKey(a) < windowKey(b); });
         return shown;
+    }
+    static QString windowKey(const QWidget* w) {
+        return w->objectName() + QLatin1Char('/') + QLatin1String(w->metaObject()->className()) + QLatin1Char('/') +
+               w->windowTitle();
     }
 
     // A modal dialog keeps every other window from the pupil, except its own menus and the
@@ -431,6 +444,8 @@ private:
     // ---- Checks and the record of what happened.
     void note(const QString& what) {
         log_.push_back(QStringLiteral("#%1 at %2 ms: %3").arg(event_).arg(session_ ? t().clock.now() : 0).arg(what));
+        // PARLAVISTA_RANDOM_TRACE=1 prints every event as it happens.
+        if (trace_) qInfo().noquote() << log_.back();
         if (log_.size() > LogLength) log_.pop_front();
     }
 
@@ -457,7 +472,8 @@ private:
             if (auto* quiz = qobject_cast<QuizForm*>(w); quiz && quiz->onFinalScreen()) name += QStringLiteral(" (quiz result)");
             now.insert(name);
         }
-        if (TopicPage* page = shownPage(); page && page->PageMode >= page_mode::Quiz) {
+        if (TopicPage* page = shownPage(); page && page->PageMode >= page_mode::Quiz &&
+                                             !(page->topicId() == id::Alphabet && page->PageMode == page_mode::Write)) {
             static const char* const Modes[] = {"quiz", "write", "test"};
             now.insert(QStringLiteral("%1 question %2").arg(QLatin1String(Modes[page->PageMode - page_mode::Quiz])).arg(t().state().QuestionIndex + 1));
         }
@@ -475,6 +491,7 @@ private:
     std::set<QString> seenWindows_;
     QString inertBroken_;
     bool focused_ = false;
+    const bool trace_ = qEnvironmentVariableIntValue("PARLAVISTA_RANDOM_TRACE") != 0;
     long event_ = 0;
 };
 

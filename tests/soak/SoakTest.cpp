@@ -110,6 +110,8 @@ private slots:
         for (int round = 0; round < n; ++round) {
             for (int topic = 0; topic < content::TopicCount; ++topic) {
                 const QString problem = openQuizAndClose(t, shell, topic);
+                // The test's sound output keeps a record of every sound: not the program's memory.
+                t.sound.clear();
                 if (!problem.isEmpty() && !problems.contains(problem)) problems << problem;
             }
             if (round == 0) afterFirst = residentKb();
