@@ -10,8 +10,8 @@
 //   - Memory: a child process runs the whole program (start-up, the index, then every page opened
 //     through the index and left by its Menu button) and prints its resident memory at the index
 //     and after the last page, and its peak (VmHWM).
-//   bench_topic_open [runs]
-//   bench_topic_open --memory      (the child)
+//   bench_topic_open [runs [topic]]   (a topic number measures that page alone, without memory)
+//   bench_topic_open --memory          (the child)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -147,7 +147,9 @@ int main(int argc, char** argv) {
     int worstTopic = -1;
     std::printf("first opening of each page, open call to painted, medians of %d runs (%s):\n", runs,
                 qPrintable(QGuiApplication::platformName()));
+    const int only = argc > 2 ? std::atoi(argv[2]) : -1;
     for (int topic = 0; topic < content::TopicCount; ++topic) {
+        if (only >= 0 && topic != only) continue;
         std::vector<double> first, baseline;
         for (int run = 0; run < runs; ++run) {
             {
@@ -213,6 +215,7 @@ int main(int argc, char** argv) {
     std::printf("reopening a kept page: median %.2f ms, worst %.2f ms\n", median(reopenings),
                 *std::max_element(reopenings.begin(), reopenings.end()));
 
+    if (only >= 0) return 0;
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory")});
     child.waitForFinished(180000);

@@ -97,7 +97,7 @@ void TopicPage::buildControls() {
             hotspot = new Hotspot(picture1_);
         } else {
             auto* image = new PictureBox(picture1_, true);
-            image->loadFile(Program::current().picturePath(geometry->second.picture));
+            image->setFile(Program::current().picturePath(geometry->second.picture));
             hotspot = image;
         }
         hotspot->setObjectName(indexed("ClickFrame", n));
@@ -151,7 +151,7 @@ void TopicPage::buildControls() {
     for (const auto& [n, geometry] : layout_.arrows) {
         auto* a = new PictureBox(picture1_);
         a->setObjectName(indexed("Arrow", n));
-        if (!geometry.picture.isEmpty()) a->loadFile(Program::current().picturePath(geometry.picture));
+        if (!geometry.picture.isEmpty()) a->setFile(Program::current().picturePath(geometry.picture));
         place(a, geometry.box);
         a->hide();
         arrows_[n] = a;
@@ -220,7 +220,7 @@ void TopicPage::buildSentenceDisplays() {
         if (geometry == layout_.overlays.end() || overlays_.count(o.name)) continue;
         auto* picture = new PictureBox(picture1_);
         picture->setObjectName(o.name);
-        picture->loadFile(Program::current().picturePath(geometry->second.picture));
+        picture->setFile(Program::current().picturePath(geometry->second.picture));
         place(picture, geometry->second.box);
         picture->hide();
         overlays_[o.name] = picture;
