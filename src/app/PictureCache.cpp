@@ -97,9 +97,10 @@ QPixmap PictureCache::decodeAndHold(const QString& key, const Source& source, co
         return {};
     }
     ++decodes_;
-    const QImage image = decode(source.path, source.facts, what);
+    QImage image = decode(source.path, source.facts, what);
     if (image.isNull()) return {};
-    QPixmap pixmap = QPixmap::fromImage(image);
+    // Converted in place where the format allows, without a second copy.
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(source.scale);
     held_.insert(key, {pixmap, region});
     return pixmap;
