@@ -1,5 +1,6 @@
 #include "app/PictureCache.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -20,6 +21,15 @@ qint64 bytesOf(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.h
 
 PictureCache& PictureCache::shared() {
     static PictureCache cache;
+    static const bool clearedAtExit = [] {
+        // Pixmaps must go before the application object that made them.
+        qAddPostRoutine([] {
+            cache.held_.clear();
+            cache.files_.clear();
+        });
+        return true;
+    }();
+    (void)clearedAtExit;
     return cache;
 }
 
