@@ -4,14 +4,15 @@
 //     decoding and showing its picture alone: a plain window of the page's size with one picture
 //     box that decodes the same file. For each of the 36 pages the two alternate `runs` times
 //     (a fresh program each time, so the page is built, its layout read and its picture decoded);
-//     the medians are compared, and the median and worst ratio over the pages with a picture are
-//     printed (Numbers and the alphabet have no picture, so their baseline is an empty window).
+//     each page's figure is the median of its openings' ratios to the baseline run just before
+//     them, and the median and worst of those over the pages with a picture are printed (Numbers
+//     and the alphabet have no picture, so their baseline is an empty window).
 //   - Reopening a kept page after the Menu button.
 //   - Memory: a child process runs the whole program (start-up, the index, then every page opened
 //     through the index and left by its Menu button) and prints its resident memory at the index
 //     and after the last page, and its peak (VmHWM).
-//   bench_topic_open [runs]
-//   bench_topic_open --memory      (the child)
+//   bench_topic_open [runs [topic]]   (a topic number measures that page alone, without memory)
+//   bench_topic_open --memory          (the child)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -147,7 +148,9 @@ int main(int argc, char** argv) {
     int worstTopic = -1;
     std::printf("first opening of each page, open call to painted, medians of %d runs (%s):\n", runs,
                 qPrintable(QGuiApplication::platformName()));
+    const int only = argc > 2 ? std::atoi(argv[2]) : -1;
     for (int topic = 0; topic < content::TopicCount; ++topic) {
+        if (only >= 0 && topic != only) continue;
         std::vector<double> first, baseline;
         for (int run = 0; run < runs; ++run) {
             {
@@ -195,7 +198,11 @@ int main(int argc, char** argv) {
         const bool hasPicture = !content::topic(topic).backgroundPicture.isEmpty();
         std::printf("  %2d %-12s %7.2f ms against %6.2f ms", topic, qPrintable(content::topic(topic).formName), pageMs, baseMs);
         if (hasPicture) {
-            const double ratio = pageMs / baseMs;
+            // Each opening against the baseline measured just before it, so that a machine whose
+            // load changes over the run compares like with like; the median of those ratios.
+            std::vector<double> paired;
+            for (size_t i = 0; i < first.size(); ++i) paired.push_back(first[i] / baseline[i]);
+            const double ratio = median(paired);
             ratios.push_back(ratio);
             if (ratio > worstRatio) {
                 worstRatio = ratio;
@@ -213,6 +220,7 @@ int main(int argc, char** argv) {
     std::printf("reopening a kept page: median %.2f ms, worst %.2f ms\n", median(reopenings),
                 *std::max_element(reopenings.begin(), reopenings.end()));
 
+    if (only >= 0) return 0;
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory")});
     child.waitForFinished(180000);

@@ -3,11 +3,16 @@
 # the index, and for each topic given its page in Words mode with a word label up and in
 # Sentences mode with the dialog up. Usage:
 #   bash tools/screenshots.sh OUT_DIR TOPIC_ID... (after a build: build/program/parlavista)
-# Needs python3 to read the page layouts.
+# Needs python3 to read the page layouts. PARLAVISTA_SCALE=2 takes them on a screen of twice the
+# pixel density (Qt's scale factor 2 on a 2560 x 2048 display), where the program draws the
+# double-size pictures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$1; shift
 program=${PARLAVISTA_PROGRAM:-$root/build/program/parlavista}
+scale=${PARLAVISTA_SCALE:-1}
+export XVFB_SCREEN="$((1280 * scale))x$((1024 * scale))x24"
+[ "$scale" = 1 ] || export QT_SCALE_FACTOR=$scale
 source "$root/tests/e2e/xvfb.sh"
 mkdir -p "$out"
 export XDG_RUNTIME_DIR XDG_CONFIG_HOME
@@ -20,7 +25,9 @@ start_xvfb
 wx=$(( ( (1280 * 15 - 13995) / 2 + 7 ) / 15 ))
 wy=$(( ( (1024 * 15 - 11100) / 2 + 7 ) / 15 ))
 px() { echo $(( ($1 + 7) / 15 )); }
-click_twips() { xdotool mousemove $(( wx + $(px "$1") )) $(( wy + $(px "$2") )) click 1; }
+# The pointer at a point given in logical pixels (the display's pixels are `scale` times finer).
+point() { xdotool mousemove $(( $1 * scale )) $(( $2 * scale )) "${@:3}"; }
+click_twips() { point $(( wx + $(px "$1") )) $(( wy + $(px "$2") )) click 1; }
 
 # Index label of each topic: column x and label top, in twips.
 declare -A label_x=() label_y=()
@@ -33,8 +40,8 @@ set_column 9720 24 1080 23 1680 32 2340 25 2970 28 3600 29 4200 26 4860 33 5490 
 pid=$!
 sleep 8
 import -window root "$out/splash.png"
-xdotool mousemove 640 512
-xdotool mousemove $(( (1280 - 426) / 2 + 212 )) $(( (1024 - 310) / 2 + 286 )) click 1
+point 640 512
+point $(( (1280 - 426) / 2 + 212 )) $(( (1024 - 310) / 2 + 286 )) click 1
 sleep 1
 import -window root "$out/index.png"
 
@@ -58,9 +65,9 @@ spot = spots[len(spots) // 3] if spots else {"left": 6000, "top": 4000, "width":
 print(spot["left"] + spot["width"] // 2, spot["top"] + spot["height"] // 2)
 PY
 )
-  xdotool mousemove $(( wx + $(px "$hx") )) $(( wy + $(px "$hy") ))
+  point $(( wx + $(px "$hx") )) $(( wy + $(px "$hy") ))
   sleep 0.2
-  xdotool mousemove $(( wx + $(px "$hx") + 2 )) $(( wy + $(px "$hy") + 2 ))
+  point $(( wx + $(px "$hx") + 2 )) $(( wy + $(px "$hy") + 2 ))
   sleep 0.8
   import -window root "$out/topic-$t-words.png"
   # Phrases (the fifth button; on the Europe map the bar is a column at the right), then wait
@@ -75,7 +82,7 @@ PY
   import -window root "$out/topic-$t-sentences.png"
   # End the run ("Finir" on the dialog, which sits over the page's lower middle), then back to
   # the menu.
-  xdotool mousemove $(( wx + 522 )) $(( wy + 552 )) click 1
+  point $(( wx + 522 )) $(( wy + 552 )) click 1
   sleep 0.3
   click_twips "${menu[@]}"
   sleep 1

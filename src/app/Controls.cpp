@@ -123,14 +123,19 @@ void RoundedShape::paintEvent(QPaintEvent*) {
 PictureBox::PictureBox(QWidget* parent, bool stretch) : CaptionLabel(parent), stretch_(stretch) {}
 
 bool PictureBox::loadFile(const QString& path) {
-    file_ = path;
-    picture_ = QPixmap();
-    decodedFor_ = QSize();
+    setFile(path);
     const pictures::PictureCache::Facts facts = pictures::PictureCache::shared().facts(path, 1);
     fileSize_ = facts.logicalSize;
     if (!facts.readable) file_.clear();
-    update();
     return facts.readable;
+}
+
+void PictureBox::setFile(const QString& path) {
+    file_ = path;
+    fileSize_ = QSize();
+    picture_ = QPixmap();
+    decodedFor_ = QSize();
+    update();
 }
 
 void PictureBox::setPicture(const QPixmap& pixmap) {
@@ -148,8 +153,9 @@ void PictureBox::decodeIfNeeded() const {
     if (decodedFor_ == shown && decodedAt_ == dpr) return;
     decodedFor_ = shown;
     decodedAt_ = dpr;
-    picture_ = pictures::PictureCache::shared().picture(file_, stretch_ ? pictures::Fit::Stretch : pictures::Fit::TopLeft,
-                                                        shown, dpr);
+    pictures::PictureCache& cache = pictures::PictureCache::shared();
+    picture_ = cache.picture(file_, stretch_ ? pictures::Fit::Stretch : pictures::Fit::TopLeft, shown, dpr);
+    if (!picture_.isNull() && fileSize_.isEmpty()) fileSize_ = cache.facts(file_, 1).logicalSize;
 }
 
 bool PictureBox::hasPicture() const {

@@ -91,6 +91,9 @@ public:
     // Shows the file at an absolute path ("" clears). Returns whether it holds a picture the box
     // can show, as far as its header tells.
     bool loadFile(const QString& path);
+    // Shows the file without looking at it yet: it is read when the box is first drawn or asked
+    // about its picture (for the many pictures a page shows only now and then).
+    void setFile(const QString& path);
     // Shows a picture the program made itself.
     void setPicture(const QPixmap& pixmap);
     void clearPicture() { setPicture(QPixmap()); }
@@ -115,7 +118,7 @@ private:
     void decodeIfNeeded() const;
 
     QString file_;
-    QSize fileSize_;  // logical pixels
+    mutable QSize fileSize_;  // logical pixels; found with the first decode
     mutable QPixmap picture_;
     // The box size and pixel ratio the picture of the file was last asked for (an empty size:
     // not yet asked).

@@ -1,5 +1,6 @@
 #include "app/PictureCache.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QtDebug>
 
@@ -20,6 +21,15 @@ qint64 bytesOf(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.h
 
 PictureCache& PictureCache::shared() {
     static PictureCache cache;
+    static const bool clearedAtExit = [] {
+        // Pixmaps must go before the application object that made them.
+        qAddPostRoutine([] {
+            cache.held_.clear();
+            cache.files_.clear();
+        });
+        return true;
+    }();
+    (void)clearedAtExit;
     return cache;
 }
 
@@ -97,9 +107,10 @@ QPixmap PictureCache::decodeAndHold(const QString& key, const Source& source, co
         return {};
     }
     ++decodes_;
-    const QImage image = decode(source.path, source.facts, what);
+    QImage image = decode(source.path, source.facts, what);
     if (image.isNull()) return {};
-    QPixmap pixmap = QPixmap::fromImage(image);
+    // Converted in place where the format allows, without a second copy.
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(source.scale);
     held_.insert(key, {pixmap, region});
     return pixmap;

@@ -71,9 +71,10 @@ FileFacts inspect(const QString& path) {
 bool decodable(const FileFacts& facts, const Decode& what) {
     if (!facts.readable) return false;
     const auto bytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
-    // JPEG decodes just the rows and the scale asked for; every other format is decoded whole
-    // first, which a picture beyond the limit may not be.
-    if (facts.format != "jpeg" && bytes(facts.size) > DecodeLimitBytes) return false;
+    // Beyond the limit only the top-left part of a JPEG may be read: its decoder stops after the
+    // rows asked for. Every other format is decoded whole first, and even scaled a JPEG is read to
+    // its end, which for a picture that large takes seconds.
+    if (bytes(facts.size) > DecodeLimitBytes && (facts.format != "jpeg" || what.clip.isEmpty())) return false;
     const QSize out = !what.clip.isEmpty() ? what.clip.size() : !what.scaled.isEmpty() ? what.scaled : facts.size;
     return bytes(out) <= DecodeLimitBytes;
 }

@@ -3,7 +3,7 @@
 // the file is whole), and decoding only the part of it that is shown, at the size it is shown.
 // The content decides the format, whatever the file's name says. A file that is missing, cut
 // short or not a picture gives nothing; so does a picture too large to decode whole, unless its
-// format can decode just the part asked for (JPEG).
+// format can decode just the part asked for (the top-left part of a JPEG).
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -31,8 +31,8 @@ struct Decode {
     QSize scaled;
 };
 
-// Whether the decode may be tried: a picture beyond the limit is refused unless its format
-// decodes just the part asked for.
+// Whether the decode may be tried: a picture beyond the limit is refused unless only its
+// top-left part is asked for and its format decodes just that (JPEG).
 bool decodable(const FileFacts& facts, const Decode& what);
 
 // Decodes the file as asked; a null image when it cannot or may not.

@@ -69,11 +69,13 @@ CaptionLabel* TopicPage::clickFrame(int n) const {
 }
 
 RoundedShape* TopicPage::shape2(int n) const {
+    buildHighlights();
     const auto it = frames_.find(n);
     return it == frames_.end() ? nullptr : it->second;
 }
 
 PictureBox* TopicPage::arrow(int n) const {
+    buildHighlights();
     const auto it = arrows_.find(n);
     return it == arrows_.end() ? nullptr : it->second;
 }

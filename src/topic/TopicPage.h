@@ -186,8 +186,15 @@ private:
 
     PictureBox* picture1_ = nullptr;
     std::map<int, CaptionLabel*> hotspots_;
-    std::map<int, RoundedShape*> frames_;
-    std::map<int, PictureBox*> arrows_;
+    // The highlight frames and arrows are made the first time one is asked for: a page opened
+    // and left in Words mode never needs them.
+    void buildHighlights() const;
+    mutable bool highlightsBuilt_ = false;
+    mutable std::map<int, RoundedShape*> frames_;
+    mutable std::map<int, PictureBox*> arrows_;
+    // Where the frames and the arrows go in the drawing order: under these.
+    QWidget* aboveFrames_ = nullptr;
+    QWidget* aboveArrows_ = nullptr;
     std::map<int, RoundedShape*> sentenceFrames_;
     PictureBox* inset_ = nullptr;
     PictureBox* insetPicture_ = nullptr;

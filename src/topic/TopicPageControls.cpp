@@ -1,7 +1,9 @@
 // Building a page's controls from its topic, its variant row and its layout file. Controls are
 // made in drawing order: the hotspots, then the frames drawn on the picture (which take no mouse
 // input), the marker, the word label above the hotspots, and last the arrows, the inset box or
-// overlay pictures and the buttons, which stand above everything drawn on the picture.
+// overlay pictures and the buttons, which stand above everything drawn on the picture. The
+// highlight frames and arrows, hidden until an item is highlighted, are made when first asked
+// for and take their places in that order then.
 #include <QFile>
 #include <QFontMetrics>
 
@@ -97,7 +99,7 @@ void TopicPage::buildControls() {
             hotspot = new Hotspot(picture1_);
         } else {
             auto* image = new PictureBox(picture1_, true);
-            image->loadFile(Program::current().picturePath(geometry->second.picture));
+            image->setFile(Program::current().picturePath(geometry->second.picture));
             hotspot = image;
         }
         hotspot->setObjectName(indexed("ClickFrame", n));
@@ -115,14 +117,6 @@ void TopicPage::buildControls() {
     QuizUsed.assign(size_t(highestItem) + 1, 0);
     WriteUsed.assign(size_t(highestItem) + 1, 0);
 
-    for (const auto& [n, box] : layout_.frames) {
-        auto* frame = new RoundedShape(picture1_);
-        frame->setObjectName(indexed("Shape2", n));
-        frame->setBorder(Red, FrameBorderPx);
-        place(frame, box);
-        frame->hide();
-        frames_[n] = frame;
-    }
     for (const auto& [k, box] : layout_.sentenceFrames) {
         auto* frame = new RoundedShape(picture1_);
         frame->setObjectName(indexed("Shape1", k));
@@ -133,6 +127,7 @@ void TopicPage::buildControls() {
     }
 
     shape3_ = new RoundedShape(picture1_);
+    aboveFrames_ = sentenceFrames_.empty() ? static_cast<QWidget*>(shape3_) : sentenceFrames_.begin()->second;
     shape3_->setObjectName(QStringLiteral("Shape3"));
     shape3_->setBorder(LightGreen, 0);
     shape3_->setFill(LightGreen);
@@ -148,22 +143,43 @@ void TopicPage::buildControls() {
         if (labelButton_ == 1) labelClicked();
     });
 
+    const qsizetype madeBeforeArrows = picture1_->children().size();
+    buildSentenceDisplays();
+    buildButtonBar();
+    aboveArrows_ = qobject_cast<QWidget*>(picture1_->children().value(madeBeforeArrows));
+    if (!aboveArrows_) aboveArrows_ = buttons_[0];
+    placeMarker(page_mode::Words);
+
+    dialog_ = new SentencesDialog(picture1_, this);
+}
+
+void TopicPage::buildHighlights() const {
+    if (highlightsBuilt_) return;
+    highlightsBuilt_ = true;
+    // Frames lie on the picture under the sentence frames and the marker; arrows stand above the
+    // word label, under the inset box, the overlay pictures and the buttons.
+    for (const auto& [n, box] : layout_.frames) {
+        auto* frame = new RoundedShape(picture1_);
+        frame->setObjectName(indexed("Shape2", n));
+        frame->setBorder(Red, FrameBorderPx);
+        place(frame, box);
+        frame->hide();
+        frame->stackUnder(aboveFrames_);
+        frames_[n] = frame;
+    }
     for (const auto& [n, geometry] : layout_.arrows) {
         auto* a = new PictureBox(picture1_);
         a->setObjectName(indexed("Arrow", n));
-        // Named for screen readers by what the content pack says it shows.
-        if (!geometry.picture.isEmpty() && a->loadFile(Program::current().picturePath(geometry.picture))) {
+        if (!geometry.picture.isEmpty()) {
+            a->setFile(Program::current().picturePath(geometry.picture));
+            // Named for screen readers by what the content pack says it shows.
             a->setAccessibleName(Program::current().pictureManifest.describe(geometry.picture));
         }
         place(a, geometry.box);
         a->hide();
+        a->stackUnder(aboveArrows_);
         arrows_[n] = a;
     }
-    buildSentenceDisplays();
-    buildButtonBar();
-    placeMarker(page_mode::Words);
-
-    dialog_ = new SentencesDialog(picture1_, this);
 }
 
 void TopicPage::printCaption(CaptionLabel* hotspot, const QString& caption) {
@@ -223,9 +239,8 @@ void TopicPage::buildSentenceDisplays() {
         if (geometry == layout_.overlays.end() || overlays_.count(o.name)) continue;
         auto* picture = new PictureBox(picture1_);
         picture->setObjectName(o.name);
-        if (picture->loadFile(Program::current().picturePath(geometry->second.picture))) {
-            picture->setAccessibleName(Program::current().pictureManifest.describe(geometry->second.picture));
-        }
+        picture->setFile(Program::current().picturePath(geometry->second.picture));
+        picture->setAccessibleName(Program::current().pictureManifest.describe(geometry->second.picture));
         place(picture, geometry->second.box);
         picture->hide();
         overlays_[o.name] = picture;

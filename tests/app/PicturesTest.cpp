@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(box.grab().toImage().pixelColor(60, 45), QColor(Qt::white));
     }
 
-    // A picture too large to decode whole is not decoded at all, unless its format can give just
-    // the part shown: then only that part is read, at the size shown.
+    // A picture too large to decode whole is not decoded at all, unless only its top-left part is
+    // shown and its format can read just that part (JPEG).
     void hugePicturesTakeOnlyWhatIsShown() {
         PictureFolder f;
         PictureCache& cache = PictureCache::shared();
@@ -157,11 +157,19 @@ private slots:
         QCOMPARE(page.pictureSize(), QSize(20000, 20000));
         QVERIFY(page.hasPicture());
         QCOMPARE(page.picture().size(), QSize(929, 666));
+        QVERIFY(cache.heldBytes() <= qint64(929 * 666) * 4);
+        // Stretched, it would have to be read to its end.
+        const int decodes = cache.decodeCount();
         PictureBox image(nullptr, true);
         image.resize(90, 60);
         image.loadFile(jpeg);
+        QVERIFY(!image.hasPicture());
+        QCOMPARE(cache.decodeCount(), decodes);
+        // A large JPEG within the limit is read at the size shown.
+        QImage photo(3000, 2000, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        image.loadFile(f.write(QStringLiteral("Large.jpg"), encode(photo, "JPEG")));
         QCOMPARE(image.picture().size(), QSize(90, 60));
-        QVERIFY(cache.heldBytes() <= qint64(929 * 666 + 90 * 60) * 4);
     }
 
     // A House layout may name one large picture for all of its arrows: it is decoded once, only as

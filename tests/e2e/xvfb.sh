@@ -1,9 +1,10 @@
-# Starts a private Xvfb display for this test (sourced by the tests); stop_xvfb ends it.
+# Starts a private Xvfb display for this test (sourced by the tests); stop_xvfb ends it. The
+# screen is 1280 x 1024 unless XVFB_SCREEN says otherwise ("2560x2048x24").
 start_xvfb() {
   local n
   for n in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     for _ in $(seq 50); do

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -160,11 +161,51 @@ private slots:
         }
     }
 
+    // Beside every picture its double-size file: listed in the manifest, exactly twice the size,
+    // written after it, and the same drawing (at its own size it matches the picture).
+    void everyPictureHasItsDoubleSizeFile() {
+        QFile manifest(out_.path() + QStringLiteral("/Pictures/manifest.tsv"));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        QSet<QString> listed;
+        for (const QByteArray& line : manifest.readAll().split('\n').mid(1))
+            if (!line.isEmpty()) listed.insert(QString::fromUtf8(line).section(QLatin1Char('\t'), 0, 0));
+        int pictures = 0;
+        for (const QString& name : std::as_const(listed)) {
+            if (name.endsWith(QLatin1String(".json")) || name.contains(QLatin1String("@2x"))) continue;
+            ++pictures;
+            const int dot = name.lastIndexOf(QLatin1Char('.'));
+            const QString twice = name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+            QVERIFY2(listed.contains(twice), qPrintable(twice + QStringLiteral(" is not in the manifest")));
+            const QImage single(onDisk(out_.path(), name)), doubled(onDisk(out_.path(), twice));
+            QVERIFY2(!doubled.isNull(), qPrintable(twice));
+            QVERIFY2(doubled.size() == single.size() * 2, qPrintable(twice + QStringLiteral(" is not twice the size")));
+            QVERIFY2(QFileInfo(onDisk(out_.path(), twice)).lastModified() >= QFileInfo(onDisk(out_.path(), name)).lastModified(),
+                     qPrintable(twice + QStringLiteral(" is older than its picture")));
+            // The same drawing: brought down to the picture's size it differs from the picture by
+            // little more than the format's own loss.
+            const QImage a = single.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage b = doubled.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            qint64 difference = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                                  std::abs(qAlpha(p) - qAlpha(q));
+                }
+            const double mean = double(difference) / (4.0 * a.width() * a.height());
+            QVERIFY2(mean < 12, qPrintable(QStringLiteral("%1 differs from %2 by %3 a channel").arg(twice, name).arg(mean)));
+        }
+        QVERIFY2(pictures > 200, qPrintable(QString::number(pictures)));
+    }
+
     void aSecondBuildRebuildsNothing() {
-        QDateTime before = QFileInfo(onDisk(out_.path(), QStringLiteral("Zoo\\Background.bmp"))).lastModified();
+        const QString picture = onDisk(out_.path(), QStringLiteral("Zoo\\Background.bmp"));
+        const QString doubled = onDisk(out_.path(), QStringLiteral("Zoo\\Background@2x.bmp"));
+        const QDateTime before = QFileInfo(picture).lastModified(), doubledBefore = QFileInfo(doubled).lastModified();
         const Run run = build(out_.path(), QStringLiteral(PARLAVISTA_SOURCE_DIR));
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(QFileInfo(onDisk(out_.path(), QStringLiteral("Zoo\\Background.bmp"))).lastModified(), before);
+        QCOMPARE(QFileInfo(picture).lastModified(), before);
+        QCOMPARE(QFileInfo(doubled).lastModified(), doubledBefore);
     }
 
     void badSceneFailsNamingFileAndItem_data() {

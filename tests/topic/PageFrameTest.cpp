@@ -136,6 +136,11 @@ private slots:
         QVERIFY(order.indexOf(page->arrow(0)) > order.indexOf(page->label()));
         QVERIFY(order.indexOf(page->button(0)) > order.indexOf(page->arrow(0)));
         QVERIFY(order.indexOf(page->shape3()) < order.indexOf(page->button(0)));
+        // Item frames, made when first asked for, lie over the hotspots and under the sentence
+        // frames and the marker.
+        QVERIFY(order.indexOf(page->shape2(6)) > order.indexOf(page->clickFrame(12)));
+        QVERIFY(order.indexOf(page->shape2(6)) < order.indexOf(page->shape1(0)));
+        QVERIFY(order.indexOf(page->shape2(6)) < order.indexOf(page->shape3()));
         QVERIFY(!page->label()->isVisible());
         QCOMPARE(page->label()->font().family(), QStringLiteral("Comic Sans MS"));
     }

@@ -48,7 +48,11 @@ void PictureOutput::picture(const QString& name, const Drawing& draw, const QStr
     if (twice.size() != single.size() * 2)
         throw SceneError(QStringLiteral("%1: drawn at %2 x %3, not twice %4 x %5")
                              .arg(twiceName).arg(twice.width()).arg(twice.height()).arg(single.width()).arg(single.height()));
-    if (!pictures::write(twice, pathOf(twiceName), &error)) throw SceneError(twiceName + QStringLiteral(": ") + error);
+    // A BMP twice the size of a page takes 7.5 MB: the double-size file of a BMP holds PNG, which
+    // the program reads by its content like any picture whose name says another format.
+    const bool asPng = name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    if (!(asPng ? pictures::writePng(twice, pathOf(twiceName), &error) : pictures::write(twice, pathOf(twiceName), &error)))
+        throw SceneError(twiceName + QStringLiteral(": ") + error);
     lines_ << twiceName + QLatin1Char('\t') + shows + QStringLiteral(" (twice the size, for double-density screens)");
 }
 

@@ -77,6 +77,17 @@ bool encodeGif(const QImage& source, QByteArray& out, QString* error) {
 
 }  // namespace
 
+bool writePng(const QImage& image, const QString& path, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // A light compression: a large picture is written in a fraction of the time of the
+    // strongest, for a file a few percent larger.
+    if (!image.save(path, "PNG", 80)) {
+        if (error) *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
 bool write(const QImage& image, const QString& path, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString ext = QFileInfo(path).suffix().toLower();

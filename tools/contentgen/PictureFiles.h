@@ -9,4 +9,7 @@ namespace pictures {
 // Writes `image` to `path` in the format of its extension; creates the folder. Returns false
 // and fills `error` on failure.
 bool write(const QImage& image, const QString& path, QString* error);
+// Writes `image` to `path` as PNG whatever its extension (the program decides a file's format
+// from its content).
+bool writePng(const QImage& image, const QString& path, QString* error);
 }  // namespace pictures
