@@ -102,18 +102,21 @@ IndexPage::IndexPage(QWidget* parent) : PlacedWindow(parent), TimerSetup(20) {
     createButtons();
     hint_->cancelOnPointerOver(picture1_);
 
-    // Creation step: the one normal-state position shared with every topic window.
-    AppState& s = appState();
-    const QSize screen = twips::screenSize();
-    s.WindowLeft = int16_t(placement::windowLeft(screen.width()));
-    s.WindowTop = int16_t(placement::windowTop(screen.height()));
-    s.MusicOn = True;
-    twips::move(this, s.WindowLeft, s.WindowTop);
+    creationStep();
+    twips::move(this, appState().WindowLeft, appState().WindowTop);
 
     TimerSetup.setHandler([this] {
         TimerSetup.stop();
         applyPlacement();
     });
+}
+
+void IndexPage::creationStep() {
+    AppState& s = appState();
+    const QSize screen = twips::screenSize();
+    s.WindowLeft = int16_t(placement::windowLeft(screen.width()));
+    s.WindowTop = int16_t(placement::windowTop(screen.height()));
+    s.MusicOn = True;
 }
 
 void IndexPage::createHeadings() {
@@ -237,7 +240,7 @@ void IndexPage::newUser() {
 }
 
 void IndexPage::openNotes() {
-    if (help_) help_->open();
+    if (HelpWindow* help = help_ ? help_() : nullptr) help->open();
 }
 
 void IndexPage::closeEvent(QCloseEvent* event) {

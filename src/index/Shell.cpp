@@ -22,6 +22,7 @@ Shell::~Shell() {
     if (Program::exists()) {
         Program& program = Program::current();
         program.messages = nullptr;
+        program.createHiddenWindows = nullptr;
         program.indexWindow = nullptr;
         program.returnToIndex = nullptr;
         program.printWorkRecord = nullptr;
@@ -33,21 +34,46 @@ Shell::~Shell() {
 }
 
 void Shell::start() {
-    splash_.reset(StartUp({[this] { createHiddenWindows(); }, [this] { showIndex(); }}));
+    Program::current().createHiddenWindows = [this] { createHiddenWindows(); };
+    splash_.reset(StartUp({IndexPage::creationStep, [this] { createHiddenWindows(); }, [this] { showIndex(); }}));
+}
+
+IndexPage* Shell::index() const {
+    const_cast<Shell*>(this)->createHiddenWindows();
+    return index_.get();
+}
+
+MessagesDialog* Shell::messages() const {
+    index();
+    return messages_.get();
+}
+
+WorkRecord* Shell::workRecord() const {
+    index();
+    return workRecord_.get();
+}
+
+GetNameDialog* Shell::getName() const {
+    if (!getName_) getName_ = std::make_unique<GetNameDialog>(index());
+    return getName_.get();
+}
+
+HelpWindow* Shell::help() const {
+    if (!help_) help_ = std::make_unique<HelpWindow>(index());
+    return help_.get();
 }
 
 void Shell::createHiddenWindows() {
+    if (index_) return;
     Program& program = Program::current();
     index_ = std::make_unique<IndexPage>();
     program.indexWindow = index_.get();
     messages_ = std::make_unique<MessagesDialog>(index_.get());
     program.messages = messages_.get();
-    getName_ = std::make_unique<GetNameDialog>(index_.get());
-    help_ = std::make_unique<HelpWindow>(index_.get());
-    workRecord_ = std::make_unique<WorkRecord>(*getName_, *printDevice_);
+    workRecord_ = std::make_unique<WorkRecord>([this]() -> GetNameDialog& { return *getName(); }, *printDevice_);
 
     index_->setWorkRecord(workRecord_.get());
-    index_->setHelpWindow(help_.get());
+    index_->setHelpWindow([this] { return help(); });
     index_->setTopicOpener([](int topicId) { openTopicPage(topicId); });
     TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
 
@@ -69,6 +95,6 @@ void Shell::returnFromTopic(bool byMenuButton) {
 }
 
 void Shell::showIndex() {
-    index_->show();
+    index()->show();
     index_->applyPlacement();
 }
