@@ -34,7 +34,16 @@ Shell::~Shell() {
 }
 
 void Shell::start() {
-    Program::current().createHiddenWindows = [this] { createHiddenWindows(); };
+    // The hooks pointing upwards are wired at once; the windows behind them may come later.
+    Program& program = Program::current();
+    program.createHiddenWindows = [this] { createHiddenWindows(); };
+    program.returnToIndex = [this](bool byMenuButton) { returnFromTopic(byMenuButton); };
+    program.printWorkRecord = [this](std::function<void()> done) {
+        workRecord()->print(index(), [done = std::move(done)](PrintOutcome) {
+            if (done) done();
+        });
+    };
+    TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
     splash_.reset(StartUp({IndexPage::creationStep, [this] { createHiddenWindows(); }, [this] { showIndex(); }}));
 }
 
@@ -75,20 +84,12 @@ void Shell::createHiddenWindows() {
     index_->setWorkRecord(workRecord_.get());
     index_->setHelpWindow([this] { return help(); });
     index_->setTopicOpener([](int topicId) { openTopicPage(topicId); });
-    TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
-
-    program.returnToIndex = [this](bool byMenuButton) { returnFromTopic(byMenuButton); };
-    program.printWorkRecord = [this](std::function<void()> done) {
-        workRecord_->print(index_.get(), [done = std::move(done)](PrintOutcome) {
-            if (done) done();
-        });
-    };
 }
 
 void Shell::returnFromTopic(bool byMenuButton) {
     Program& program = Program::current();
     if (byMenuButton) {
-        index_->timerSetup().start();
+        index()->timerSetup().start();
         program.music().menuReturn(program.state.MusicOn == True);
     }
     placement::returnToIndex(index_.get());
