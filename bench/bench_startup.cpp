@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double p = median(program), b = median(baseline);
-    std::printf("start-up to splash painted: program %.1f ms, minimal Qt window %.1f ms (medians of %d), ratio %.2fx (goal <= 1.3x)\n",
+    std::printf("start-up to splash painted: program %.1f ms, minimal Qt window %.1f ms (medians of %d), ratio %.2fx (goal <= 1.15x)\n",
                 p, b, runs, p / b);
     return 0;
 }

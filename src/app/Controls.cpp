@@ -138,6 +138,22 @@ void PictureBox::setFile(const QString& path) {
     update();
 }
 
+void PictureBox::setPictureName(const QString& name) {
+    pictureName_ = name;
+    if (isVisible()) applyPictureName();
+}
+
+void PictureBox::applyPictureName() {
+    if (pictureName_.isEmpty()) return;
+    const bool readable = !file_.isEmpty() && pictures::PictureCache::shared().facts(file_, 1).readable;
+    setAccessibleName(readable ? pictureName_ : QString());
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    applyPictureName();
+    CaptionLabel::showEvent(event);
+}
+
 void PictureBox::setPicture(const QPixmap& pixmap) {
     file_.clear();
     fileSize_ = QSize();

@@ -110,12 +110,18 @@ public:
     void releasePicture();
     void setStretch(bool stretch);
     void setBackground(const QColor& color);
+    // What a screen reader hears for the picture. The box takes it as its accessible name when
+    // it is shown and its file is readable (a file that shows nothing is not named), so a
+    // picture set with `setFile` is still looked at only when shown.
+    void setPictureName(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void decodeIfNeeded() const;
+    void applyPictureName();
 
     QString file_;
     mutable QSize fileSize_;  // logical pixels; found with the first decode
@@ -126,6 +132,7 @@ private:
     mutable qreal decodedAt_ = 0;
     bool stretch_;
     QColor background_;
+    QString pictureName_;
 };
 
 // A push button with a caption (or a picture), a background colour and a font.

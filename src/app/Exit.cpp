@@ -8,6 +8,7 @@ void ExitProgram(bool fromCloseRequest) {
     if (program.terminated()) return;
     StopSound();
     AppState& s = program.state;
+    if (!program.messages && program.createHiddenWindows) program.createHiddenWindows();
     if (s.ProgressToReport != True || !program.messages) {
         program.terminate();
         return;

@@ -57,6 +57,9 @@ public:
     QPointer<QWidget> indexWindow;
     // The yes/no prompt `Messages` (exit prompt and "New user?"); created with the index window.
     MessagesDialog* messages = nullptr;
+    // Makes the index and its prompts now when they are not there yet (set by the shell; start-up
+    // makes them once the splash is on screen).
+    std::function<void()> createHiddenWindows;
     // Brings the index back when a topic window closes; `byMenuButton` also re-applies the
     // index's placement 20 ms later and resumes the music when it is wanted (set by the shell).
     std::function<void(bool byMenuButton)> returnToIndex;

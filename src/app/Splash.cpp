@@ -1,6 +1,7 @@
 #include "app/Splash.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 #include "app/Controls.h"
 #include "app/DialogKeys.h"
@@ -80,8 +81,26 @@ void Titles::start() {
     show();
 }
 
+bool Titles::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Once the first picture is drawn (and flushed to the screen), the step runs from the event
+    // loop's next turn.
+    if (event->type() == QEvent::Paint && onScreen_) {
+        QMetaObject::invokeMethod(this, &Titles::runOnScreenStep, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+void Titles::runOnScreenStep() {
+    if (!onScreen_) return;
+    const std::function<void()> step = std::move(onScreen_);
+    onScreen_ = nullptr;
+    step();
+}
+
 void Titles::onSetup() {
     TimerSetup.stop();
+    runOnScreenStep();
     Program::current().music().arm();
     Timer1.start();
 }

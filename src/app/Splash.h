@@ -19,6 +19,9 @@ public:
 
     // Start-up's last step: arm the setup timer and show the splash without waiting.
     void start();
+    // Runs `step` once, as soon as the splash has been painted, and at the latest when the setup
+    // timer fires (before it arms the music): work that need not delay the splash's first picture.
+    void whenOnScreen(std::function<void()> step) { onScreen_ = std::move(step); }
 
     CaptionLabel* label(int i) const { return labels_[size_t(i)]; }
     Button* commandButton() const { return command1_; }
@@ -33,13 +36,16 @@ protected:
     // Closed through the window system (Alt+F4, the window manager's close) before "Commencer":
     // there is no other window to go on with and nothing to report yet, so the program ends.
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void runOnScreenStep();
     void onSetup();
     void onTitleTick();
     void onCommencer();
 
     std::function<void()> showIndex_;
+    std::function<void()> onScreen_;
     PictureBox* image1_;
     std::array<CaptionLabel*, 4> labels_{};
     Button* command1_;

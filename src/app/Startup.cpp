@@ -10,7 +10,7 @@ Titles* StartUp(const StartupWindows& windows) {
     // The content folders were resolved from the program's folder when the program was made.
     s.PagesMaximised = False;
 
-    if (windows.createHiddenWindows) windows.createHiddenWindows();
+    if (windows.indexCreationStep) windows.indexCreationStep();
     ApplyLanguageTable(language::English);
 
     s.InterfaceLanguage = language::Unset;
@@ -26,6 +26,7 @@ Titles* StartUp(const StartupWindows& windows) {
     ResetProgress(s.Progress);
 
     auto* splash = new Titles(windows.showIndex);
+    splash->whenOnScreen(windows.createHiddenWindows);
     splash->start();
     return splash;
 }

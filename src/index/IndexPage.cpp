@@ -102,16 +102,19 @@ IndexPage::IndexPage(QWidget* parent) : PlacedWindow(parent), TimerSetup(20) {
     createButtons();
     hint_->cancelOnPointerOver(picture1_);
 
-    // Creation step: the one normal-state position shared with every topic window.
-    AppState& s = appState();
-    placement::setSharedPosition(s, twips::screenGeometry());
-    s.MusicOn = True;
-    twips::move(this, s.WindowLeft, s.WindowTop);
+    twips::move(this, appState().WindowLeft, appState().WindowTop);
 
     TimerSetup.setHandler([this] {
         TimerSetup.stop();
         applyPlacement();
     });
+}
+
+void IndexPage::creationStep() {
+    // The one normal-state position shared with every topic window.
+    AppState& s = appState();
+    placement::setSharedPosition(s, twips::screenGeometry());
+    s.MusicOn = True;
 }
 
 void IndexPage::createHeadings() {
@@ -235,7 +238,7 @@ void IndexPage::newUser() {
 }
 
 void IndexPage::openNotes() {
-    if (help_) help_->open();
+    if (HelpWindow* help = help_ ? help_() : nullptr) help->open();
 }
 
 void IndexPage::closeEvent(QCloseEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
-// The menu window `IndexPage`: created hidden at start-up, shown by the splash, hidden while a
-// topic is open. Its panel `Picture1` holds the index artwork and every control: the three
-// column headings `Label1(i)`, one label `PageSelector(t)` per topic (green once visited), the
-// Polish title pictures `PolishLabel(t)` of eight topics, and the buttons "Musique", "Bulletin",
-// "Notes" and "Sortir" (`Buttons(0)`..`Buttons(3)`).
+// The menu window `IndexPage`: created hidden at start-up (once the splash is painted), shown by
+// the splash, hidden while a topic is open. Its panel `Picture1` holds the index artwork and
+// every control: the three column headings `Label1(i)`, one label `PageSelector(t)` per topic
+// (green once visited), the Polish title pictures `PolishLabel(t)` of eight topics, and the
+// buttons "Musique", "Bulletin", "Notes" and "Sortir" (`Buttons(0)`..`Buttons(3)`).
 #include <array>
 #include <functional>
 
@@ -29,9 +29,15 @@ public:
 
     explicit IndexPage(QWidget* parent = nullptr);
 
+    // The creation step, run as the window is made: the one normal-state position shared with
+    // every topic window (WindowLeft, WindowTop, from the screen size) and MusicOn. Start-up runs
+    // it in its own order too, since the window itself is made once the splash is on screen.
+    static void creationStep();
+
     // What the buttons open: the work record ("Bulletin") and the Help window ("Notes").
     void setWorkRecord(WorkRecord* record) { workRecord_ = record; }
-    void setHelpWindow(HelpWindow* help) { help_ = help; }
+    // `help` gives the Help window when "Notes" is pressed (it is made on first use).
+    void setHelpWindow(std::function<HelpWindow*()> help) { help_ = std::move(help); }
     // Opens topic t's window: created when it does not exist yet, given the index's window
     // state, its language timer started, the topic's welcome recording played and the window
     // shown.
@@ -79,6 +85,6 @@ private:
     int lastButton_ = 0;
 
     WorkRecord* workRecord_ = nullptr;
-    HelpWindow* help_ = nullptr;
+    std::function<HelpWindow*()> help_;
     std::function<void(int)> topicOpener_;
 };

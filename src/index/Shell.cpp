@@ -22,6 +22,7 @@ Shell::~Shell() {
     if (Program::exists()) {
         Program& program = Program::current();
         program.messages = nullptr;
+        program.createHiddenWindows = nullptr;
         program.indexWindow = nullptr;
         program.returnToIndex = nullptr;
         program.printWorkRecord = nullptr;
@@ -33,42 +34,68 @@ Shell::~Shell() {
 }
 
 void Shell::start() {
-    splash_.reset(StartUp({[this] { createHiddenWindows(); }, [this] { showIndex(); }}));
+    // The hooks pointing upwards are wired at once; the windows behind them may come later.
+    Program& program = Program::current();
+    program.createHiddenWindows = [this] { createHiddenWindows(); };
+    program.returnToIndex = [this](bool byMenuButton) { returnFromTopic(byMenuButton); };
+    program.printWorkRecord = [this](std::function<void()> done) {
+        workRecord()->print(index(), [done = std::move(done)](PrintOutcome) {
+            if (done) done();
+        });
+    };
+    TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
+    splash_.reset(StartUp({IndexPage::creationStep, [this] { createHiddenWindows(); }, [this] { showIndex(); }}));
+}
+
+IndexPage* Shell::index() const {
+    const_cast<Shell*>(this)->createHiddenWindows();
+    return index_.get();
+}
+
+MessagesDialog* Shell::messages() const {
+    index();
+    return messages_.get();
+}
+
+WorkRecord* Shell::workRecord() const {
+    index();
+    return workRecord_.get();
+}
+
+GetNameDialog* Shell::getName() const {
+    if (!getName_) getName_ = std::make_unique<GetNameDialog>(index());
+    return getName_.get();
+}
+
+HelpWindow* Shell::help() const {
+    if (!help_) help_ = std::make_unique<HelpWindow>(index());
+    return help_.get();
 }
 
 void Shell::createHiddenWindows() {
+    if (index_) return;
     Program& program = Program::current();
     index_ = std::make_unique<IndexPage>();
     program.indexWindow = index_.get();
     messages_ = std::make_unique<MessagesDialog>(index_.get());
     program.messages = messages_.get();
-    getName_ = std::make_unique<GetNameDialog>(index_.get());
-    help_ = std::make_unique<HelpWindow>(index_.get());
-    workRecord_ = std::make_unique<WorkRecord>(*getName_, *printDevice_);
+    workRecord_ = std::make_unique<WorkRecord>([this]() -> GetNameDialog& { return *getName(); }, *printDevice_);
 
     index_->setWorkRecord(workRecord_.get());
-    index_->setHelpWindow(help_.get());
+    index_->setHelpWindow([this] { return help(); });
     index_->setTopicOpener([](int topicId) { openTopicPage(topicId); });
-    TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
-
-    program.returnToIndex = [this](bool byMenuButton) { returnFromTopic(byMenuButton); };
-    program.printWorkRecord = [this](std::function<void()> done) {
-        workRecord_->print(index_.get(), [done = std::move(done)](PrintOutcome) {
-            if (done) done();
-        });
-    };
 }
 
 void Shell::returnFromTopic(bool byMenuButton) {
     Program& program = Program::current();
     if (byMenuButton) {
-        index_->timerSetup().start();
+        index()->timerSetup().start();
         program.music().menuReturn(program.state.MusicOn == True);
     }
     placement::returnToIndex(index_.get());
 }
 
 void Shell::showIndex() {
-    index_->show();
+    index()->show();
     index_->applyPlacement();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Puts the program's windows together and starts it: the index, the prompts, the name box, the
-// Help window and the work record, created hidden at start-up with their tooltips bound.
+// Puts the program's windows together and starts it: the index, the prompts and the work record,
+// created hidden once the splash is on screen; the name box and the Help window, made on first
+// use. Each binds its tooltips as it is made, so it shows the language table applied last. The
+// accessors make a window that does not exist yet.
 #include <functional>
 #include <memory>
 
@@ -21,11 +23,14 @@ public:
     // The start-up sequence: returns once the splash is showing.
     void start();
 
-    IndexPage* index() const { return index_.get(); }
-    MessagesDialog* messages() const { return messages_.get(); }
-    GetNameDialog* getName() const { return getName_.get(); }
-    HelpWindow* help() const { return help_.get(); }
-    WorkRecord* workRecord() const { return workRecord_.get(); }
+    IndexPage* index() const;
+    MessagesDialog* messages() const;
+    GetNameDialog* getName() const;
+    HelpWindow* help() const;
+    WorkRecord* workRecord() const;
+    // Whether the name box and the Help window have been made (they are, on first use only).
+    bool hasGetName() const { return getName_ != nullptr; }
+    bool hasHelp() const { return help_ != nullptr; }
     PrintDevice* printDevice() const { return printDevice_.get(); }
     Titles* splash() const { return splash_.get(); }
 
@@ -35,10 +40,11 @@ private:
     void returnFromTopic(bool byMenuButton);
 
     std::unique_ptr<PrintDevice> printDevice_;
-    std::unique_ptr<IndexPage> index_;
-    std::unique_ptr<MessagesDialog> messages_;
-    std::unique_ptr<GetNameDialog> getName_;
-    std::unique_ptr<HelpWindow> help_;
-    std::unique_ptr<WorkRecord> workRecord_;
+    // Made when first needed, hence mutable.
+    mutable std::unique_ptr<IndexPage> index_;
+    mutable std::unique_ptr<MessagesDialog> messages_;
+    mutable std::unique_ptr<GetNameDialog> getName_;
+    mutable std::unique_ptr<HelpWindow> help_;
+    mutable std::unique_ptr<WorkRecord> workRecord_;
     std::unique_ptr<Titles> splash_;
 };

@@ -6,8 +6,8 @@
 #include "index/PrintDevice.h"
 #include "index/RecordDocument.h"
 
-WorkRecord::WorkRecord(GetNameDialog& getName, PrintDevice& device, std::function<QString()> today)
-    : getName_(getName), device_(device), today_(today ? std::move(today) : recordDate) {}
+WorkRecord::WorkRecord(std::function<GetNameDialog&()> getName, PrintDevice& device, std::function<QString()> today)
+    : getName_(std::move(getName)), device_(device), today_(today ? std::move(today) : recordDate) {}
 
 std::optional<QString> WorkRecord::nameTooltip(int interfaceLanguage) {
     switch (interfaceLanguage) {
@@ -20,8 +20,9 @@ std::optional<QString> WorkRecord::nameTooltip(int interfaceLanguage) {
 }
 
 void WorkRecord::print(QWidget* owner, std::function<void(PrintOutcome)> done) {
-    if (const auto tooltip = nameTooltip(appState().InterfaceLanguage)) getName_.question()->setToolTip(*tooltip);
-    getName_.ask([this, owner, done = std::move(done)] {
+    GetNameDialog& getName = getName_();
+    if (const auto tooltip = nameTooltip(appState().InterfaceLanguage)) getName.question()->setToolTip(*tooltip);
+    getName.ask([this, owner, done = std::move(done)] {
         if (appState().DialogChoice > 1) {
             if (done) done(PrintOutcome::Cancelled);
             return;

@@ -16,8 +16,9 @@ enum class PrintOutcome { Cancelled, Failed, Printed };
 
 class WorkRecord {
 public:
+    // `getName` gives the name box when a record is printed (it is made on first use).
     // `today` gives the date printed on the record (the system's short format by default).
-    WorkRecord(GetNameDialog& getName, PrintDevice& device, std::function<QString()> today = {});
+    WorkRecord(std::function<GetNameDialog&()> getName, PrintDevice& device, std::function<QString()> today = {});
 
     // `owner`: the window the print dialog is modal over (the index). `done` runs at the end.
     void print(QWidget* owner, std::function<void(PrintOutcome)> done);
@@ -29,7 +30,7 @@ public:
 private:
     void printOnPaper(const std::function<void(PrintOutcome)>& done);
 
-    GetNameDialog& getName_;
+    std::function<GetNameDialog&()> getName_;
     PrintDevice& device_;
     std::function<QString()> today_;
 };

@@ -173,7 +173,7 @@ void TopicPage::buildHighlights() const {
         if (!geometry.picture.isEmpty()) {
             a->setFile(Program::current().picturePath(geometry.picture));
             // Named for screen readers by what the content pack says it shows.
-            a->setAccessibleName(Program::current().pictureManifest.describe(geometry.picture));
+            a->setPictureName(Program::current().pictureManifest.describe(geometry.picture));
         }
         place(a, geometry.box);
         a->hide();
@@ -240,7 +240,8 @@ void TopicPage::buildSentenceDisplays() {
         auto* picture = new PictureBox(picture1_);
         picture->setObjectName(o.name);
         picture->setFile(Program::current().picturePath(geometry->second.picture));
-        picture->setAccessibleName(Program::current().pictureManifest.describe(geometry->second.picture));
+        // Named for screen readers by what the content pack says it shows.
+        picture->setPictureName(Program::current().pictureManifest.describe(geometry->second.picture));
         place(picture, geometry->second.box);
         picture->hide();
         overlays_[o.name] = picture;

@@ -50,6 +50,40 @@ private slots:
         QCOMPARE(splash->counter(), 0);
     }
 
+    // The index and its prompts are made once the splash has been painted, and at the latest when
+    // its setup timer fires, before the music is armed; the name box and Help only on first use.
+    void hiddenWindowsAreMadeByTheSetupTimerAtTheLatest() {
+        TestProgram t;
+        Shell shell;
+        shell.start();
+        QVERIFY(t.program().indexWindow.isNull());  // nothing painted yet: the event loop has not run
+        t.clock.advance(19);
+        QVERIFY(t.program().indexWindow.isNull());
+        t.clock.advance(1);
+        QVERIFY(!t.program().indexWindow.isNull());
+        QVERIFY(t.program().messages);
+        QVERIFY(!t.program().indexWindow->isVisible());
+        QCOMPARE(int(t.state().MusicOn), -1);
+        t.clock.advance(20);
+        QCOMPARE(t.sound.names(), QStringList{"Music.wav"});
+        t.clock.advance(8000);
+        QVERIFY(!shell.hasGetName());
+        QVERIFY(!shell.hasHelp());
+    }
+
+    void hiddenWindowsAreMadeOnceTheSplashIsPainted() {
+        TestProgram t;
+        Shell shell;
+        shell.start();
+        QTRY_VERIFY(!t.program().indexWindow.isNull());
+        QCOMPARE(t.clock.now(), qint64(0));
+        QVERIFY(!t.program().indexWindow->isVisible());
+        // The setup timer then only starts the titles and the music.
+        t.clock.advance(40);
+        QCOMPARE(t.sound.names(), QStringList{"Music.wav"});
+        QCOMPARE(t.program().indexWindow.data(), static_cast<QWidget*>(shell.index()));
+    }
+
     void splashIsCentredOnTheScreen() {
         TestProgram t;
         Shell shell;

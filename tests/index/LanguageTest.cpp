@@ -198,6 +198,35 @@ private slots:
                  QString::fromUtf16(ExpectedTable[6].texts[language < 0 ? 1 : language]));
     }
 
+    // The name box and Help are made on first use, after start-up applied its tables: each must
+    // show the table applied last, not the English one of start-up.
+    void dialogsMadeOnFirstUseShowTheLastAppliedTable_data() {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < 5; ++language) QTest::newRow(LanguageNames[language]) << language;
+    }
+    void dialogsMadeOnFirstUseShowTheLastAppliedTable() {
+        QFETCH(int, language);
+        Started s;
+        s.t.clock.advance(8000);  // the splash sequence to its button
+        QVERIFY(!s.shell.hasGetName());
+        QVERIFY(!s.shell.hasHelp());
+        ApplyLanguageTable(language);
+        int checked = 0;
+        for (const TableRow& row : ExpectedTable) {
+            const QString name = QString::fromLatin1(row.control);
+            if (!name.startsWith("GetName.") && !name.startsWith("Help.")) continue;
+            QWidget* control = s.control(name);
+            QVERIFY2(control, row.control);
+            QCOMPARE(control->toolTip(), QString::fromUtf16(row.texts[language]));
+            ++checked;
+        }
+        QCOMPARE(checked, 6);
+        // The next table reaches them as it reaches the index.
+        const int next = language == 2 ? 3 : 2;
+        ApplyLanguageTable(next);
+        QCOMPARE(s.shell.getName()->cancelButton()->toolTip(), QString::fromUtf16(ExpectedTable[6].texts[next]));
+    }
+
     void chooserLayout() {
         TestProgram t;
         t.writeFile("Pictures/Flags/German.gif", TestProgram::png(40, 30));

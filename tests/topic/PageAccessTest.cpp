@@ -107,6 +107,10 @@ private slots:
                      QStringLiteral("\tpage picture of \"La maison et le jardin\": le ciel, la mer\n"))
                         .toUtf8());
         TopicPage* page = fixture::openInWordsMode(t, id::House);
+        // A picture shown only now and then is named when it is shown.
+        QCOMPARE(accessibleName(page->overlay("Picture2")), QString());
+        for (const char* name : {"Picture2", "Picture3", "Picture4"}) page->overlay(name)->show();
+        page->arrow(0)->show();
         QCOMPARE(accessibleName(page->overlay("Picture2")), QStringLiteral("the path to the front door"));
         QCOMPARE(accessibleName(page->overlay("Picture3")), QStringLiteral("the drive to the garage"));
         QCOMPARE(accessibleName(page->overlay("Picture4")), QString());
@@ -142,6 +146,7 @@ private slots:
         t.writeFile(QStringLiteral("Pictures/manifest.tsv"), "House\\Arrow0.png\tred arrow\n");
         fixture::writeLayout(t, id::House, l);
         TopicPage* page = fixture::openInWordsMode(t, id::House);
+        page->arrow(0)->show();
         QVERIFY(!page->arrow(0)->hasPicture());
         QCOMPARE(accessibleName(page->arrow(0)), QString());
     }
