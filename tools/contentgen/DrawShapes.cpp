@@ -12,9 +12,11 @@
 #include <functional>
 #include <map>
 
+#include "DrawFood.h"
 #include "DrawFurniture.h"
 #include "DrawPeople.h"
 #include "DrawPoses.h"
+#include "DrawProduce.h"
 #include "DrawAnimals.h"
 #include "DrawPets.h"
 #include "DrawStreet.h"
@@ -654,6 +656,8 @@ const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& t
         {QStringLiteral("sofa"), draw::sofa},     {QStringLiteral("cabinet"), draw::cabinet},
         {QStringLiteral("table"), draw::furnitureTable},  {QStringLiteral("chair"), draw::chair},
         {QStringLiteral("pose"), draw::posed},
+        {QStringLiteral("dish"), draw::dish},
+        {QStringLiteral("produce"), draw::produce}, {QStringLiteral("crate"), draw::crate}, {QStringLiteral("awning"), draw::awning},
     };
     return t;
 }
