@@ -1,11 +1,15 @@
 // The default picture pack, built by the content builder into a temporary folder: every picture
 // the program can ask for is there and decodes, every worded item has its hotspot on the page
-// and clear of the button bar, and a faulty scene description stops the build with a message
-// naming the file and the item.
+// and clear of the button bar, the restaurant's answer boxes and dish pictures each show a dish of
+// their own, and a faulty scene description stops the build with a message naming the file and
+// the item.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -198,6 +202,64 @@ private slots:
         QVERIFY2(pictures > 200, qPrintable(QString::number(pictures)));
     }
 
+    // The restaurant's answer boxes: one clear box per dish, none overlapping another (a click
+    // must answer one dish only), each over a dish or drink drawn on the tablecloth rather than
+    // over bare cloth.
+    void restaurantAnswerBoxesEachCoverTheirOwnDish() {
+        QFile file(onDisk(out_.path(), layout::fileName(content::topic_id::FoodAndDrink)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const layout::ReadResult r = layout::read(file.readAll(), content::topic_id::FoodAndDrink);
+        const QImage page = QImage(onDisk(out_.path(), QStringLiteral("FoodAndDrink\\Background.jpg"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        std::vector<QRect> boxes;
+        for (int n = 0; n < 36; ++n) {
+            const auto c = r.layout.controls.find(QStringLiteral("QuizFrame(%1)").arg(n));
+            QVERIFY2(c != r.layout.controls.end(), qPrintable(QString::number(n)));
+            const layout::Box& b = c->second.box;
+            boxes.emplace_back(b.left / 15, b.top / 15, b.width / 15, b.height / 15);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("answer boxes %1 and %2 overlap").arg(i).arg(j)));
+            // The cloth is white: over a dish, a tenth of the box or more is drawn in other colours
+            // (bare cloth has a few per cent, from the picture's compression).
+            const QRect inner = boxes[i].intersected(page.rect());
+            int coloured = 0;
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (int x = inner.left(); x <= inner.right(); ++x) {
+                    const QColor c = page.pixelColor(x, y);
+                    if (std::min({c.red(), c.green(), c.blue()}) < 225) ++coloured;
+                }
+            QVERIFY2(coloured * 10 > inner.width() * inner.height(),
+                     qPrintable(QStringLiteral("answer box %1 lies over bare cloth").arg(i)));
+        }
+    }
+
+    // The dish pictures shown for the menu entries: no two alike, so that no dish stands in for
+    // another.
+    void everyDishPictureIsItsOwn() {
+        std::vector<QImage> dishes;
+        for (int n = 0; n < 36; ++n) {
+            const QString name = QStringLiteral("FoodAndDrink\\resto%1.bmp").arg(n, 2, 10, QLatin1Char('0'));
+            dishes.push_back(QImage(onDisk(out_.path(), name)).convertToFormat(QImage::Format_RGB32));
+            QVERIFY2(!dishes.back().isNull(), qPrintable(name));
+        }
+        for (size_t i = 0; i < dishes.size(); ++i)
+            for (size_t j = i + 1; j < dishes.size(); ++j) {
+                const QImage& a = dishes[i];
+                const QImage& b = dishes[j];
+                QCOMPARE(a.size(), b.size());
+                qint64 difference = 0;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x) {
+                        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                        difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                    }
+                const double mean = double(difference) / (3.0 * a.width() * a.height());
+                QVERIFY2(mean > 4, qPrintable(QStringLiteral("dish pictures %1 and %2 are alike (%3 a channel)").arg(i).arg(j).arg(mean)));
+            }
+    }
+
     void aSecondBuildRebuildsNothing() {
         const QString picture = onDisk(out_.path(), QStringLiteral("Zoo\\Background.bmp"));
         const QString doubled = onDisk(out_.path(), QStringLiteral("Zoo\\Background@2x.bmp"));
@@ -230,6 +292,40 @@ private slots:
         const Run run = build(out.path(), source.path());
         QVERIFY(run.exitCode != 0);
         QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
+    }
+
+    // A dish or vegetable the drawings do not know stops the build naming the scene and the kind,
+    // rather than leaving a gap on the table or the stall.
+    void unknownFoodKindFailsNamingFileAndKind_data() {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("dish") << "FoodAndDrink" << "dish" << "unknown dish \"caviar\"";
+        QTest::newRow("vegetable") << "FruitAndVeg" << "produce" << "unknown fruit or vegetable \"caviar\"";
+    }
+    void unknownFoodKindFailsNamingFileAndKind() {
+        QFETCH(QString, scene);
+        QFETCH(QString, shape);
+        QFETCH(QString, expected);
+        QFile real(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/scenes/") + scene + QStringLiteral(".json"));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(real.readAll()).object();
+        QJsonArray draw = root.value(QStringLiteral("draw")).toArray();
+        draw.append(QJsonObject{{QStringLiteral("shape"), shape}, {QStringLiteral("kind"), QStringLiteral("caviar")},
+                                {QStringLiteral("box"), QJsonArray{10, 10, 50, 50}}});
+        root.insert(QStringLiteral("draw"), draw);
+        QTemporaryDir source;
+        QDir().mkpath(source.path() + QStringLiteral("/tools/contentgen/scenes"));
+        QFile::link(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules"),
+                    source.path() + QStringLiteral("/tools/contentgen/node_modules"));
+        QFile broken(source.path() + QStringLiteral("/tools/contentgen/scenes/") + scene + QStringLiteral(".json"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QJsonDocument(root).toJson());
+        broken.close();
+        QTemporaryDir out;
+        const Run run = build(out.path(), source.path());
+        QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errors.contains(scene + QStringLiteral(".json")) && run.errors.contains(expected), qPrintable(run.errors));
     }
 };
 

@@ -474,18 +474,18 @@ void friedEgg(QPainter& p, const Frame& f) {
 }
 
 void honey(QPainter& p, const Frame& f) {
-    // A jar of golden honey with a wooden dipper standing in it.
-    brush(p, QColor("#8a5a2a"));
-    p.drawRect(f.r(0.6, 0.02, 0.05, 0.5));
-    p.drawRoundedRect(f.r(0.55, 0.0, 0.15, 0.14), 4, 4);
+    // A jar of golden honey, its lid off and a drip running down from the rim.
     brush(p, QColor(235, 240, 245, 220));
     p.drawRoundedRect(f.r(0.16, 0.3, 0.68, 0.66), 8, 8);
     brush(p, QColor("#f0a818"));
     p.drawRoundedRect(f.r(0.19, 0.36, 0.62, 0.57), 6, 6);
     brush(p, QColor("#f8c848"));
     p.drawRect(f.r(0.24, 0.4, 0.08, 0.48));
-    brush(p, QColor("#c87a10"));
-    p.drawRoundedRect(f.r(0.12, 0.24, 0.76, 0.1), 3, 3);
+    brush(p, QColor("#e89810"));
+    p.drawEllipse(f.r(0.16, 0.26, 0.68, 0.12));
+    p.drawRoundedRect(f.r(0.68, 0.3, 0.08, 0.24), 4, 4);
+    brush(p, QColor("#c8ccd4"));  // the lid, lying beside the jar
+    p.drawRoundedRect(f.r(0.7, 0.86, 0.3, 0.1), 3, 3);
     brush(p, QColor("#fff4d0"));  // the label, with a bee
     p.drawEllipse(f.r(0.36, 0.52, 0.3, 0.28));
     brush(p, QColor("#e8a010"));
