@@ -52,7 +52,7 @@ enum Fault {
     RecordingAsPicture,
     OtherPictureFormat,  // a picture, in another format than its name says
     HugePng,           // a PNG header claiming 20000 x 20000 pixels
-    HugeJpeg,          // a JPEG whose frame header claims 20000 x 20000 pixels
+    HugeJpeg,          // a JPEG whose frame header claims 20000 x 20000 pixels (its data holds 64 x 64)
     PictureAsRecording,
     HeaderLonger,      // a WAV header promising twice the samples the file holds
     HeaderShorter,     // a WAV header promising half the samples the file holds
@@ -319,7 +319,7 @@ private slots:
     void init() { clearTestSettings(); }
     void cleanup() { pictures::PictureCache::shared().releaseUnused(); }
 
-    // A picture that cannot be shown leaves its box empty, and the page goes on; a sound picture
+    // A picture that cannot be shown leaves its box empty, and the page goes on; a whole picture
     // in a format its name does not say is shown (the content decides the format).
     void picturesFallBackToAnEmptyBox_data() {
         QTest::addColumn<QString>("reader");
