@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QtGlobal>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -16,6 +17,34 @@ template <typename T>
 T little(const QByteArray& bytes, int at) {
     return qFromLittleEndian<T>(bytes.constData() + at);
 }
+
+// libjpeg goes on past the end of a JPEG's data (a file cut short, or a frame header claiming
+// more rows than the data holds) and fills what is missing with grey; Qt's reader only logs it
+// ("premature end ...") and gives that picture. While a JPEG decodes, those messages are caught
+// here, and a decode that ran out of data gives no picture.
+bool jpegDataRanOut = false;
+QtMessageHandler handlerBeforeWatch = nullptr;
+
+void catchJpegDataRunningOut(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0 &&
+        message.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
+        jpegDataRanOut = true;
+        return;
+    }
+    if (handlerBeforeWatch) handlerBeforeWatch(type, context, message);
+}
+
+class JpegDataWatch {
+public:
+    JpegDataWatch() {
+        jpegDataRanOut = false;
+        handlerBeforeWatch = qInstallMessageHandler(catchJpegDataRunningOut);
+    }
+    ~JpegDataWatch() { qInstallMessageHandler(handlerBeforeWatch); }
+    JpegDataWatch(const JpegDataWatch&) = delete;
+    JpegDataWatch& operator=(const JpegDataWatch&) = delete;
+    bool ranOut() const { return jpegDataRanOut; }
+};
 
 }  // namespace
 
@@ -91,7 +120,14 @@ QImage decode(const QString& path, const FileFacts& facts, const Decode& what) {
     } else if (!what.scaled.isEmpty() && what.scaled != facts.size) {
         reader.setScaledSize(what.scaled);
     }
-    QImage image = reader.read();
+    QImage image;
+    if (facts.format == "jpeg") {
+        const JpegDataWatch watch;
+        image = reader.read();
+        if (watch.ranOut()) return {};
+    } else {
+        image = reader.read();
+    }
     if (image.isNull()) return {};
     // Qt marks a file named "...@2x" as a picture for a 2x screen; the caller says how it is shown.
     image.setDevicePixelRatio(1);

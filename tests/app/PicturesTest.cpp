@@ -73,14 +73,23 @@ QByteArray pngHeaderOnly(quint32 w, quint32 h) {
            chunk("IEND", {});
 }
 
-// A JPEG of a small picture whose frame header is made to say w x h: the decoder reads the rows
-// asked for and fills what the data does not hold.
-QByteArray jpegClaiming(quint16 w, quint16 h) {
-    QByteArray bytes = encode(filled(64, 48, QColor(30, 160, 60)), "JPEG");
-    const int sof = bytes.indexOf(QByteArray::fromHex("ffc0"));
-    qToBigEndian<quint16>(h, bytes.data() + sof + 5);
-    qToBigEndian<quint16>(w, bytes.data() + sof + 7);
-    return bytes;
+// A whole grey JPEG of w x h pixels (multiples of 8), made without encoding it: one grey
+// component, every block coded as "no change, end of block" by one-bit Huffman codes, so the
+// data is all zero bytes (1.5 MB for 20000 x 20000 pixels, 1.6 GB decoded).
+QByteArray flatJpeg(quint16 w, quint16 h) {
+    const auto be16 = [](int v) { return QByteArray(1, char(v >> 8)) + char(v & 0xFF); };
+    const auto segment = [&be16](const char* marker, const QByteArray& body) {
+        return QByteArray::fromHex(marker) + be16(int(body.size()) + 2) + body;
+    };
+    const QByteArray oneCodeOfOneBit = QByteArray(1, char(1)) + QByteArray(15, char(0)) + char(0);
+    QByteArray jpeg = QByteArray::fromHex("ffd8");
+    jpeg += segment("ffdb", QByteArray(1, char(0)) + QByteArray(64, char(1)));
+    jpeg += segment("ffc0", QByteArray(1, char(8)) + be16(h) + be16(w) + QByteArray::fromHex("01011100"));
+    jpeg += segment("ffc4", QByteArray(1, char(0x00)) + oneCodeOfOneBit);
+    jpeg += segment("ffc4", QByteArray(1, char(0x10)) + oneCodeOfOneBit);
+    jpeg += segment("ffda", QByteArray::fromHex("010100003f00"));
+    jpeg += QByteArray(qsizetype(w / 8) * (h / 8) * 2 / 8, char(0));
+    return jpeg + QByteArray::fromHex("ffd9");
 }
 
 // Pictures of the test, each in a file of its own.
@@ -116,6 +125,8 @@ private slots:
         QTest::newRow("BMP, header only") << bmp24 << 54;
         QTest::newRow("BMP with a palette, half") << bmp8 << -1;
         QTest::newRow("PNG, half") << encode(filled(120, 90, Qt::red), "PNG") << -1;
+        // Its headers and 24 of its 480 rows: the decoder would fill the box's other rows with grey.
+        QTest::newRow("JPEG, cut in its pixel data") << flatJpeg(640, 480) << 200;
         QTest::newRow("GIF, half") << QByteArray::fromHex("47494638396102000100800000ff000000ff002c00000000020001000002028c0b003b")
                                    << 30;
     }
@@ -150,13 +161,14 @@ private slots:
         QVERIFY(!png.hasPicture());
         QCOMPARE(cache.decodeCount(), before);
 
-        const QString jpeg = f.write(QStringLiteral("Huge.jpg"), jpegClaiming(20000, 20000));
+        const QString jpeg = f.write(QStringLiteral("Huge.jpg"), flatJpeg(20000, 20000));
         PictureBox page;
         page.resize(929, 666);
         QVERIFY(page.loadFile(jpeg));
         QCOMPARE(page.pictureSize(), QSize(20000, 20000));
         QVERIFY(page.hasPicture());
         QCOMPARE(page.picture().size(), QSize(929, 666));
+        QCOMPARE(colourOf(page.picture()), QColor(128, 128, 128));
         QVERIFY(cache.heldBytes() <= qint64(929 * 666) * 4);
         // Stretched, it would have to be read to its end.
         const int decodes = cache.decodeCount();

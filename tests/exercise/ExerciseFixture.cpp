@@ -64,8 +64,9 @@ int wrongHotspot(int topicId, int question) {
     return -1;
 }
 
-Page::Page(int topicId) {
+Page::Page(int topicId, const std::function<void(TestProgram&)>& beforeOpening) {
     fixture::writeLayout(t, topicId, gridLayout(topicId));
+    if (beforeOpening) beforeOpening(t);
     TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
     page = fixture::openInWordsMode(t, topicId);
     taken_ = int(t.sound.events.size());

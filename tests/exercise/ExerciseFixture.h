@@ -3,6 +3,7 @@
 // grid over the picture (with a frame or an arrow for every item the page highlights), driven in
 // virtual time with real mouse clicks.
 #include <QStringList>
+#include <functional>
 
 #include "support/TestProgram.h"
 #include "topic/PageLayout.h"
@@ -30,7 +31,9 @@ struct Page {
     TestProgram t;
     TopicPage* page = nullptr;
 
-    explicit Page(int topicId);
+    // `beforeOpening` may change the program folder (a damaged file) after the grid layout is
+    // written and before the page opens.
+    explicit Page(int topicId, const std::function<void(TestProgram&)>& beforeOpening = {});
 
     // A click on mode button i (3 Quiz, 5 Test ...).
     void press(int button);

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Controls.h"
 #include "app/LanguageBox.h"
@@ -386,6 +387,8 @@ private slots:
         QTest::newRow("a list") << QByteArray("[General]\nInterfaceLanguage=1, 2\n");
         QTest::newRow("a huge number") << QByteArray("[General]\nInterfaceLanguage=99999999999999999999\n");
         QTest::newRow("2 + 2^32") << QByteArray("[General]\nInterfaceLanguage=4294967298\n");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("a PNG picture") << TestProgram::png(16, 16);
     }
     void corruptSettingsGiveNoLanguage() {
         QFETCH(QByteArray, contents);
@@ -435,6 +438,23 @@ private slots:
         const QFileInfo after(path);
         QCOMPARE(after.isFile(), before.isFile());
         QCOMPARE(after.size(), before.size());
+        QFile::remove(path);
+    }
+
+    void settingsWithoutReadPermissionGiveNoLanguage() {
+        if (::geteuid() == 0) QSKIP("run as root, every file can be read");
+        const QString path = QSettings().fileName();
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nInterfaceLanguage=2\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::Permissions()));
+        {
+            Started s;
+            QCOMPARE(int(s.t.state().InterfaceLanguage), -1);
+            QCOMPARE(s.shell.index()->button(3)->toolTip(), QStringLiteral(" Exit "));
+        }
         QFile::remove(path);
     }
 

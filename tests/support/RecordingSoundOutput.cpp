@@ -4,9 +4,13 @@
 
 void RecordingSoundOutput::play(const QString& name, const QString& path) {
     events.push_back({Clock::current().now(), name, path.isEmpty()});
+    if (passOn) passOn->play(name, path);
 }
 
-void RecordingSoundOutput::stop() { events.push_back({Clock::current().now(), QStringLiteral("<stop>"), false}); }
+void RecordingSoundOutput::stop() {
+    events.push_back({Clock::current().now(), QStringLiteral("<stop>"), false});
+    if (passOn) passOn->stop();
+}
 
 QStringList RecordingSoundOutput::names() const {
     QStringList out;

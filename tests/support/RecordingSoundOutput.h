@@ -20,6 +20,9 @@ public:
     void stop() override;
 
     std::vector<Event> events;
+    // Another output each sound and stop is passed on to after it is recorded (the real output
+    // on a recording stream, to hear what a damaged file gives); nullptr: none.
+    SoundOutput* passOn = nullptr;
     // The names played (stops included as "<stop>"), in order.
     QStringList names() const;
     void clear() { events.clear(); }
