@@ -1,10 +1,12 @@
-// contentgen: builds the default content pack beside the program.
+// contentgen: builds the default content pack beside the program, and keeps the scene files tidy.
 //   contentgen --out DIR --source REPO [--only sounds|pictures] [--force]
+//   contentgen --format-scenes [--check] --source REPO
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "Builders.h"
+#include "SceneCommands.h"
 
 int main(int argc, char* argv[]) {
     // Pictures are drawn with QPainter and QSvgRenderer, which need a GUI application object but
@@ -17,9 +19,18 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("source"), QStringLiteral("The repository."), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("only"), QStringLiteral("sounds or pictures."), QStringLiteral("part")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("Rebuild everything.")});
+    parser.addOption({QStringLiteral("format-scenes"), QStringLiteral("Write every scene file in its canonical form.")});
+    parser.addOption({QStringLiteral("check"), QStringLiteral("With --format-scenes: change nothing, fail if a file is not canonical.")});
     parser.process(app);
-    BuildOptions options{parser.value(QStringLiteral("out")), parser.value(QStringLiteral("source")),
-                         parser.isSet(QStringLiteral("force"))};
+    const QString source = parser.value(QStringLiteral("source"));
+    if (parser.isSet(QStringLiteral("format-scenes"))) {
+        if (source.isEmpty()) {
+            std::fprintf(stderr, "contentgen: --source is required\n");
+            return 2;
+        }
+        return scene::formatScenes(source, parser.isSet(QStringLiteral("check")));
+    }
+    BuildOptions options{parser.value(QStringLiteral("out")), source, parser.isSet(QStringLiteral("force"))};
     if (options.out.isEmpty() || options.source.isEmpty()) {
         std::fprintf(stderr, "contentgen: --out and --source are required\n");
         return 2;
