@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "SceneFormat.h"
+#include "ShapeRegistry.h"
 
 namespace scene {
 
@@ -73,6 +74,13 @@ int formatScenes(const QString& source, bool checkOnly) {
         }
     }
     return status;
+}
+
+int listShapes() {
+    std::printf("Every drawing takes: %s\n", qPrintable(draw::ShapeRegistry::commonKeys().join(QStringLiteral(", "))));
+    for (const auto& [name, info] : draw::registry().all())
+        std::printf("%s: %s\n    keys: %s\n", qPrintable(name), qPrintable(info.summary), qPrintable(info.keys.join(QStringLiteral(", "))));
+    return 0;
 }
 
 }  // namespace scene

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "IconLibrary.h"
+#include "SceneKeys.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
 
@@ -143,6 +144,7 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
     if (error.error != QJsonParseError::NoError)
         throw SceneError(QStringLiteral("%1: not JSON at offset %2: %3").arg(s.file).arg(error.offset).arg(error.errorString()));
     s.root = doc.object();
+    checkKeys(s.root, s.file);
     const content::TopicRecord& record = content::topic(topicId);
     const std::optional<MapProjection> projection = mapProjection(s.root);
     const bool europe = record.formName == QLatin1String("Europe");
