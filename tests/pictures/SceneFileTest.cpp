@@ -3,6 +3,7 @@
 // and the builder's commands on scene files run on a small scene of their own.
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,15 +53,88 @@ struct Source {
     }
 };
 
-// The 26 letters of the Alphabet page as plain areas, nine to a row.
-QJsonArray alphabetAreas(int from = 0) {
+// The 26 letters of the Alphabet page as plain areas, nine to a row (leaving out `skip`).
+QJsonArray alphabetAreas(int from = 0, QList<int> skip = {}) {
     QJsonArray objects;
     for (int i = from; i < 26; ++i)
+        if (!skip.contains(i))
         objects.append(QJsonObject{{"item", i}, {"area", true}, {"box", QJsonArray{20 + (i % 9) * 100, 20 + (i / 9) * 150, 90, 140}}});
     return objects;
 }
 
 QByteArray json(const QJsonObject& o) { return QJsonDocument(o).toJson(); }
+
+QJsonObject parsed(const QByteArray& bytes) { return QJsonDocument::fromJson(bytes).object(); }
+
+// Drawings of every kind of coordinate, in page pixels: a box, points, a pose's clip, and the
+// two that are fractions of the box ("at", "relative" points), which no version moves.
+QJsonArray pageDrawings() {
+    return QJsonArray{
+        QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 40, 20, 10}}, {"fill", "#c04040"}},
+        QJsonObject{{"shape", "poly"}, {"points", QJsonArray{25, 25, 60, 30, 40, 70}}, {"fill", "#4040c0"}},
+        QJsonObject{{"shape", "poly"}, {"points", QJsonArray{0, 0, 1, 0, 0.5, 1}}, {"relative", true}, {"fill", "#40c040"}},
+        QJsonObject{{"shape", "rect"}, {"at", QJsonArray{0.1, 0.1, 0.2, 0.2}}, {"fill", "#f0c000"}},
+        QJsonObject{{"shape", "pose"}, {"pose", "walk"}, {"box", QJsonArray{40, 60, 50, 90}}, {"clip", QJsonArray{40, 60, 50, 60}}}};
+}
+
+// The Alphabet page of version 1 with drawings on letter 0 (box at 20, 20) and on letter 20, the
+// first member of a grid group (its cell starts at 6, 476).
+QJsonObject version1Scene() {
+    QJsonArray objects = alphabetAreas(0, {20, 21, 22, 23});
+    QJsonObject a = objects[0].toObject();
+    a.insert("draw", pageDrawings());
+    a.insert("over", QJsonObject{{"shape", "ellipse"}, {"box", QJsonArray{50, 60, 10, 10}}, {"fill", "#000000"}});
+    objects[0] = a;
+    QJsonArray members;
+    members.append(QJsonObject{{"item", 20}, {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 480, 10, 10}}}}}});
+    for (int i = 21; i < 24; ++i) members.append(QJsonObject{{"item", i}, {"area", true}});
+    objects.append(QJsonObject{{"grid", QJsonObject{{"box", QJsonArray{0, 470, 400, 150}}, {"cols", 4}}}, {"objects", members}});
+    return QJsonObject{{"background", "#ffffff"},
+                       {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{5, 5, 10, 10}}, {"fill", "#808080"}}}},
+                       {"objects", objects}};
+}
+
+// What version1Scene() looks like drawn: the same objects with nothing drawn on them, and every
+// drawing on the page itself, where coordinates have always been page pixels ("at" and the
+// relative points worked out on letter 0's box).
+QJsonObject sameDrawnOnThePage() {
+    QJsonObject s = version1Scene();
+    QJsonArray drawn = s.value("draw").toArray();
+    for (const QJsonValue& d : pageDrawings()) {
+        QJsonObject op = d.toObject();
+        if (op.contains("at")) {
+            op.remove("at");
+            op.insert("box", QJsonArray{29, 34, 18, 28});
+        }
+        if (op.contains("relative")) {
+            op.remove("relative");
+            op.insert("points", QJsonArray{20, 20, 110, 20, 65, 160});
+        }
+        drawn.append(op);
+    }
+    drawn.append(QJsonObject{{"shape", "ellipse"}, {"box", QJsonArray{50, 60, 10, 10}}, {"fill", "#000000"}});
+    drawn.append(QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 480, 10, 10}}});
+    s.insert("draw", drawn);
+    QJsonArray objects = s.value("objects").toArray();
+    objects[0] = alphabetAreas().at(0);
+    QJsonObject group = objects.last().toObject();
+    QJsonArray members = group.value("objects").toArray();
+    members[0] = QJsonObject{{"item", 20}, {"area", true}};
+    group.insert("objects", members);
+    objects[objects.size() - 1] = group;
+    s.insert("objects", objects);
+    s.insert("version", 2);
+    return s;
+}
+
+// The page of the Alphabet scene in `source` as the builder draws it (its contact sheet).
+QImage alphabetPage(const Source& source, QString* errors) {
+    QTemporaryDir out;
+    const Run run = contentgen({QStringLiteral("--out"), out.path() + QStringLiteral("/program"), QStringLiteral("--source"),
+                                source.path(), QStringLiteral("--only"), QStringLiteral("pictures")});
+    *errors = run.errors;
+    return QImage(out.path() + QStringLiteral("/contact-sheets/Alphabet.png"));
+}
 
 }  // namespace
 
@@ -177,6 +251,69 @@ private slots:
         QCOMPARE(source.read(QStringLiteral("Tidy.json")), canonical);
         run = contentgen(check);
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    }
+
+    void migrationMovesObjectDrawingsToTheirBox() {
+        Source source;
+        source.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
+        const Run run = contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), source.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const QJsonObject v2 = parsed(source.read(QStringLiteral("Alphabet.json")));
+        QCOMPARE(v2.value("version").toInt(), 2);
+        const QJsonArray objects = v2.value("objects").toArray();
+        const QJsonArray drawn = objects[0].toObject().value("draw").toArray();
+        QCOMPARE(drawn[0].toObject().value("box").toArray(), (QJsonArray{10, 20, 20, 10}));
+        QCOMPARE(drawn[1].toObject().value("points").toArray(), (QJsonArray{5, 5, 40, 10, 20, 50}));
+        QCOMPARE(drawn[2].toObject().value("points").toArray(), (QJsonArray{0, 0, 1, 0, 0.5, 1}));
+        QCOMPARE(drawn[3].toObject().value("at").toArray(), (QJsonArray{0.1, 0.1, 0.2, 0.2}));
+        QCOMPARE(drawn[4].toObject().value("box").toArray(), (QJsonArray{20, 40, 50, 90}));
+        QCOMPARE(drawn[4].toObject().value("clip").toArray(), (QJsonArray{20, 40, 50, 60}));
+        QCOMPARE(objects[0].toObject().value("over").toObject().value("box").toArray(), (QJsonArray{30, 40, 10, 10}));
+        const QJsonObject member = objects.last().toObject().value("objects").toArray()[0].toObject();
+        QCOMPARE(member.value("draw").toArray()[0].toObject().value("box").toArray(), (QJsonArray{24, 4, 10, 10}));
+        QVERIFY2(!member.contains("box"), "a grid member keeps its place in the grid");
+        QCOMPARE(v2.value("draw"), version1Scene().value("draw"));
+        QCOMPARE(objects[0].toObject().value("box"), version1Scene().value("objects").toArray()[0].toObject().value("box"));
+        QVERIFY2(contentgen({QStringLiteral("--format-scenes"), QStringLiteral("--check"), QStringLiteral("--source"), source.path()})
+                         .exitCode == 0,
+                 "the migrated file is written in canonical form");
+    }
+
+    void migratingTwiceChangesNothing() {
+        Source source;
+        source.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
+        const QStringList migrate = {QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), source.path()};
+        QCOMPARE(contentgen(migrate).exitCode, 0);
+        const QByteArray once = source.read(QStringLiteral("Alphabet.json"));
+        const Run again = contentgen(migrate);
+        QVERIFY2(again.exitCode == 0, qPrintable(again.errors));
+        QCOMPARE(source.read(QStringLiteral("Alphabet.json")), once);
+    }
+
+    // The migrated scene draws the page a version-1 scene meant: pixel for pixel what the same
+    // drawings give in page pixels on the page itself.
+    void migratedSceneDrawsWhatVersion1Meant() {
+        Source migrated, reference;
+        migrated.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
+        QCOMPARE(contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), migrated.path()}).exitCode, 0);
+        reference.write(QStringLiteral("Alphabet.json"), json(sameDrawnOnThePage()));
+        QString errors;
+        const QImage page = alphabetPage(migrated, &errors);
+        QVERIFY2(!page.isNull(), qPrintable(errors));
+        const QImage expected = alphabetPage(reference, &errors);
+        QVERIFY2(!expected.isNull(), qPrintable(errors));
+        QVERIFY(page == expected);
+        // The black dot laid over letter 0 is where the page pixels put it.
+        QCOMPARE(page.pixelColor(55, 65), QColor(Qt::black));
+    }
+
+    void version1SceneAsksForTheMigration() {
+        Source source;
+        source.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
+        QString errors;
+        QVERIFY(alphabetPage(source, &errors).isNull());
+        QVERIFY2(errors.contains(QStringLiteral("Alphabet.json: written in format version 1")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("contentgen --migrate-scenes")), qPrintable(errors));
     }
 
     void formatFailsOnAFileThatIsNotJson() {

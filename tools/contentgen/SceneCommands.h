@@ -12,6 +12,9 @@ QStringList sceneFiles(const QString& source);
 // Rewrites every scene file in canonical form; with `checkOnly`, changes nothing and fails naming
 // each file that is not.
 int formatScenes(const QString& source, bool checkOnly);
+// Brings every scene file of an older format to the current one (see SceneVersion.h); a file
+// already current is left as it is, so running it twice changes nothing.
+int migrateScenes(const QString& source);
 // Prints every drawing with the keys it takes.
 int listShapes();
 
