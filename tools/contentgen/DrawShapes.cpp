@@ -701,8 +701,12 @@ void shape(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     ctx.painter.restore();
 }
 
-void shapes(DrawContext& ctx, const QJsonArray& ops, const QRectF& box) {
-    for (const QJsonValue& v : ops) shape(ctx, v.toObject(), box);
+void shapes(DrawContext& ctx, const QJsonValue& ops, const QRectF& box) {
+    if (ops.isObject()) {
+        shape(ctx, ops.toObject(), box);
+        return;
+    }
+    for (const QJsonValue& v : ops.toArray()) shape(ctx, v.toObject(), box);
 }
 
 }  // namespace draw

@@ -1,5 +1,6 @@
 // contentgen: builds the default content pack beside the program, and looks after the scene files.
 //   contentgen --out DIR --source REPO [--only sounds|pictures] [--force]
+//   contentgen --out DIR --source REPO --topic NAME   (one topic's pictures and contact sheet)
 //   contentgen --format-scenes [--check] --source REPO
 //   contentgen --migrate-scenes --source REPO
 //   contentgen --list-shapes
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("source"), QStringLiteral("The repository."), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("only"), QStringLiteral("sounds or pictures."), QStringLiteral("part")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("Rebuild everything.")});
+    parser.addOption({QStringLiteral("topic"), QStringLiteral("Rebuild only this topic's pictures and contact sheet."), QStringLiteral("name")});
     parser.addOption({QStringLiteral("format-scenes"), QStringLiteral("Write every scene file in its canonical form.")});
     parser.addOption({QStringLiteral("check"), QStringLiteral("With --format-scenes: change nothing, fail if a file is not canonical.")});
     parser.addOption({QStringLiteral("migrate-scenes"), QStringLiteral("Bring scene files of an older format to the current one.")});
@@ -36,11 +38,13 @@ int main(int argc, char* argv[]) {
         }
         return migrate ? scene::migrateScenes(source) : scene::formatScenes(source, parser.isSet(QStringLiteral("check")));
     }
-    BuildOptions options{parser.value(QStringLiteral("out")), source, parser.isSet(QStringLiteral("force"))};
+    BuildOptions options{parser.value(QStringLiteral("out")), source, parser.isSet(QStringLiteral("force")),
+                         parser.value(QStringLiteral("topic"))};
     if (options.out.isEmpty() || options.source.isEmpty()) {
         std::fprintf(stderr, "contentgen: --out and --source are required\n");
         return 2;
     }
+    if (!options.topic.isEmpty()) return buildPictures(options);
     const QString only = parser.value(QStringLiteral("only"));
     int status = 0;
     if (only.isEmpty() || only == QLatin1String("sounds")) status |= buildSounds(options);

@@ -11,11 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/TestMain.h"
 
 namespace {
 
-QString builder() { return QStringLiteral(PARLAVISTA_PROGRAM_DIR "/../tools/contentgen/contentgen"); }
+QString builder() { return QStringLiteral(CONTENTGEN_PATH); }
 
 struct Run {
     int exitCode = -1;
@@ -72,7 +71,7 @@ QJsonArray pageDrawings() {
     return QJsonArray{
         QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 40, 20, 10}}, {"fill", "#c04040"}},
         QJsonObject{{"shape", "poly"}, {"points", QJsonArray{25, 25, 60, 30, 40, 70}}, {"fill", "#4040c0"}},
-        QJsonObject{{"shape", "poly"}, {"points", QJsonArray{0, 0, 1, 0, 0.5, 1}}, {"relative", true}, {"fill", "#40c040"}},
+        QJsonObject{{"shape", "poly"}, {"points", QJsonArray{0, 0.75, 0.5, 0.75, 0.25, 1}}, {"relative", true}, {"fill", "#40c040"}},
         QJsonObject{{"shape", "rect"}, {"at", QJsonArray{0.1, 0.1, 0.2, 0.2}}, {"fill", "#f0c000"}},
         QJsonObject{{"shape", "pose"}, {"pose", "walk"}, {"box", QJsonArray{40, 60, 50, 90}}, {"clip", QJsonArray{40, 60, 50, 60}}}};
 }
@@ -108,7 +107,7 @@ QJsonObject sameDrawnOnThePage() {
         }
         if (op.contains("relative")) {
             op.remove("relative");
-            op.insert("points", QJsonArray{20, 20, 110, 20, 65, 160});
+            op.insert("points", QJsonArray{20, 125, 65, 125, 42.5, 160});
         }
         drawn.append(op);
     }
@@ -154,7 +153,7 @@ private slots:
         misspeltDrawing[0] = first;
         QTest::newRow("misspelt drawing key")
             << QJsonObject{{"version", 2}, {"objects", misspeltDrawing}}
-            << R"(Alphabet.json: objects[0].draw[1]: unknown key "colour" in a "rect" drawing)";
+            << "Alphabet.json: objects[0].draw[1]: unknown key \"colour\" in a \"rect\" drawing";
 
         QJsonArray misspeltObject = alphabetAreas();
         QJsonObject third = misspeltObject[2].toObject();
@@ -162,11 +161,11 @@ private slots:
         third.insert("aera", true);
         misspeltObject[2] = third;
         QTest::newRow("misspelt object key") << QJsonObject{{"version", 2}, {"objects", misspeltObject}}
-                                             << R"(Alphabet.json: objects[2]: unknown key "aera" in an object)";
+                                             << "Alphabet.json: objects[2]: unknown key \"aera\" in an object";
 
         QTest::newRow("unknown top-level key")
             << QJsonObject{{"version", 2}, {"backgroud", "#ffffff"}, {"objects", alphabetAreas()}}
-            << R"(Alphabet.json: top level: unknown key "backgroud" in a scene)";
+            << "Alphabet.json: top level: unknown key \"backgroud\" in a scene";
 
         // A key one drawing takes is still unknown to another: "width" is a line's, not a rectangle's.
         QTest::newRow("key of another drawing")
@@ -174,19 +173,19 @@ private slots:
                            {"draw", QJsonArray{QJsonObject{{"shape", "line"}, {"points", QJsonArray{0, 0, 9, 9}}, {"width", 2}},
                                                QJsonObject{{"shape", "rect"}, {"line", "#000000"}, {"width", 2}}}},
                            {"objects", alphabetAreas()}}
-            << R"(Alphabet.json: top level.draw[1]: unknown key "width" in a "rect" drawing)";
+            << "Alphabet.json: top level.draw[1]: unknown key \"width\" in a \"rect\" drawing";
 
         QJsonArray grouped = alphabetAreas(4);
         grouped.prepend(QJsonObject{{"grid", QJsonObject{{"box", QJsonArray{0, 470, 400, 100}}, {"colums", 4}}},
                                     {"objects", QJsonArray{QJsonObject{{"item", 0}, {"area", true}}}}});
         QTest::newRow("misspelt grid key") << QJsonObject{{"version", 2}, {"objects", grouped}}
-                                           << R"(Alphabet.json: objects[0].grid: unknown key "colums" in a grid)";
+                                           << "Alphabet.json: objects[0].grid: unknown key \"colums\" in a grid";
 
         QTest::newRow("unknown drawing in a sentence picture")
             << QJsonObject{{"version", 2},
                            {"objects", alphabetAreas()},
                            {"sentencePictures", QJsonObject{{"3", QJsonObject{{"draw", QJsonArray{QJsonObject{{"shape", "rectangle"}}}}}}}}}
-            << R"(Alphabet.json: sentencePictures.3.draw[0]: unknown drawing "rectangle")";
+            << "Alphabet.json: sentencePictures.3.draw[0]: unknown drawing \"rectangle\"";
     }
     void unknownKeyFailsNamingFileAndPlace() {
         QFETCH(QJsonObject, scene);
@@ -205,29 +204,28 @@ private slots:
     // and what does not opened, and the final newline.
     void formatterWritesTheCanonicalText() {
         Source source;
-        source.write(QStringLiteral("Small.json"), R"({"objects": [{"box": [1.0, 2.50, 3, 4], "item": 7, "area": true},
-            {"item": 8, "box": [0,0,10,10], "draw": [{"fill": "#102030", "shape": "rect", "box": [1, 1, 2, 2]},
-            {"shape": "text", "text": "a long sentence that will not fit on the line of its object", "size": 12}]}],
-            "sentences": {"10": [7], "9": [8]}, "background": "#ffffff", "version": 2})");
+        source.write(QStringLiteral("Small.json"), "{\"objects\": [{\"box\": [1.0, 2.50, 3, 4], \"item\": 7, \"area\": true},\n"
+            "            {\"item\": 8, \"box\": [0,0,10,10], \"draw\": [{\"fill\": \"#102030\", \"shape\": \"rect\", \"box\": [1, 1, 2, 2]},\n"
+            "            {\"shape\": \"text\", \"text\": \"a long sentence that will not fit on the line of its object\", \"size\": 12}]}],\n"
+            "            \"sentences\": {\"10\": [7], \"9\": [8]}, \"background\": \"#ffffff\", \"version\": 2}");
         const Run run = contentgen({QStringLiteral("--format-scenes"), QStringLiteral("--source"), source.path()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        const QByteArray expected = R"({
-  "version": 2,
-  "background": "#ffffff",
-  "objects": [
-    {"item": 7, "area": true, "box": [1, 2.5, 3, 4]},
-    {
-      "item": 8,
-      "box": [0, 0, 10, 10],
-      "draw": [
-        {"shape": "rect", "box": [1, 1, 2, 2], "fill": "#102030"},
-        {"shape": "text", "size": 12, "text": "a long sentence that will not fit on the line of its object"}
-      ]
-    }
-  ],
-  "sentences": {"9": [8], "10": [7]}
-}
-)";
+        const QByteArray expected = "{\n"
+            "  \"version\": 2,\n"
+            "  \"background\": \"#ffffff\",\n"
+            "  \"objects\": [\n"
+            "    {\"item\": 7, \"area\": true, \"box\": [1, 2.5, 3, 4]},\n"
+            "    {\n"
+            "      \"item\": 8,\n"
+            "      \"box\": [0, 0, 10, 10],\n"
+            "      \"draw\": [\n"
+            "        {\"shape\": \"rect\", \"box\": [1, 1, 2, 2], \"fill\": \"#102030\"},\n"
+            "        {\"shape\": \"text\", \"size\": 12, \"text\": \"a long sentence that will not fit on the line of its object\"}\n"
+            "      ]\n"
+            "    }\n"
+            "  ],\n"
+            "  \"sentences\": {\"9\": [8], \"10\": [7]}\n"
+            "}\n";
         QCOMPARE(source.read(QStringLiteral("Small.json")), expected);
     }
 
@@ -264,7 +262,7 @@ private slots:
         const QJsonArray drawn = objects[0].toObject().value("draw").toArray();
         QCOMPARE(drawn[0].toObject().value("box").toArray(), (QJsonArray{10, 20, 20, 10}));
         QCOMPARE(drawn[1].toObject().value("points").toArray(), (QJsonArray{5, 5, 40, 10, 20, 50}));
-        QCOMPARE(drawn[2].toObject().value("points").toArray(), (QJsonArray{0, 0, 1, 0, 0.5, 1}));
+        QCOMPARE(drawn[2].toObject().value("points").toArray(), (QJsonArray{0, 0.75, 0.5, 0.75, 0.25, 1}));
         QCOMPARE(drawn[3].toObject().value("at").toArray(), (QJsonArray{0.1, 0.1, 0.2, 0.2}));
         QCOMPARE(drawn[4].toObject().value("box").toArray(), (QJsonArray{20, 40, 50, 90}));
         QCOMPARE(drawn[4].toObject().value("clip").toArray(), (QJsonArray{20, 40, 50, 60}));
@@ -316,6 +314,30 @@ private slots:
         QVERIFY2(errors.contains(QStringLiteral("contentgen --migrate-scenes")), qPrintable(errors));
     }
 
+    // One topic alone: another topic's faulty scene is not read, the pack's shared pictures and
+    // manifest are not made, and the builder says where the contact sheet is.
+    void topicBuildsThatTopicAlone() {
+        Source source;
+        source.write(QStringLiteral("Alphabet.json"), json(sameDrawnOnThePage()));
+        source.write(QStringLiteral("Bathroom.json"), "{\"version\": 2, \"objects\": [], \"colour\": \"#ffffff\"}");
+        QTemporaryDir out;
+        const QString program = out.path() + QStringLiteral("/program");
+        const Run run = contentgen({QStringLiteral("--out"), program, QStringLiteral("--source"), source.path(),
+                                    QStringLiteral("--topic"), QStringLiteral("alphabet")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const QString sheet = out.path() + QStringLiteral("/contact-sheets/Alphabet.png");
+        QVERIFY2(run.output.contains(QStringLiteral("contact sheet ") + sheet), qPrintable(run.output));
+        QVERIFY(!QImage(sheet).isNull());
+        QVERIFY(!QFile::exists(out.path() + QStringLiteral("/contact-sheets/Bathroom.png")));
+        QVERIFY(!QFile::exists(program + QStringLiteral("/Pictures/Splash.jpg")));
+        QVERIFY(!QFile::exists(program + QStringLiteral("/Pictures/manifest.tsv")));
+
+        const Run unknown = contentgen({QStringLiteral("--out"), program, QStringLiteral("--source"), source.path(),
+                                        QStringLiteral("--topic"), QStringLiteral("Alphabt")});
+        QVERIFY(unknown.exitCode != 0);
+        QVERIFY2(unknown.errors.contains(QStringLiteral("no topic \"Alphabt\"")), qPrintable(unknown.errors));
+    }
+
     void formatFailsOnAFileThatIsNotJson() {
         Source source;
         source.write(QStringLiteral("Broken.json"), "{\"version\": 2,");
@@ -326,5 +348,5 @@ private slots:
     }
 };
 
-PARLAVISTA_TEST(SceneFileTest)
-#include "SceneFileTest.moc"
+QTEST_MAIN(SceneFileTest)
+#include "SceneFileTests.moc"
