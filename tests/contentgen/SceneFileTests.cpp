@@ -288,6 +288,28 @@ private slots:
         QCOMPARE(source.read(QStringLiteral("Alphabet.json")), once);
     }
 
+    // Other hands edit version-1 files: one with a misspelt key still migrates, the key kept
+    // and moved with its drawing, and the build then names it.
+    void migrationKeepsAKeyItDoesNotKnow() {
+        Source source;
+        QJsonObject scene = version1Scene();
+        QJsonArray objects = scene.value("objects").toArray();
+        QJsonObject a = objects[1].toObject();  // letter 1, its box at 120, 20
+        a.insert("draw", QJsonObject{{"shape", "rect"}, {"box", QJsonArray{130, 30, 10, 10}}, {"colour", "#ff0000"}});
+        objects[1] = a;
+        scene.insert("objects", objects);
+        source.write(QStringLiteral("Alphabet.json"), json(scene));
+        const Run run = contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), source.path()});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const QJsonObject drawn = parsed(source.read(QStringLiteral("Alphabet.json"))).value("objects").toArray()[1].toObject().value("draw").toObject();
+        QCOMPARE(drawn.value("box").toArray(), (QJsonArray{10, 10, 10, 10}));
+        QCOMPARE(drawn.value("colour").toString(), QStringLiteral("#ff0000"));
+        QString errors;
+        QVERIFY(alphabetPage(source, &errors).isNull());
+        QVERIFY2(errors.contains(QStringLiteral(R"(Alphabet.json: objects[1].draw: unknown key "colour" in a "rect" drawing)")),
+                 qPrintable(errors));
+    }
+
     // The migrated scene draws the page a version-1 scene meant: pixel for pixel what the same
     // drawings give in page pixels on the page itself.
     void migratedSceneDrawsWhatVersion1Meant() {

@@ -158,7 +158,9 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
     if (error.error != QJsonParseError::NoError)
         throw SceneError(QStringLiteral("%1: not JSON at offset %2: %3").arg(s.file).arg(error.offset).arg(error.errorString()));
     s.root = doc.object();
-    checkKeys(s.root, s.file);
+    // The migration reads a file as it is, keys the builder does not know included: it moves
+    // them along, and the build names them afterwards.
+    if (!anyVersion) checkKeys(s.root, s.file);
     const int version = versionOf(s.root);
     if (version > CurrentVersion)
         throw SceneError(QStringLiteral("%1: format version %2 is newer than this builder's (%3)").arg(s.file).arg(version).arg(CurrentVersion));

@@ -64,7 +64,8 @@ std::optional<MapProjection> mapProjection(const QJsonObject& root);
 // of the topic that have hotspots, every icon exists, every hotspot item of the topic is placed,
 // and every hotspot lies inside the picture and clear of the button bar. The drawings of each
 // object come out in page pixels. Throws SceneError, also for a file of an older format (see
-// SceneVersion.h) unless `anyVersion`, which reads it as it is written, for the migration.
+// SceneVersion.h) unless `anyVersion`, which reads it as it is written, unknown keys and all,
+// for the migration.
 Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas, bool anyVersion = false);
 // The topic whose scene file is `path` (by its form name), or -1.
 int topicOfSceneFile(const QString& path);
