@@ -286,7 +286,7 @@ private slots:
                     source.path() + QStringLiteral("/tools/contentgen/node_modules"));
         QFile scene(source.path() + QStringLiteral("/tools/contentgen/scenes/Bathroom.json"));
         QVERIFY(scene.open(QIODevice::WriteOnly));
-        scene.write(QStringLiteral("{\"objects\": [%1]}").arg(object).toUtf8());
+        scene.write(QStringLiteral("{\"version\": 2, \"objects\": [%1]}").arg(object).toUtf8());
         scene.close();
         QTemporaryDir out;
         const Run run = build(out.path(), source.path());

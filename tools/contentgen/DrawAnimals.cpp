@@ -1,5 +1,6 @@
 #include "DrawAnimals.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -163,6 +164,11 @@ void beast(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         pelican(ctx.painter, op, f);
     else
         fourLegs(ctx, op, f);
+}
+
+void registerAnimalShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("beast"), beast, {"kind", "flip", "face", "fill", "legs", "tail", "tip", "belly", "band"},
+          QStringLiteral("a four-legged body with a face icon as its head, a walrus or a pelican"));
 }
 
 }  // namespace draw

@@ -1,4 +1,5 @@
 #include "DrawFood.h"
+#include "ShapeRegistry.h"
 #include "DrawOps.h"
 
 #include <QPainter>
@@ -538,6 +539,11 @@ void dish(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const auto it = dishes().find(kind);
     if (it == dishes().end()) throw SceneError(QStringLiteral("unknown dish \"%1\"").arg(kind));
     it->second(ctx.painter, Frame{box, drawop::flag(op, "flip")});
+}
+
+void registerFoodShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("dish"), dish, {"kind", "flip"},
+          QStringLiteral("a served dish or drink by kind, standing on its box's bottom"));
 }
 
 QStringList dishKinds() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 #include "DrawShapes.h"
 
 namespace {
@@ -228,6 +229,17 @@ void chair(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.drawRect(QRectF(b.left(), seatY + (b.bottom() - seatY) * 0.6, b.width(), legW * 0.7));
     p.setBrush(seatColour);
     p.drawRoundedRect(QRectF(b.left(), seatY, b.width(), seatH), 3, 3);
+}
+
+void registerFurnitureShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("sofa"), sofa, {"fill", "seats", "arm"}, QStringLiteral("a sofa, or an armchair with one seat"));
+    r.add(QStringLiteral("cabinet"), cabinet,
+          {"fill", "knob", "top", "topColor", "plinth", "legs", "rows", "cols", "widths", "heights"},
+          QStringLiteral("a cupboard of door, doorLeft, doorRight, drawer, shelf, glass or panel cells"));
+    r.add(QStringLiteral("table"), furnitureTable, {"fill", "thickness", "shelf", "cloth", "drop"},
+          QStringLiteral("a table seen from the front"));
+    r.add(QStringLiteral("chair"), chair, {"fill", "seat", "back", "view", "facing"},
+          QStringLiteral("a chair seen from the front or the side (\"back\" false: a stool)"));
 }
 
 }  // namespace draw

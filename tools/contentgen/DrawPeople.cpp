@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 #include "DrawShapes.h"
 
 namespace {
@@ -331,6 +332,14 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     if (left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
     if (right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);
     p.restore();
+}
+
+void registerPeopleShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("person"), person,
+          {"pose", "view", "facing", "headRight", "arms", "armLeft", "armRight", "finger", "look", "mouth", "skin", "hair",
+           "hairStyle", "shirt", "legs", "shoes", "skirt", "apron", "apronColor", "glasses", "beard", "moustache"},
+          QStringLiteral("a person standing on the box's bottom: \"pose\" stand, sit, sitSide, floor, crossLegged or lie; "
+                         "arms down, low, out, point, reach, up, hold, chest or an angle"));
 }
 
 }  // namespace draw

@@ -1,5 +1,6 @@
 #include "DrawPets.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -193,6 +194,13 @@ void kennel(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.drawPolygon(QPolygonF{QPointF(b.left(), body.top() + 6), QPointF(b.center().x(), b.top()), QPointF(b.right(), body.top() + 6),
                             QPointF(b.right() - 6, body.top() + 12), QPointF(b.center().x(), b.top() + 10),
                             QPointF(b.left() + 6, body.top() + 12)});
+}
+
+void registerPetShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("cage"), cage, {"kind", "line", "fill", "front"}, QStringLiteral("a bird cage or a wire cage"));
+    r.add(QStringLiteral("tank"), tank, {"kind"}, QStringLiteral("an aquarium or a vivarium"));
+    r.add(QStringLiteral("hutch"), hutch, {"fill", "roof", "front"}, QStringLiteral("a rabbit hutch on legs"));
+    r.add(QStringLiteral("kennel"), kennel, {"fill", "roof"}, QStringLiteral("a dog's kennel"));
 }
 
 }  // namespace draw

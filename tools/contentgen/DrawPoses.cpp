@@ -1,5 +1,6 @@
 #include "DrawPoses.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -307,6 +308,14 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         headShape();
     }
     qp.restore();
+}
+
+void registerPoseShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("pose"), posed,
+          {"pose", "view", "flip", "rotate", "torso", "arms", "legPose", "clip", "only", "skin", "hair", "hairStyle", "shirt",
+           "legs", "shoes", "skirt"},
+          QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "
+                         "crawling, stepping, stretching, waving or carrying"));
 }
 
 }  // namespace draw

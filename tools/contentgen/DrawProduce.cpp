@@ -1,4 +1,5 @@
 #include "DrawProduce.h"
+#include "ShapeRegistry.h"
 #include "DrawOps.h"
 
 #include <QPainter>
@@ -296,6 +297,13 @@ void awning(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
         p.drawChord(QRectF(x, b.bottom() - flap * 2, w, flap * 2), 180 * 16, 180 * 16);
         p.drawRect(QRectF(x, b.bottom() - flap - 1, w, 2));
     }
+}
+
+void registerProduceShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("produce"), produce, {"kind", "flip"}, QStringLiteral("one fruit or vegetable by kind"));
+    r.add(QStringLiteral("crate"), crate, {"part", "fill"},
+          QStringLiteral("a market crate, its back or front part to heap produce between"));
+    r.add(QStringLiteral("awning"), awning, {"fill", "stripe", "stripes"}, QStringLiteral("a striped stall awning"));
 }
 
 }  // namespace draw

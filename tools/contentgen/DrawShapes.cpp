@@ -9,19 +9,10 @@
 #include <QTime>
 
 #include <cmath>
-#include <functional>
-#include <map>
 
-#include "DrawFood.h"
-#include "DrawFurniture.h"
-#include "DrawPeople.h"
-#include "DrawPoses.h"
-#include "DrawProduce.h"
-#include "DrawAnimals.h"
-#include "DrawPets.h"
-#include "DrawStreet.h"
 #include "IconLibrary.h"
 #include "SceneFile.h"
+#include "ShapeRegistry.h"
 
 namespace {
 
@@ -94,9 +85,14 @@ void line(DrawContext& c, Op op, const QRectF& b) {
     c.painter.drawPolyline(points(op, b));
 }
 
+// Words in the box, centred unless "align" is left or right (a column of a timetable).
 void label(DrawContext& c, Op op, const QRectF& b) {
     if (op.contains(QStringLiteral("fill"))) rect(c, op, b);
-    text(c.painter, b, str(op, "text"), op, b.height() * 0.6, Qt::black);
+    const QString align = str(op, "align", QStringLiteral("center"));
+    const int flags = align == QLatin1String("left")    ? Qt::AlignLeft | Qt::AlignVCenter
+                      : align == QLatin1String("right") ? Qt::AlignRight | Qt::AlignVCenter
+                                                        : Qt::AlignCenter;
+    text(c.painter, b, str(op, "text"), op, b.height() * 0.6, Qt::black, flags);
 }
 
 void gradient(DrawContext& c, Op op, const QRectF& b) {
@@ -217,12 +213,18 @@ void hills(DrawContext& c, Op op, const QRectF& b) {
     c.painter.drawPath(path);
 }
 
+// An icon, turned by "rotate" degrees about its box's centre.
 void iconShape(DrawContext& c, Op op, const QRectF& b) {
+    if (op.contains(QStringLiteral("rotate"))) {
+        c.painter.translate(b.center());
+        c.painter.rotate(num(op, "rotate", 0));
+        c.painter.translate(-b.center());
+    }
     drawIcon(c, b, str(op, "icon"), colour(op, "color", QColor("#505050")), op.value(QStringLiteral("flip")).toBool(false));
 }
 
 // A clock face showing "h:mm"; "digital" shows the time as digits instead.
-void clock(DrawContext& c, Op op, const QRectF& box) {
+void clockFace(DrawContext& c, Op op, const QRectF& box) {
     QPainter& p = c.painter;
     const QTime t = QTime::fromString(str(op, "time", QStringLiteral("3:00")), QStringLiteral("h:mm"));
     const double side = std::min(box.width(), box.height());
@@ -635,43 +637,55 @@ void map(DrawContext& c, Op op, const QRectF& b) {
     p.restore();
 }
 
-const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& table() {
-    static const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>> t = {
-        {QStringLiteral("rect"), rect},         {QStringLiteral("ellipse"), ellipse},
-        {QStringLiteral("poly"), poly},         {QStringLiteral("line"), line},
-        {QStringLiteral("text"), label},        {QStringLiteral("gradient"), gradient},
-        {QStringLiteral("tiles"), tiles},       {QStringLiteral("bricks"), bricks},
-        {QStringLiteral("boards"), boards},     {QStringLiteral("window"), window},
-        {QStringLiteral("door"), door},         {QStringLiteral("hills"), hills},
-        {QStringLiteral("icon"), iconShape},    {QStringLiteral("clock"), clock},
-        {QStringLiteral("sign"), sign},         {QStringLiteral("card"), card},
-        {QStringLiteral("form"), form},         {QStringLiteral("calendar"), calendar},
-        {QStringLiteral("shopfront"), shopfront}, {QStringLiteral("figure"), figure},
-        {QStringLiteral("weather"), weather},   {QStringLiteral("flag"), flag},
-        {QStringLiteral("map"), map},
-        {QStringLiteral("vehicle"), draw::vehicle}, {QStringLiteral("pram"), draw::pram}, {QStringLiteral("swings"), draw::swings}, {QStringLiteral("steps"), draw::steps}, {QStringLiteral("streetlamp"), draw::streetLamp}, {QStringLiteral("flats"), draw::flats},
-        {QStringLiteral("cage"), draw::cage}, {QStringLiteral("tank"), draw::tank}, {QStringLiteral("hutch"), draw::hutch}, {QStringLiteral("kennel"), draw::kennel},
-        {QStringLiteral("beast"), draw::beast},
-        {QStringLiteral("person"), draw::person},
-        {QStringLiteral("sofa"), draw::sofa},     {QStringLiteral("cabinet"), draw::cabinet},
-        {QStringLiteral("table"), draw::furnitureTable},  {QStringLiteral("chair"), draw::chair},
-        {QStringLiteral("pose"), draw::posed},
-        {QStringLiteral("dish"), draw::dish},
-        {QStringLiteral("produce"), draw::produce}, {QStringLiteral("crate"), draw::crate}, {QStringLiteral("awning"), draw::awning},
-    };
-    return t;
-}
-
 }  // namespace
 
 namespace draw {
 
-bool knownShape(const QString& name) { return table().count(name) > 0; }
+void registerBasicShapes(ShapeRegistry& r) {
+    // What text() reads, for every drawing that writes words.
+#define TEXT_KEYS "text", "font", "size", "bold", "color"
+    r.add(QStringLiteral("rect"), rect, {"fill", "line", "lineWidth", "radius"}, QStringLiteral("a rectangle, rounded by \"radius\""));
+    r.add(QStringLiteral("ellipse"), ellipse, {"fill", "line", "lineWidth"}, QStringLiteral("an ellipse filling its box"));
+    r.add(QStringLiteral("poly"), poly, {"points", "relative", "fill", "line", "lineWidth"},
+          QStringLiteral("a filled polygon: \"points\" [x, y, ...] in pixels, or fractions of the box with \"relative\""));
+    r.add(QStringLiteral("line"), line, {"points", "relative", "line", "width"},
+          QStringLiteral("a line through \"points\" (as for poly), \"width\" pixels wide"));
+    r.add(QStringLiteral("text"), label, {TEXT_KEYS, "align", "fill", "line", "lineWidth", "radius"},
+          QStringLiteral("words in the box (\"align\" left, center or right), on a rectangle when \"fill\" is given"));
+    r.add(QStringLiteral("gradient"), gradient, {"top", "bottom"}, QStringLiteral("a sky: a gradient from \"top\" to \"bottom\""));
+    r.add(QStringLiteral("tiles"), tiles, {"fill", "line", "cell", "cellHeight"}, QStringLiteral("wall tiles"));
+    r.add(QStringLiteral("bricks"), bricks, {"fill", "line", "cell", "cellHeight"}, QStringLiteral("a brick wall"));
+    r.add(QStringLiteral("boards"), boards, {"fill", "line", "cell", "vertical"}, QStringLiteral("floor boards or wooden planks"));
+    r.add(QStringLiteral("window"), window, {"frame", "night", "line", "panes", "blind", "curtains", "sill", "sillColor"},
+          QStringLiteral("a window with panes, a blind, curtains and a sill"));
+    r.add(QStringLiteral("door"), door, {"fill", "knob"}, QStringLiteral("a panelled door"));
+    r.add(QStringLiteral("hills"), hills, {"count", "fill"}, QStringLiteral("rolling hills"));
+    r.add(QStringLiteral("icon"), iconShape, {"icon", "color", "flip", "rotate"},
+          QStringLiteral("an icon of the icon sets, turned by \"rotate\" degrees"));
+    r.add(QStringLiteral("clock"), clockFace, {"time", "line", "fill"}, QStringLiteral("a clock face showing \"time\" (h:mm)"));
+    r.add(QStringLiteral("sign"), sign, {TEXT_KEYS, "base", "post", "fill", "icon", "flip", "slash"},
+          QStringLiteral("a French road sign: \"base\" triangle, yield, circle, blue, square, stop, noentry, noparking, "
+                         "nostopping, diamond or end, with an icon or text"));
+    r.add(QStringLiteral("card"), card, {TEXT_KEYS, "line", "fill"}, QStringLiteral("a rounded card with words"));
+    r.add(QStringLiteral("form"), form, {"form", "fill"},
+          QStringLiteral("a plain shape: \"form\" square, circle, triangle, oval, rectangle, losange, half, cube, "
+                         "pyramid, cylinder, cone, sphere"));
+    r.add(QStringLiteral("calendar"), calendar, {TEXT_KEYS, "band", "header"}, QStringLiteral("a calendar page"));
+    r.add(QStringLiteral("shopfront"), shopfront, {"fill", "awning", "goods"}, QStringLiteral("a shop front with an awning and \"goods\" (icons)"));
+    r.add(QStringLiteral("figure"), figure,
+          {"skin", "hair", "shirt", "legs", "shoes", "hairStyle", "skirt", "pose", "arms", "bald", "glasses", "beard", "moustache"},
+          QStringLiteral("a simple child or grown-up standing, sitting or lying"));
+    r.add(QStringLiteral("weather"), weather, {"top", "bottom", "icons"}, QStringLiteral("a sky panel with weather icons"));
+    r.add(QStringLiteral("flag"), flag, {"code"}, QStringLiteral("a country's flag by its two-letter \"code\""));
+    r.add(QStringLiteral("map"), map, {"sea", "colors", "line", "lineWidth"},
+          QStringLiteral("the scene's map, some countries in their own \"colors\""));
+#undef TEXT_KEYS
+}
 
 void shape(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const QString name = op.value(QStringLiteral("shape")).toString();
-    const auto it = table().find(name);
-    if (it == table().end()) throw SceneError(QStringLiteral("unknown drawing \"%1\"").arg(name));
+    const ShapeInfo* info = registry().find(name);
+    if (!info) throw SceneError(QStringLiteral("unknown drawing \"%1\"").arg(name));
     // "box" places the drawing on the page; "at" places it relative to the holder's box
     // ([left, top, width, height] as fractions).
     QRectF b = op.contains(QStringLiteral("box")) ? scene::readBox(op.value(QStringLiteral("box")), name) : box;
@@ -683,12 +697,16 @@ void shape(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     ctx.painter.save();
     ctx.painter.setRenderHint(QPainter::Antialiasing);
     if (op.contains(QStringLiteral("opacity"))) ctx.painter.setOpacity(op.value(QStringLiteral("opacity")).toDouble());
-    it->second(ctx, op, b);
+    info->draw(ctx, op, b);
     ctx.painter.restore();
 }
 
-void shapes(DrawContext& ctx, const QJsonArray& ops, const QRectF& box) {
-    for (const QJsonValue& v : ops) shape(ctx, v.toObject(), box);
+void shapes(DrawContext& ctx, const QJsonValue& ops, const QRectF& box) {
+    if (ops.isObject()) {
+        shape(ctx, ops.toObject(), box);
+        return;
+    }
+    for (const QJsonValue& v : ops.toArray()) shape(ctx, v.toObject(), box);
 }
 
 }  // namespace draw

@@ -23,9 +23,9 @@ struct DrawContext {
 
 namespace draw {
 // Draws one drawing in `box`; throws SceneError (via the caller's message) on an unknown shape.
+// The drawings and the keys each takes are in ShapeRegistry.h.
 void shape(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
-// Draws a list of drawings, each in its own box or in `box`.
-void shapes(DrawContext& ctx, const QJsonArray& ops, const QRectF& box);
-// The names `shape` understands.
-bool knownShape(const QString& name);
+// Draws one drawing or a list of them (a scene's "draw" or "over"), each in its own box or in
+// `box`.
+void shapes(DrawContext& ctx, const QJsonValue& ops, const QRectF& box);
 }  // namespace draw

@@ -1,5 +1,6 @@
 #include "DrawStreet.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -381,6 +382,16 @@ void flats(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.drawRect(doorBox.adjusted(doorBox.width() * 0.2, doorBox.height() * 0.12, -doorBox.width() * 0.2, -doorBox.height() * 0.45));
     p.setBrush(QColor("#606870"));
     p.drawRect(QRectF(doorBox.left() - 4, doorBox.top() - 4, doorBox.width() + 8, 4));
+}
+
+void registerStreetShapes(ShapeRegistry& r) {
+    r.add(QStringLiteral("vehicle"), vehicle, {"kind", "flip", "fill", "cab", "text"},
+          QStringLiteral("a car, van, ambulance, fire engine, lorry or caravan seen from the side"));
+    r.add(QStringLiteral("pram"), pram, {"flip", "fill"}, QStringLiteral("a pram"));
+    r.add(QStringLiteral("swings"), swings, {"fill", "count"}, QStringLiteral("an A-frame with swings"));
+    r.add(QStringLiteral("steps"), steps, {"flip", "count", "fill"}, QStringLiteral("a flight of steps"));
+    r.add(QStringLiteral("streetlamp"), streetLamp, {"flip", "fill"}, QStringLiteral("a street lamp"));
+    r.add(QStringLiteral("flats"), flats, {"fill", "rows", "cols", "balconies"}, QStringLiteral("a block of flats"));
 }
 
 }  // namespace draw

@@ -123,7 +123,7 @@ void writeIfChanged(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, bool force) {
+int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, bool force, bool writeManifest) {
     QElapsedTimer timer;
     timer.start();
     const QByteArray common = commonHash(tools);
@@ -161,8 +161,9 @@ int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, 
     }
     progress.clear();
     manifest.sort(Qt::CaseInsensitive);
-    writeIfChanged(tools.pictures + QStringLiteral("/manifest.tsv"),
-                   ("file\tshows\n" + manifest.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    if (writeManifest)
+        writeIfChanged(tools.pictures + QStringLiteral("/manifest.tsv"),
+                       ("file\tshows\n" + manifest.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     std::printf("contentgen: pictures: %d of %d steps rebuilt in %.1f s\n", built, int(steps.size()),
                 double(timer.elapsed()) / 1000.0);
     return 0;

@@ -66,4 +66,5 @@ struct PictureStep {
 
 // Builds every step whose inputs changed since its stamp, then Pictures/manifest.tsv. Returns 0
 // on success; prints the error (naming the scene file and item) and returns 1 on failure.
-int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, bool force);
+// `writeManifest` false leaves Pictures/manifest.tsv alone, for a build of some steps only.
+int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, bool force, bool writeManifest = true);

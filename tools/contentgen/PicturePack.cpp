@@ -11,6 +11,41 @@
 #include "PictureTopic.h"
 #include "content/Catalogue.h"
 
+namespace {
+
+// One topic's pictures, rebuilt whatever their stamp says, and where to look at them. The
+// manifest of the whole pack is left as it is.
+int buildOneTopic(const BuildOptions& options, PictureTools& tools, const QString& scenes) {
+    const content::TopicRecord* found = nullptr;
+    QStringList names;
+    for (const content::TopicRecord& record : content::topics()) {
+        names << record.formName;
+        if (record.formName.compare(options.topic, Qt::CaseInsensitive) == 0) found = &record;
+    }
+    if (!found) {
+        std::fprintf(stderr, "contentgen: no topic \"%s\"; the topics are %s\n", qPrintable(options.topic),
+                     qPrintable(names.join(QStringLiteral(", "))));
+        return 2;
+    }
+    const QString scenePath = scenes + QLatin1Char('/') + found->formName + QStringLiteral(".json");
+    const int id = found->id;
+    const std::vector<PictureStep> steps = {{found->formName, {scenePath}, [id, scenePath](PictureTools& t, PictureOutput& out) {
+                                                 buildTopicPictures(t, out, id, scenePath);
+                                             }}};
+    const int status = runPictureSteps(steps, tools, true, false);
+    if (status != 0) return status;
+    const QString folder = QDir::cleanPath(tools.pictures + QLatin1Char('/') + QString(found->contentFolder).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    std::printf("contentgen: %s: pictures in %s\n", qPrintable(found->formName), qPrintable(folder));
+    if (!found->backgroundPicture.isEmpty())
+        std::printf("contentgen: %s: page picture %s\n", qPrintable(found->formName),
+                    qPrintable(QDir::cleanPath(tools.pictures + QLatin1Char('/') + QString(found->backgroundPicture).replace(QLatin1Char('\\'), QLatin1Char('/')))));
+    std::printf("contentgen: %s: contact sheet %s\n", qPrintable(found->formName),
+                qPrintable(QDir::cleanPath(tools.sheets + QLatin1Char('/') + found->formName + QStringLiteral(".png"))));
+    return 0;
+}
+
+}  // namespace
+
 int buildPictures(const BuildOptions& options) {
     PictureTools tools;
     tools.source = options.source;
@@ -24,6 +59,7 @@ int buildPictures(const BuildOptions& options) {
     }
     const QString scenes = options.source + QStringLiteral("/tools/contentgen/scenes");
     std::vector<PictureStep> steps;
+    if (!options.topic.isEmpty()) return buildOneTopic(options, tools, scenes);
     for (const content::TopicRecord& record : content::topics()) {
         const QString scenePath = scenes + QLatin1Char('/') + record.formName + QStringLiteral(".json");
         if (!QFileInfo::exists(scenePath)) {

@@ -126,7 +126,7 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
                     p.scale(scale, scale);
                     DrawContext local{p, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
                     try {
-                        draw::shapes(local, entry.value(QStringLiteral("draw")).toArray(), box);
+                        draw::shapes(local, entry.value(QStringLiteral("draw")), box);
                     } catch (const SceneError& e) {
                         throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
                     }

@@ -8,6 +8,8 @@
 #include <set>
 
 #include "IconLibrary.h"
+#include "SceneKeys.h"
+#include "SceneVersion.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
 
@@ -65,15 +67,21 @@ QRectF strip(const QRectF& box, int index, int count) {
     return {box.left() + w * index, box.top(), w, box.height()};
 }
 
+struct Entry {
+    QJsonObject json;
+    QString where;
+    int entry = -1, member = -1;
+};
+
 // Places the members of a grid group in its cells, left to right, then top to bottom.
-std::vector<std::pair<QJsonObject, QString>> expandGroups(const Scene& s) {
-    std::vector<std::pair<QJsonObject, QString>> out;
+std::vector<Entry> expandGroups(const Scene& s) {
+    std::vector<Entry> out;
     const QJsonArray entries = s.root.value(QStringLiteral("objects")).toArray();
     for (int i = 0; i < entries.size(); ++i) {
         const QJsonObject e = entries[i].toObject();
         const QString where = QStringLiteral("objects[%1]").arg(i);
         if (!e.contains(QStringLiteral("grid"))) {
-            out.emplace_back(e, where);
+            out.push_back({e, where, i, -1});
             continue;
         }
         const QJsonObject grid = e.value(QStringLiteral("grid")).toObject();
@@ -95,7 +103,7 @@ std::vector<std::pair<QJsonObject, QString>> expandGroups(const Scene& s) {
                     scaled.moveBottom(cell.bottom());
                 m.insert(QStringLiteral("box"), QJsonArray{scaled.left(), scaled.top(), scaled.width(), scaled.height()});
             }
-            out.emplace_back(m, QStringLiteral("%1.objects[%2]").arg(where).arg(k));
+            out.push_back({m, QStringLiteral("%1.objects[%2]").arg(where).arg(k), i, k});
         }
     }
     return out;
@@ -132,7 +140,14 @@ QRectF Scene::objectBoxOf(int item) const {
     return o.items.front() == item ? o.box : o.hotspots.at(item);
 }
 
-Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas) {
+int topicOfSceneFile(const QString& path) {
+    const QString name = QFileInfo(path).completeBaseName();
+    for (const content::TopicRecord& record : content::topics())
+        if (record.formName == name) return record.id;
+    return -1;
+}
+
+Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas, bool anyVersion) {
     Scene s;
     s.file = QFileInfo(path).fileName();
     s.topicId = topicId;
@@ -143,15 +158,27 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
     if (error.error != QJsonParseError::NoError)
         throw SceneError(QStringLiteral("%1: not JSON at offset %2: %3").arg(s.file).arg(error.offset).arg(error.errorString()));
     s.root = doc.object();
+    // The migration reads a file as it is, keys the builder does not know included: it moves
+    // them along, and the build names them afterwards.
+    if (!anyVersion) checkKeys(s.root, s.file);
+    const int version = versionOf(s.root);
+    if (version > CurrentVersion)
+        throw SceneError(QStringLiteral("%1: format version %2 is newer than this builder's (%3)").arg(s.file).arg(version).arg(CurrentVersion));
+    if (version < CurrentVersion && !anyVersion)
+        throw SceneError(QStringLiteral("%1: written in format version %2; bring it to version %3 with: "
+                                        "contentgen --migrate-scenes --source REPO")
+                             .arg(s.file).arg(version).arg(CurrentVersion));
     const content::TopicRecord& record = content::topic(topicId);
     const std::optional<MapProjection> projection = mapProjection(s.root);
     const bool europe = record.formName == QLatin1String("Europe");
     const QRectF limit(0, 0, europe ? EuropeHotspotRight : HotspotRight, HotspotBottom);
 
-    for (const auto& [json, where] : expandGroups(s)) {
+    for (const auto& [json, where, entry, member] : expandGroups(s)) {
         Object o;
         o.json = json;
         o.where = where;
+        o.entry = entry;
+        o.member = member;
         o.items = readItems(s, json.value(QStringLiteral("item")), where);
         const QString label = itemName(topicId, o.items.front());
         for (int item : o.items) {
@@ -193,6 +220,10 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
         } else {
             o.box = readBox(json.value(QStringLiteral("box")), s.file + QStringLiteral(": ") + where);
         }
+        o.origin = o.box.topLeft();
+        if (version >= 2)
+            for (const QString& key : {QStringLiteral("draw"), QStringLiteral("over")})
+                if (o.json.contains(key)) o.json.insert(key, toPage(o.json.value(key), o.origin));
         if (json.contains(QStringLiteral("icon"))) {
             const QString icon = json.value(QStringLiteral("icon")).toString();
             QString why;

@@ -39,6 +39,8 @@ constexpr int EuropeHotspotRight = 11760 / TwipsPerPixel;  // 784
 struct Object {
     std::vector<int> items;          // the first is the object's item; the others its parts
     QRectF box;                      // where it is drawn (pixels)
+    QPointF origin;                  // the top-left of its box as given, where its drawings start
+    int entry = -1, member = -1;     // objects[entry], or objects[entry].objects[member] of a grid
     std::map<int, QRectF> hotspots;  // hotspot of each item (parts split the box unless given)
     QJsonObject json;                // what to draw: "icon" or "draw"
     QString where;                   // "objects[3]" for messages
@@ -58,9 +60,14 @@ struct Scene {
 QRectF readBox(const QJsonValue& value, const QString& where);
 // The projection of a map scene (its "map" member), or none.
 std::optional<MapProjection> mapProjection(const QJsonObject& root);
-// Reads and checks a scene file: every object names items of the topic that have hotspots,
-// every icon exists, every hotspot item of the topic is placed, and every hotspot lies inside
-// the picture and clear of the button bar. Throws SceneError.
-Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas);
+// Reads and checks a scene file: every key is one the builder reads, every object names items
+// of the topic that have hotspots, every icon exists, every hotspot item of the topic is placed,
+// and every hotspot lies inside the picture and clear of the button bar. The drawings of each
+// object come out in page pixels. Throws SceneError, also for a file of an older format (see
+// SceneVersion.h) unless `anyVersion`, which reads it as it is written, unknown keys and all,
+// for the migration.
+Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas, bool anyVersion = false);
+// The topic whose scene file is `path` (by its form name), or -1.
+int topicOfSceneFile(const QString& path);
 
 }  // namespace scene

@@ -8,13 +8,7 @@ namespace scene {
 
 void drawObject(DrawContext& ctx, const Object& o) {
     try {
-        if (o.json.contains(QStringLiteral("draw"))) {
-            const QJsonValue d = o.json.value(QStringLiteral("draw"));
-            if (d.isArray())
-                draw::shapes(ctx, d.toArray(), o.box);
-            else
-                draw::shape(ctx, d.toObject(), o.box);
-        }
+        draw::shapes(ctx, o.json.value(QStringLiteral("draw")), o.box);
         if (o.json.contains(QStringLiteral("icon"))) {
             ctx.painter.save();
             ctx.painter.setRenderHint(QPainter::Antialiasing);
@@ -28,8 +22,7 @@ void drawObject(DrawContext& ctx, const Object& o) {
                            o.json.value(QStringLiteral("flip")).toBool(false));
             ctx.painter.restore();
         }
-        if (o.json.contains(QStringLiteral("over")))
-            draw::shapes(ctx, o.json.value(QStringLiteral("over")).toArray(), o.box);
+        draw::shapes(ctx, o.json.value(QStringLiteral("over")), o.box);
     } catch (const SceneError& e) {
         throw SceneError(QStringLiteral("%1: item %2: %3").arg(o.where).arg(o.items.front()).arg(QString::fromStdString(e.what())));
     }
@@ -45,7 +38,7 @@ QImage renderPage(const Scene& s, DrawContext& ctx, double scale) {
     painter.scale(scale, scale);
     DrawContext local{painter, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
     try {
-        draw::shapes(local, s.root.value(QStringLiteral("draw")).toArray(), QRectF(0, 0, PageWidth, PageHeight));
+        draw::shapes(local, s.root.value(QStringLiteral("draw")), QRectF(0, 0, PageWidth, PageHeight));
     } catch (const SceneError& e) {
         throw SceneError(QStringLiteral("%1: draw: %2").arg(s.file, QString::fromStdString(e.what())));
     }
@@ -71,7 +64,7 @@ QImage renderPicture(const QJsonObject& entry, DrawContext& ctx, QSize size, con
     painter.scale(size.width() / design.width(), size.height() / design.height());
     const QRectF all(QPointF(0, 0), design);
     try {
-        draw::shapes(local, entry.value(QStringLiteral("draw")).toArray(), all);
+        draw::shapes(local, entry.value(QStringLiteral("draw")), all);
         // "icons": a row of icons across the middle, each a name or [name, scale].
         const QJsonArray icons = entry.value(QStringLiteral("icons")).toArray();
         const int n = int(icons.size());
@@ -90,7 +83,7 @@ QImage renderPicture(const QJsonObject& entry, DrawContext& ctx, QSize size, con
             }
             ctx.icons.draw(painter, cell, name);
         }
-        draw::shapes(local, entry.value(QStringLiteral("over")).toArray(), all);
+        draw::shapes(local, entry.value(QStringLiteral("over")), all);
     } catch (const SceneError& e) {
         throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
     }

@@ -1,0 +1,56 @@
+#include "ShapeRegistry.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace draw {
+
+void ShapeRegistry::add(const QString& name, DrawFunction draw, std::initializer_list<const char*> keys,
+                        const QString& summary) {
+    if (shapes_.count(name)) {
+        std::fprintf(stderr, "contentgen: the drawing \"%s\" is registered twice\n", qPrintable(name));
+        std::abort();
+    }
+    ShapeInfo info{std::move(draw), {}, summary};
+    for (const char* k : keys) info.keys << QLatin1String(k);
+    info.keys.sort();
+    shapes_.emplace(name, std::move(info));
+}
+
+const ShapeInfo* ShapeRegistry::find(const QString& name) const {
+    const auto it = shapes_.find(name);
+    return it == shapes_.end() ? nullptr : &it->second;
+}
+
+const QStringList& ShapeRegistry::commonKeys() {
+    static const QStringList keys = {QStringLiteral("shape"), QStringLiteral("box"), QStringLiteral("at"),
+                                     QStringLiteral("opacity")};
+    return keys;
+}
+
+bool ShapeRegistry::takes(const QString& name, const QString& key) const {
+    if (commonKeys().contains(key)) return true;
+    const ShapeInfo* info = find(name);
+    return info && info->keys.contains(key);
+}
+
+// The one place that knows every drawing file: explicit calls rather than static registrar
+// objects, so that no registration depends on the order of static initialisation.
+const ShapeRegistry& registry() {
+    static const ShapeRegistry r = [] {
+        ShapeRegistry all;
+        registerBasicShapes(all);
+        registerPeopleShapes(all);
+        registerPoseShapes(all);
+        registerFurnitureShapes(all);
+        registerStreetShapes(all);
+        registerPetShapes(all);
+        registerAnimalShapes(all);
+        registerFoodShapes(all);
+        registerProduceShapes(all);
+        return all;
+    }();
+    return r;
+}
+
+}  // namespace draw

@@ -1,0 +1,56 @@
+#pragma once
+// The drawings a scene may name: each drawing file registers its own, with the function that
+// draws it and the keys it takes, so that a scene's misspelt key is an error rather than a
+// silently ignored option. Keys every drawing takes (where it is placed, how opaque) are listed
+// once, in commonKeys().
+#include <QJsonObject>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+
+struct DrawContext;
+
+namespace draw {
+
+using DrawFunction = std::function<void(DrawContext&, const QJsonObject&, const QRectF&)>;
+
+struct ShapeInfo {
+    DrawFunction draw;
+    QStringList keys;  // the keys of its own, beside the common ones
+    QString summary;   // one line for --list-shapes
+};
+
+class ShapeRegistry {
+public:
+    // Adds a drawing; a name registered twice is a programming fault and aborts.
+    void add(const QString& name, DrawFunction draw, std::initializer_list<const char*> keys, const QString& summary);
+    const ShapeInfo* find(const QString& name) const;
+    const std::map<QString, ShapeInfo>& all() const { return shapes_; }
+    // "shape", "box", "at", "opacity": what every drawing takes.
+    static const QStringList& commonKeys();
+    // Whether the drawing `name` takes `key` (common keys included).
+    bool takes(const QString& name, const QString& key) const;
+
+private:
+    std::map<QString, ShapeInfo> shapes_;
+};
+
+// Every drawing of the builder, registered by the drawing files on first use.
+const ShapeRegistry& registry();
+
+// The registrations, one per drawing file.
+void registerBasicShapes(ShapeRegistry& r);      // DrawShapes.cpp
+void registerPeopleShapes(ShapeRegistry& r);     // DrawPeople.cpp
+void registerPoseShapes(ShapeRegistry& r);       // DrawPoses.cpp
+void registerFurnitureShapes(ShapeRegistry& r);  // DrawFurniture.cpp
+void registerStreetShapes(ShapeRegistry& r);     // DrawStreet.cpp
+void registerPetShapes(ShapeRegistry& r);        // DrawPets.cpp
+void registerAnimalShapes(ShapeRegistry& r);     // DrawAnimals.cpp
+void registerFoodShapes(ShapeRegistry& r);       // DrawFood.cpp
+void registerProduceShapes(ShapeRegistry& r);    // DrawProduce.cpp
+
+}  // namespace draw
