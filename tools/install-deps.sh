@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make pkg-config git
+  # the house style check (tools/check-format.sh)
+  clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 libqt6opengl6-dev
   libgl-dev
   # the sanitizer build (tools/sanitizers.sh): AddressSanitizer and UndefinedBehaviorSanitizer

@@ -195,13 +195,6 @@ void PictureBox::releasePicture() {
     decodedFor_ = QSize();
 }
 
-void PictureBox::setStretch(bool stretch) {
-    if (stretch == stretch_) return;
-    stretch_ = stretch;
-    releasePicture();
-    update();
-}
-
 void PictureBox::setBackground(const QColor& color) {
     background_ = color;
     setTransparent(!color.isValid());

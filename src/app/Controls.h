@@ -108,7 +108,6 @@ public:
     const QString& file() const { return file_; }
     // Lets go of the decoded picture of a file; it is decoded again when the box is next drawn.
     void releasePicture();
-    void setStretch(bool stretch);
     void setBackground(const QColor& color);
     // What a screen reader hears for the picture. The box takes it as its accessible name when
     // it is shown and its file is readable (a file that shows nothing is not named), so a

@@ -33,6 +33,21 @@ Titles::Titles(std::function<void()> showIndex, QWidget* parent)
     image1_->loadFile(Program::current().picturePath(QStringLiteral("Splash.jpg")));
     image1_->setAccessibleName(QStringLiteral("Parlavista"));
 
+    // Escape closes the splash as the window system does; Enter presses "Commencer" once it shows.
+    keys_ = new DialogKeys(this);
+
+    // Centred on the screen when created.
+    const QRect screen = twips::screenGeometry();
+    twips::move(this, screen.x() + (screen.width() - Width) / 2, screen.y() + (screen.height() - Height) / 2);
+
+    TimerSetup.setHandler([this] { onSetup(); });
+    Timer1.setHandler([this] { onTitleTick(); });
+}
+
+void Titles::makeTitles() {
+    // Their fonts and the button's look load the font database and the style's button drawing:
+    // work that waits until the splash picture is on the screen.
+    if (command1_) return;
     // The product name in three parts reading left to right, then the notice line.
     const QString parts[3] = {QStringLiteral("PARLA"), QStringLiteral("VIS"), QStringLiteral("TA")};
     const int xs[3] = {960, 2700, 3720};
@@ -56,7 +71,6 @@ Titles::Titles(std::function<void()> showIndex, QWidget* parent)
     twips::setGeometry(notice, 1080, 3660, 4215, 255);
     notice->hide();
     labels_[3] = notice;
-
     command1_ = new Button(this, QStringLiteral("Commencer"));
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setFont(fonts::comic(12));
@@ -65,15 +79,17 @@ Titles::Titles(std::function<void()> showIndex, QWidget* parent)
     twips::setGeometry(command1_, 2340, 4020, 1695, 540);
     command1_->hide();
     connect(command1_, &QPushButton::clicked, this, &Titles::onCommencer);
-    // Enter presses "Commencer" once it shows; Escape closes the splash as the window system does.
-    new DialogKeys(this, command1_);
+    keys_->setDefaultButton(command1_);
+}
 
-    // Centred on the screen when created.
-    const QRect screen = twips::screenGeometry();
-    twips::move(this, screen.x() + (screen.width() - Width) / 2, screen.y() + (screen.height() - Height) / 2);
+CaptionLabel* Titles::label(int i) {
+    makeTitles();
+    return labels_[size_t(i)];
+}
 
-    TimerSetup.setHandler([this] { onSetup(); });
-    Timer1.setHandler([this] { onTitleTick(); });
+Button* Titles::commandButton() {
+    makeTitles();
+    return command1_;
 }
 
 void Titles::start() {
@@ -85,10 +101,16 @@ bool Titles::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // Once the first picture is drawn (and flushed to the screen), the step runs from the event
     // loop's next turn.
-    if (event->type() == QEvent::Paint && onScreen_) {
-        QMetaObject::invokeMethod(this, &Titles::runOnScreenStep, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(this, &Titles::afterFirstPaint, Qt::QueuedConnection);
     }
     return handled;
+}
+
+void Titles::afterFirstPaint() {
+    makeTitles();
+    runOnScreenStep();
 }
 
 void Titles::runOnScreenStep() {
@@ -100,6 +122,7 @@ void Titles::runOnScreenStep() {
 
 void Titles::onSetup() {
     TimerSetup.stop();
+    makeTitles();
     runOnScreenStep();
     Program::current().music().arm();
     Timer1.start();
@@ -108,6 +131,7 @@ void Titles::onSetup() {
 void Titles::onTitleTick() {
     ++counter_;
     Timer1.setInterval(counter_ < 3 ? TitleGapMs : NoticeGapMs);
+    makeTitles();
     if (counter_ <= 3) {
         labels_[size_t(counter_ - 1)]->show();
     } else {

@@ -8,6 +8,7 @@
 #include "app/Timer.h"
 
 class Button;
+class DialogKeys;
 class CaptionLabel;
 class PictureBox;
 
@@ -23,8 +24,10 @@ public:
     // timer fires (before it arms the music): work that need not delay the splash's first picture.
     void whenOnScreen(std::function<void()> step) { onScreen_ = std::move(step); }
 
-    CaptionLabel* label(int i) const { return labels_[size_t(i)]; }
-    Button* commandButton() const { return command1_; }
+    // The title parts, the notice line (3) and "Commencer": made once the splash has been painted
+    // (or when first asked for), hidden until their time.
+    CaptionLabel* label(int i);
+    Button* commandButton();
     int counter() const { return counter_; }
 
     static constexpr int SetupMs = 20;
@@ -39,6 +42,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void makeTitles();
+    void afterFirstPaint();
     void runOnScreenStep();
     void onSetup();
     void onTitleTick();
@@ -48,7 +53,9 @@ private:
     std::function<void()> onScreen_;
     PictureBox* image1_;
     std::array<CaptionLabel*, 4> labels_{};
-    Button* command1_;
+    Button* command1_ = nullptr;
+    DialogKeys* keys_;
+    bool painted_ = false;
     Timer TimerSetup;
     Timer Timer1;
     int counter_ = 0;

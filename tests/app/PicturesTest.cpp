@@ -2,7 +2,6 @@
 // a picture is decoded once however many boxes show it, only the part a box shows and at the size
 // it shows it, what the decoded pictures take is capped, and the double-size file beside a picture
 // is read on a double-density screen only while it still draws that picture.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,14 +25,6 @@ namespace {
 
 using pictures::Fit;
 using pictures::PictureCache;
-
-QByteArray encode(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QImage filled(int w, int h, const QColor& colour, QImage::Format format = QImage::Format_RGB32) {
     QImage image(w, h, format);
@@ -118,13 +109,13 @@ private slots:
     void picturesCutShortLeaveTheBoxEmpty_data() {
         QTest::addColumn<QByteArray>("whole");
         QTest::addColumn<int>("keep");  // bytes kept of the whole file; -1: half of it
-        const QByteArray bmp24 = encode(filled(120, 90, Qt::red), "BMP");
-        const QByteArray bmp8 = encode(filled(120, 90, Qt::red, QImage::Format_Indexed8), "BMP");
+        const QByteArray bmp24 = TestProgram::encode(filled(120, 90, Qt::red), "BMP");
+        const QByteArray bmp8 = TestProgram::encode(filled(120, 90, Qt::red, QImage::Format_Indexed8), "BMP");
         QTest::newRow("BMP, half its rows") << bmp24 << -1;
         QTest::newRow("BMP, one byte short") << bmp24 << int(bmp24.size() - 1);
         QTest::newRow("BMP, header only") << bmp24 << 54;
         QTest::newRow("BMP with a palette, half") << bmp8 << -1;
-        QTest::newRow("PNG, half") << encode(filled(120, 90, Qt::red), "PNG") << -1;
+        QTest::newRow("PNG, half") << TestProgram::encode(filled(120, 90, Qt::red), "PNG") << -1;
         // Its headers and 24 of its 480 rows: the decoder would fill the box's other rows with grey.
         QTest::newRow("JPEG, cut in its pixel data") << flatJpeg(640, 480) << 200;
         QTest::newRow("GIF, half") << QByteArray::fromHex("47494638396102000100800000ff000000ff002c00000000020001000002028c0b003b")
@@ -180,7 +171,7 @@ private slots:
         // A large JPEG within the limit is read at the size shown.
         QImage photo(3000, 2000, QImage::Format_RGB32);
         photo.fill(Qt::darkCyan);
-        image.loadFile(f.write(QStringLiteral("Large.jpg"), encode(photo, "JPEG")));
+        image.loadFile(f.write(QStringLiteral("Large.jpg"), TestProgram::encode(photo, "JPEG")));
         QCOMPARE(image.picture().size(), QSize(90, 60));
     }
 
@@ -188,7 +179,7 @@ private slots:
     // much of it as an arrow shows, and every arrow shares that copy.
     void boxesShowingOneFileShareOneDecode() {
         PictureFolder f;
-        const QString path = f.write(QStringLiteral("Arrow.png"), encode(filled(3500, 2500, Qt::red), "PNG"));
+        const QString path = f.write(QStringLiteral("Arrow.png"), TestProgram::encode(filled(3500, 2500, Qt::red), "PNG"));
         PictureCache& cache = PictureCache::shared();
         const int before = cache.decodeCount();
         std::vector<std::unique_ptr<PictureBox>> arrows;
@@ -219,7 +210,7 @@ private slots:
         PictureFolder f;
         QImage photo = filled(5000, 3500, QColor(90, 140, 200));
         QPainter(&photo).fillRect(0, 0, 10, 10, Qt::yellow);
-        const QString path = f.write(QStringLiteral("Photo.jpg"), encode(photo, "JPEG"));
+        const QString path = f.write(QStringLiteral("Photo.jpg"), TestProgram::encode(photo, "JPEG"));
         photo = QImage();
         PictureBox page;
         page.resize(929, 666);
@@ -235,7 +226,7 @@ private slots:
         // A box larger than the picture never holds more than the picture.
         PictureBox wide;
         wide.resize(300, 300);
-        wide.loadFile(f.write(QStringLiteral("Small.png"), encode(filled(40, 30, Qt::red), "PNG")));
+        wide.loadFile(f.write(QStringLiteral("Small.png"), TestProgram::encode(filled(40, 30, Qt::red), "PNG")));
         QCOMPARE(wide.picture().size(), QSize(40, 30));
     }
 
@@ -243,7 +234,7 @@ private slots:
     // again when it is next drawn; a file changed on disk is read again.
     void releasedPicturesComeBackWhenDrawn() {
         PictureFolder f;
-        const QString path = f.write(QStringLiteral("Page.png"), encode(filled(400, 300, Qt::red), "PNG"));
+        const QString path = f.write(QStringLiteral("Page.png"), TestProgram::encode(filled(400, 300, Qt::red), "PNG"));
         PictureCache& cache = PictureCache::shared();
         PictureBox box;
         box.resize(400, 300);
@@ -257,7 +248,7 @@ private slots:
         QCOMPARE(colourOf(box.grab()), QColor(Qt::red));
         QCOMPARE(cache.decodeCount(), before + 1);
 
-        f.write(QStringLiteral("Page.png"), encode(filled(200, 100, Qt::blue), "PNG"));
+        f.write(QStringLiteral("Page.png"), TestProgram::encode(filled(200, 100, Qt::blue), "PNG"));
         PictureBox other;
         other.resize(400, 300);
         other.loadFile(path);
@@ -276,7 +267,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             boxes.push_back(std::make_unique<PictureBox>());
             boxes.back()->resize(929, 666);
-            boxes.back()->loadFile(f.write(QStringLiteral("Big%1.png").arg(i), encode(filled(929, 666, QColor(i * 60, 0, 0)), "PNG")));
+            boxes.back()->loadFile(f.write(QStringLiteral("Big%1.png").arg(i), TestProgram::encode(filled(929, 666, QColor(i * 60, 0, 0)), "PNG")));
         }
         QVERIFY(boxes[0]->hasPicture());
         QVERIFY(boxes[1]->hasPicture());
@@ -322,9 +313,9 @@ private slots:
         QFETCH(bool, twiceCut);
         QFETCH(bool, twiceShown);
         PictureFolder f;
-        const QString picture = f.write(QStringLiteral("Flags/Flag.png"), encode(filled(20, 10, Qt::red), "PNG"));
+        const QString picture = f.write(QStringLiteral("Flags/Flag.png"), TestProgram::encode(filled(20, 10, Qt::red), "PNG"));
         if (!twiceName.isEmpty()) {
-            QByteArray bytes = encode(filled(twiceSize.width(), twiceSize.height(), Qt::blue), twiceCut ? "BMP" : "PNG");
+            QByteArray bytes = TestProgram::encode(filled(twiceSize.width(), twiceSize.height(), Qt::blue), twiceCut ? "BMP" : "PNG");
             if (twiceCut) bytes.chop(bytes.size() / 3);
             QFile file(f.write(QStringLiteral("Flags/") + twiceName, bytes));
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -345,7 +336,7 @@ private slots:
     // the picture the program asks for, it shows nothing.
     void aDoubleSizeFileNeedsItsPicture() {
         PictureFolder f;
-        const QString twice = f.write(QStringLiteral("Flags/flag@2X.png"), encode(filled(40, 20, Qt::blue), "PNG"));
+        const QString twice = f.write(QStringLiteral("Flags/flag@2X.png"), TestProgram::encode(filled(40, 20, Qt::blue), "PNG"));
         const QString picture = f.t.folder() + QStringLiteral("Pictures/Flags/Flag.png");
         QCOMPARE(pictures::findDoubleSize(picture), twice);
         QVERIFY(PictureCache::shared().picture(picture, Fit::TopLeft, QSize(20, 10), 2).isNull());
@@ -360,11 +351,11 @@ class DoubleDensityTest : public QObject {
 private slots:
     void boxDrawsTheFileForItsScreen() {
         PictureFolder f;
-        const QString picture = f.write(QStringLiteral("Zoo/Background.png"), encode(filled(30, 20, Qt::red), "PNG"));
+        const QString picture = f.write(QStringLiteral("Zoo/Background.png"), TestProgram::encode(filled(30, 20, Qt::red), "PNG"));
         // The double-size file: blue, with a one-pixel white line only it can show.
         QImage twice = filled(60, 40, Qt::blue);
         for (int y = 0; y < 40; ++y) twice.setPixelColor(1, y, Qt::white);
-        f.write(QStringLiteral("Zoo/Background@2x.png"), encode(twice, "PNG"));
+        f.write(QStringLiteral("Zoo/Background@2x.png"), TestProgram::encode(twice, "PNG"));
         QWidget window;
         window.resize(60, 40);
         auto* box = new PictureBox(&window);

@@ -8,11 +8,8 @@
 set -euo pipefail
 build=$1
 out=$2
-if [ "$(id -u)" != 0 ]; then
-  echo "skipped: installing the package needs root"
-  exit 77
-fi
 source "$(dirname "$0")/real_program.sh"
+needs_root "installing the package"
 prepare_run
 work=$(mktemp -d)
 was_installed=0

@@ -7,11 +7,8 @@
 set -euo pipefail
 program=$1
 out=$2
-if [ "$(id -u)" != 0 ]; then
-  echo "skipped: printing through CUPS needs root"
-  exit 77
-fi
 source "$(dirname "$0")/real_program.sh"
+needs_root "printing through CUPS"
 source "$(dirname "$0")/cups.sh"
 source "$(dirname "$0")/work_record.sh"
 prepare_run
@@ -25,17 +22,7 @@ pdfs_existed=0
 [ -d "$pdfs" ] && pdfs_existed=1
 touch "$cups_dir/before-printing"
 
-start_program printing.log
-reach_index
-check "the index comes up" '[ -n "$index" ]'
-visit_kitchen
-bulletin
-name_box=$(wait_dialog $name_size 5 || true)
-check "Bulletin asks for the name" '[ -n "$name_box" ]'
-give_name "$name_box" "ana lopez"
-dialog=$(wait_print_dialog 15 || true)
-check "the name brings up the print dialog" '[ -n "$dialog" ]'
-sleep 1
+open_print_dialog printing.log "ana lopez"
 shot print-dialog
 key_in "$dialog" Return  # "Print", the dialog's default button
 messages=$(wait_dialog $messages_size 15 || true)

@@ -17,17 +17,7 @@ export HOME="$XDG_RUNTIME_DIR/home"
 mkdir -p "$HOME"
 cd "$HOME"
 
-start_program no-printer.log
-reach_index
-check "the index comes up" '[ -n "$index" ]'
-visit_kitchen
-bulletin
-name_box=$(wait_dialog $name_size 5 || true)
-check "Bulletin asks for the name" '[ -n "$name_box" ]'
-give_name "$name_box" "max"
-dialog=$(wait_print_dialog 15 || true)
-check "with no printer the print dialog still comes up" '[ -n "$dialog" ]'
-sleep 1
+open_print_dialog no-printer.log "max"
 shot print-dialog-no-printer
 key_in "$dialog" Escape
 check "Escape closes the print dialog" 'sleep 1; [ -z "$(xdotool search --onlyvisible --name "^Print\$" 2>/dev/null)" ]'

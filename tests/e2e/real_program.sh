@@ -14,6 +14,14 @@ prepare_run() {
   start_xvfb
 }
 
+# Skips the test (CTest's skip status 77) unless it runs as root; $1 says what needs root.
+needs_root() {
+  if [ "$(id -u)" != 0 ]; then
+    echo "skipped: $1 needs root"
+    exit 77
+  fi
+}
+
 passed=0 failed=0
 check() {
   if eval "$2"; then echo "ok: $1"; passed=$((passed + 1)); else echo "FAIL: $1"; failed=$((failed + 1)); fi

@@ -32,3 +32,19 @@ key_in() {
   sleep 0.2
   xdotool key "$2"
 }
+
+# From the start of the program (its output in $1) to the print dialog of a record with the
+# kitchen visited and the name $2 given, checking each step; sets index, name_box and dialog.
+open_print_dialog() {
+  start_program "$1"
+  reach_index
+  check "the index comes up" '[ -n "$index" ]'
+  visit_kitchen
+  bulletin
+  name_box=$(wait_dialog $name_size 5 || true)
+  check "Bulletin asks for the name" '[ -n "$name_box" ]'
+  give_name "$name_box" "$2"
+  dialog=$(wait_print_dialog 15 || true)
+  check "the name brings up the print dialog" '[ -n "$dialog" ]'
+  sleep 1
+}

@@ -52,10 +52,14 @@ QByteArray TestProgram::wav(int ms) { return toneWav(ms, 440); }
 QByteArray TestProgram::png(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(200, 120, 40));
+    return encode(image, "PNG");
+}
+
+QByteArray TestProgram::encode(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 // (with Sounds/ and Pictures/ to fill as the test needs), settings in test mode, and termination
 // recorded instead of quitting.
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     static QByteArray wav(int ms = 100);
     // A small PNG picture of the given size.
     static QByteArray png(int width, int height);
+    // The image as a file of the format ("PNG", "JPEG", "BMP" ...).
+    static QByteArray encode(const QImage& image, const char* format);
 
 private:
     QTemporaryDir dir_;

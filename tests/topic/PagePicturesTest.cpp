@@ -1,7 +1,6 @@
 // The pictures a page holds: every picture its layout names is decoded once and shared, only as
 // much of it as the page shows; a closed page keeps no picture and no window buffer, and shows
 // everything again when it is reopened.
-#include <QBuffer>
 #include <QImage>
 #include <QSet>
 #include <QTest>
@@ -19,18 +18,10 @@ using pictures::PictureCache;
 
 namespace {
 
-QByteArray encode(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 QByteArray picture(int w, int h, const QColor& colour, const char* format) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
-    return encode(image, format);
+    return TestProgram::encode(image, format);
 }
 
 // Every hotspot item of House with an arrow beside it, all naming one picture.
@@ -85,7 +76,7 @@ private slots:
         // A teacher's photograph as the page picture: far larger than the page shows.
         QImage photo(5000, 3500, QImage::Format_RGB32);
         photo.fill(QColor(40, 90, 200));
-        t.writeFile(QStringLiteral("Pictures/House/Background.jpg"), encode(photo, "JPEG"));
+        t.writeFile(QStringLiteral("Pictures/House/Background.jpg"), TestProgram::encode(photo, "JPEG"));
         photo = QImage();
         layout::PageLayout l;
         l.hotspots[6] = {box(3000, 3000, 1500, 1200), {}};

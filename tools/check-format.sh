@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Checks that every C++ file of the project is in the house style (.clang-format at the top):
+# lists the files that are not and the command that formats them. With --fix, formats them.
+#   bash tools/check-format.sh [--fix]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+  'tools/*.cpp' 'tools/*.h' 'packaging/*.cpp' 'packaging/*.h')
+if [ "${1:-}" = --fix ]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+unformatted=()
+for f in "${files[@]}"; do
+  clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+  printf 'not in the house style: %s\n' "${unformatted[@]}"
+  echo "format them with: bash tools/check-format.sh --fix"
+  exit 1
+fi
+echo "${#files[@]} files in the house style"
