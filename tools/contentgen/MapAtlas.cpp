@@ -267,7 +267,7 @@ CountryHotspot countryHotspot(const MapProjection& projection, const MapCountry&
     hot.moveLeft(std::clamp(hot.left(), limit.left(), limit.right() - hot.width()));
     hot.moveTop(std::clamp(hot.top(), limit.top(), limit.bottom() - hot.height()));
     out.hotspot = hot;
-    if (biggest.width() < minimum && biggest.height() < minimum) {
+    if (inner.width() < minimum && inner.height() < minimum) {
         out.marker = QRectF(0, 0, minimum, minimum);
         out.marker.moveCenter(biggest.center());
     }

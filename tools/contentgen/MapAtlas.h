@@ -50,9 +50,9 @@ private:
 
 // Where a pupil points at a country: the largest rectangle inside one of its polygons, grown about
 // its own centre to at least `minimum` pixels each way (so it stays on the country's land as far
-// as the country allows), and moved inside `limit`. A country whose largest polygon is smaller
-// than `minimum` both ways also gets a marker: the square of that size centred on it, drawn as a
-// ring so the pupil can see where to point.
+// as the country allows), and moved inside `limit`. A country with no block of land `minimum`
+// wide or tall (an island, a small state; not a long thin one) also gets a marker: the square of
+// that size centred on its largest polygon, drawn as a ring so the pupil can see where to point.
 struct CountryHotspot {
     QRectF hotspot;
     QRectF marker;  // empty when the country is big enough to see
