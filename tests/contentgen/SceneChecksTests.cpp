@@ -63,6 +63,7 @@ private slots:
     void wordsDrawnAlike();
     void pendingListIsReadOrRefused_data();
     void pendingListIsReadOrRefused();
+    void pendingListNamesOnlyTopicsBeingRedrawn();
     void dialogStandsWhereThePageCentresIt();
     void subjectUnderTheDialog_data();
     void subjectUnderTheDialog();
@@ -203,6 +204,17 @@ void SceneChecksTests::pendingListIsReadOrRefused() {
         QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("line 1")));
     }
     QVERIFY(scenechecks::readPendingRedraw(QStringLiteral("/nonexistent/pending-redraw.txt")).empty());
+}
+
+void SceneChecksTests::pendingListNamesOnlyTopicsBeingRedrawn() {
+    // The list holds the known faults of the topics whose drawings are being redrawn, and no
+    // other: every other topic must pass its checks outright.
+    const QStringList beingRedrawn{QStringLiteral("Body"),   QStringLiteral("Bathroom"), QStringLiteral("Sport"),
+                                   QStringLiteral("Jobs1"),  QStringLiteral("Jobs2"),    QStringLiteral("Jobs3"),
+                                   QStringLiteral("Family"), QStringLiteral("FoodAndDrink"), QStringLiteral("FruitAndVeg")};
+    const auto list = scenechecks::readPendingRedraw(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/scenes/pending-redraw.txt"));
+    for (const scenechecks::PendingPair& p : list)
+        QVERIFY2(beingRedrawn.contains(p.topic), qPrintable(QStringLiteral("line %1 names %2").arg(p.line).arg(p.topic)));
 }
 
 void SceneChecksTests::dialogStandsWhereThePageCentresIt() {
