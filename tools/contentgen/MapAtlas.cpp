@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -135,24 +136,65 @@ QPointF MapProjection::project(double lon, double lat, bool* visible) const {
     return {p.x() * scale_ + dx_, p.y() * scale_ + dy_};
 }
 
+namespace {
+
+// A ring of the world map that runs across the date line, as rings of continuous longitude: the
+// ring unwrapped (each step of less than half the globe), and its copy a globe's width to the
+// other side, so both ends of a country astride the line (Russia's far east, Fiji) are drawn at
+// both edges of the map. A ring around a pole cannot be unwrapped and gives none.
+std::vector<std::vector<QPointF>> splitAtDateLine(const std::vector<QPointF>& ring) {
+    std::vector<QPointF> unwrapped;
+    unwrapped.reserve(ring.size());
+    double shift = 0;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        if (i > 0) {
+            const double step = ring[i].x() + shift - unwrapped.back().x();
+            if (step > 180) shift -= 360;
+            if (step < -180) shift += 360;
+        }
+        unwrapped.emplace_back(ring[i].x() + shift, ring[i].y());
+    }
+    if (std::abs(unwrapped.back().x() - unwrapped.front().x()) > 180) return {};
+    double west = 1e9, east = -1e9;
+    for (const QPointF& p : unwrapped) west = std::min(west, p.x()), east = std::max(east, p.x());
+    std::vector<std::vector<QPointF>> out;
+    for (const double offset : {-360.0, 0.0, 360.0}) {
+        if (west + offset >= 180 || east + offset <= -180) continue;
+        std::vector<QPointF> copy = unwrapped;
+        for (QPointF& p : copy) p.rx() += offset;
+        out.push_back(std::move(copy));
+    }
+    return out;
+}
+
+bool crossesDateLine(const std::vector<QPointF>& ring) {
+    for (size_t i = 1; i < ring.size(); ++i)
+        if (std::abs(ring[i].x() - ring[i - 1].x()) > 180) return true;
+    return false;
+}
+
+}  // namespace
+
 QPainterPath MapProjection::polygonPath(const MapCountry& country, size_t polygon) const {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     if (polygon >= country.polygons.size()) return path;
     for (const auto& r : country.polygons[polygon]) {
         if (r.size() < 3) continue;
-        // A ring that runs across the date line would be drawn across the whole world.
-        double west = 180, east = -180;
-        for (const QPointF& ll : r) west = std::min(west, ll.x()), east = std::max(east, ll.x());
-        if (kind_ == World && east - west > 180) continue;
-        QPolygonF poly;
-        bool allVisible = true;
-        for (const QPointF& ll : r) {
-            bool visible = true;
-            poly << project(ll.x(), ll.y(), &visible);
-            allVisible = allVisible && visible;
+        // A ring that runs across the date line would be drawn across the whole world: it is
+        // split there instead.
+        const std::vector<std::vector<QPointF>> rings =
+            kind_ == World && crossesDateLine(r) ? splitAtDateLine(r) : std::vector<std::vector<QPointF>>{r};
+        for (const auto& ring : rings) {
+            QPolygonF poly;
+            bool allVisible = true;
+            for (const QPointF& ll : ring) {
+                bool visible = true;
+                poly << project(ll.x(), ll.y(), &visible);
+                allVisible = allVisible && visible;
+            }
+            if (allVisible) path.addPolygon(poly), path.closeSubpath();
         }
-        if (allVisible) path.addPolygon(poly), path.closeSubpath();
     }
     return path;
 }
@@ -203,4 +245,31 @@ QRectF largestInnerRect(const QPainterPath& area, const QRectF& limit, double ce
     if (bestArea == 0) return {};
     return QRectF(bounds.left() + best.left() * cell, bounds.top() + best.top() * cell, best.width() * cell,
                   best.height() * cell);
+}
+
+CountryHotspot countryHotspot(const MapProjection& projection, const MapCountry& country, const QRectF& limit, double minimum) {
+    QRectF inner, biggest;
+    for (size_t k = 0; k < country.polygons.size(); ++k) {
+        const QPainterPath part = projection.polygonPath(country, k);
+        if (part.isEmpty() || !part.boundingRect().intersects(limit)) continue;
+        const QRectF r = largestInnerRect(part, limit, 1.0);
+        if (r.width() * r.height() > inner.width() * inner.height()) inner = r;
+        const QRectF b = part.boundingRect().intersected(limit);
+        if (b.width() * b.height() > biggest.width() * biggest.height()) biggest = b;
+    }
+    CountryHotspot out;
+    if (biggest.isEmpty()) return out;
+    // Grown about the middle of the land inside it; a country thinner than a pixel cell has no
+    // inner rectangle and is grown about its outline's middle.
+    const QPointF centre = inner.isEmpty() ? biggest.center() : inner.center();
+    QRectF hot(0, 0, std::max(inner.width(), minimum), std::max(inner.height(), minimum));
+    hot.moveCenter(centre);
+    hot.moveLeft(std::clamp(hot.left(), limit.left(), limit.right() - hot.width()));
+    hot.moveTop(std::clamp(hot.top(), limit.top(), limit.bottom() - hot.height()));
+    out.hotspot = hot;
+    if (inner.width() < minimum && inner.height() < minimum) {
+        out.marker = QRectF(0, 0, minimum, minimum);
+        out.marker.moveCenter(biggest.center());
+    }
+    return out;
 }

@@ -48,6 +48,17 @@ private:
     double scale_ = 1, dx_ = 0, dy_ = 0;
 };
 
+// Where a pupil points at a country: the largest rectangle inside one of its polygons, grown about
+// its own centre to at least `minimum` pixels each way (so it stays on the country's land as far
+// as the country allows), and moved inside `limit`. A country with no block of land `minimum`
+// wide or tall (an island, a small state; not a long thin one) also gets a marker: the square of
+// that size centred on its largest polygon, drawn as a ring so the pupil can see where to point.
+struct CountryHotspot {
+    QRectF hotspot;
+    QRectF marker;  // empty when the country is big enough to see
+};
+CountryHotspot countryHotspot(const MapProjection& projection, const MapCountry& country, const QRectF& limit, double minimum);
+
 // The largest axis-aligned rectangle inside `area` (pixels), found on a grid of `cell` pixels
 // and clipped to `limit`. Empty when the area has no cell inside the limit.
 QRectF largestInnerRect(const QPainterPath& area, const QRectF& limit, double cell = 2.0);

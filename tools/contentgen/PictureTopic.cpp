@@ -1,6 +1,7 @@
 #include "PictureTopic.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QPainter>
 #include <QSet>
@@ -8,6 +9,7 @@
 #include <cmath>
 
 #include "LayoutWriter.h"
+#include "SceneChecks.h"
 #include "SceneRenderer.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
@@ -94,6 +96,7 @@ QSize sentencePictureSize(int topicId) {
 void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, const QString& scenePath) {
     const content::TopicRecord& record = content::topic(topicId);
     const scene::Scene s = scene::load(scenePath, topicId, tools.icons(), tools.atlas());
+    scenechecks::run(s, QFileInfo(scenePath).absolutePath() + QStringLiteral("/pending-redraw.txt"));
     QImage dummy(1, 1, QImage::Format_RGB32);
     QPainter dummyPainter(&dummy);
     DrawContext ctx = tools.context(dummyPainter);

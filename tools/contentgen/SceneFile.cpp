@@ -194,23 +194,9 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
                 fail(s, where, label + QStringLiteral(": no country \"%1\" in the map data").arg(json.value(QStringLiteral("country")).toString()));
             const QPainterPath shape = projection->path(*country);
             o.box = shape.boundingRect();
-            // The hotspot is the largest rectangle inside one of the country's polygons.
-            QRectF inner, biggest;
-            for (size_t k = 0; k < country->polygons.size(); ++k) {
-                const QPainterPath part = projection->polygonPath(*country, k);
-                if (part.isEmpty() || !part.boundingRect().intersects(limit)) continue;
-                const QRectF r = largestInnerRect(part, limit, 1.0);
-                if (r.width() * r.height() > inner.width() * inner.height()) inner = r;
-                const QRectF b = part.boundingRect().intersected(limit);
-                if (b.width() * b.height() > biggest.width() * biggest.height()) biggest = b;
-            }
-            if (inner.width() < 6 || inner.height() < 6) {
-                // A small or thin country: a box of at least 12 pixels about its largest part.
-                QRectF grown(0, 0, std::max(12.0, std::min(biggest.width(), 40.0)), std::max(12.0, std::min(biggest.height(), 40.0)));
-                grown.moveCenter(biggest.center());
-                inner = grown;
-            }
-            o.hotspots[o.items.front()] = inner;
+            const CountryHotspot place = countryHotspot(*projection, *country, limit, MinHotspot);
+            o.hotspots[o.items.front()] = place.hotspot;
+            o.marker = place.marker;
         } else if (json.contains(QStringLiteral("lonlat"))) {
             if (!projection) fail(s, where, label + QStringLiteral(": \"lonlat\" needs the scene's \"map\""));
             const QJsonArray ll = json.value(QStringLiteral("lonlat")).toArray();

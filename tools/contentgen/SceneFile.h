@@ -35,6 +35,10 @@ constexpr int HotspotRight = content::PictureWidth / TwipsPerPixel;  // 929
 constexpr int HotspotBottom = 9240 / TwipsPerPixel;  // 616
 // Europe's buttons stand in a column from 11760 twips (marker) to the right edge.
 constexpr int EuropeHotspotRight = 11760 / TwipsPerPixel;  // 784
+// The smallest hotspot a pupil can be asked to point at, in pixels (240 twips). The mouse
+// pointer's arrow is itself 16 to 32 pixels tall, and a 16-pixel square at the page's usual
+// 96 dpi is about 4 mm: smaller than that, young pupils miss it more often than they hit it.
+constexpr double MinHotspot = 16;
 
 struct Object {
     std::vector<int> items;          // the first is the object's item; the others its parts
@@ -44,6 +48,7 @@ struct Object {
     std::map<int, QRectF> hotspots;  // hotspot of each item (parts split the box unless given)
     QJsonObject json;                // what to draw: "icon" or "draw"
     QString where;                   // "objects[3]" for messages
+    QRectF marker;                   // a ring drawn round a country too small to see, or empty
 };
 
 struct Scene {

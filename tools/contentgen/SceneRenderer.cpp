@@ -23,6 +23,15 @@ void drawObject(DrawContext& ctx, const Object& o) {
             ctx.painter.restore();
         }
         draw::shapes(ctx, o.json.value(QStringLiteral("over")), o.box);
+        if (!o.marker.isEmpty()) {
+            // A country too small to see: a ring where it is, as wide as its hotspot.
+            ctx.painter.save();
+            ctx.painter.setRenderHint(QPainter::Antialiasing);
+            ctx.painter.setBrush(Qt::NoBrush);
+            ctx.painter.setPen(QPen(QColor(QStringLiteral("#c02020")), 2));
+            ctx.painter.drawEllipse(o.marker.adjusted(1, 1, -1, -1));
+            ctx.painter.restore();
+        }
     } catch (const SceneError& e) {
         throw SceneError(QStringLiteral("%1: item %2: %3").arg(o.where).arg(o.items.front()).arg(QString::fromStdString(e.what())));
     }

@@ -1,0 +1,73 @@
+#pragma once
+// Checks of a loaded scene that look at the picture it draws rather than at its format:
+//  - no two words of a topic drawn from the same icon or the same figure recipe, unless the
+//    scene marks one object "sameAs" the other (a pupil must be able to tell the words apart);
+//  - no sentence's framed subject hidden under the Sentences dialog;
+//  - no hotspot too small for a pupil to point at.
+// Each check returns what it found; `run` turns faults into a SceneError naming the file.
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "SceneFile.h"
+
+namespace scenechecks {
+
+// The smallest hotspot a pupil can point at (its reasons beside its value).
+using scene::MinHotspot;
+
+// The Sentences dialog's place over the page picture, in the picture's pixels.
+//
+// The dialog is 3375 x 1530 twips (225 x 102 px). Its top is 7800 twips (520 px) below the
+// top of the page picture. Horizontally it is centred on the screen: its left edge is at
+// (screen - 3375) / 2. The page window is centred on the same screen by the shared placement
+// rule, its left at (screen - 13995) / 2, and the page picture sits at the window's left edge
+// (panel and picture both at (0, 0); maximised, the panel is centred and the same sum gives
+// (14020 - 3375) / 2). So the dialog's left, measured from the picture, is
+// (13995 - 3375) / 2 = 5310 twips = 354 px whatever the screen size, less the width of the
+// window frame's left border (0 to 4 px, which the overlap tolerance below absorbs).
+QRectF sentencesDialogRect();
+
+// The share of a sentence's subject (an object its frame surrounds, or the frame's box) that the
+// dialog may cover: a corner or an edge strip under a tenth of a drawing's box is mostly the
+// empty margin about the drawing, so the subject itself stays in view.
+constexpr double CoveredTolerance = 0.10;
+
+// One line of pending-redraw.txt: a known fault in a topic whose drawings are being redrawn,
+// reported as a warning until the redraw removes it. Two items: a drawing the two share; one
+// item (second -1): its hotspot under the minimum size.
+struct PendingPair {
+    QString topic;  // the topic's form name
+    int first = 0, second = -1;
+    int line = 0;  // in the file, for messages
+};
+
+// Reads the pending list: "Topic item item" or "Topic item" per line; '#' starts a comment. A
+// missing file is an empty list; a line of another form throws SceneError.
+std::vector<PendingPair> readPendingRedraw(const QString& path);
+
+struct Findings {
+    QStringList faults;    // stop the build
+    QStringList warnings;  // printed, the build goes on
+};
+
+// Objects of different words that draw the same icon (whatever its colour or flip) or the same
+// person, pose, figure or beast recipe (identical apart from its place), and are not joined by
+// "sameAs". Pairs listed for the scene's topic in `pending` are warnings; a listed pair that is
+// no longer reused is a fault (the list must only shrink).
+Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& pending);
+
+// Sentences of a framed topic whose subject the Sentences dialog covers by more than the
+// tolerance.
+Findings coveredSubjects(const scene::Scene& s);
+
+// Hotspots narrower or lower than MinHotspot. Items listed alone for the scene's topic in
+// `pending` are warnings; a listed item whose hotspot is big enough is a fault.
+Findings smallHotspots(const scene::Scene& s, const std::vector<PendingPair>& pending);
+
+// Runs every check; prints warnings to stderr and throws SceneError listing every fault.
+void run(const scene::Scene& s, const QString& pendingRedrawPath);
+
+}  // namespace scenechecks
