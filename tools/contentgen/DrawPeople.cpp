@@ -2,10 +2,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <cmath>
 
+#include "DrawBody.h"
 #include "DrawOps.h"
+#include "DrawPoses.h"
 #include "DrawShapes.h"
 
 namespace {
@@ -51,6 +54,12 @@ Arm arm(const Frame& f, const QJsonValue& how, int side) {
         const QPointF elbow = shoulder + QPointF(side * f.armW * 0.45, L * 0.5);
         a.path = {shoulder, elbow, QPointF(f.cx + side * f.bw * 0.14, handY)};
         a.inFront = true;
+        return a;
+    }
+    if (name == QLatin1String("side")) {
+        // Hanging straight down beside the body, clear of it.
+        const QPointF top(f.cx + side * (f.bw / 2 + f.armW * 0.5 - 2), f.bodyTop + f.armW * 0.5);
+        a.path = {top, top + QPointF(0, f.bodyH * 0.45), top + QPointF(0, f.bodyH * 0.9)};
         return a;
     }
     double angle = 8;
@@ -281,9 +290,21 @@ void drawHead(QPainter& p, Op op, const Frame& f) {
 
 namespace draw {
 
+// The poses a front or back view is built for; the others (walking, running, riding ...) and
+// every side view take the jointed figure.
+static bool frontPose(const QString& pose) {
+    static const QStringList poses = {QStringLiteral("stand"), QStringLiteral("sit"), QStringLiteral("sitSide"),
+                                      QStringLiteral("floor"), QStringLiteral("crossLegged"), QStringLiteral("lie")};
+    return poses.contains(pose);
+}
+
 void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
     const QString pose = str(op, "pose", QStringLiteral("stand"));
+    if (!frontPose(pose) || str(op, "view") == QLatin1String("side")) {
+        posed(ctx, op, b);
+        return;
+    }
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
     p.save();
@@ -323,14 +344,30 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.setPen(QPen(Outline, 1));
     p.setBrush(shirt);
     p.drawRoundedRect(QRectF(f.cx - f.bw / 2, f.bodyTop, f.bw, f.bodyH), f.bw * 0.2, f.bw * 0.2);
-    if (flag(op, "apron")) {
-        p.setBrush(colour(op, "apronColor", Qt::white));
-        p.drawRoundedRect(QRectF(f.cx - f.bw * 0.36, f.bodyTop + f.bodyH * 0.25, f.bw * 0.72, f.bodyH * 0.85), 3, 3);
-    }
+    body::Anchors at;
+    at.head = QRectF(f.cx - f.head / 2, f.top, f.head, f.head);
+    at.torso = QRectF(f.cx - f.bw / 2, f.bodyTop, f.bw, f.bodyH);
+    at.hands[0] = left.path.back();
+    at.hands[1] = right.path.back();
+    at.height = f.H;
+    at.handRadius = f.armW * 0.55;
+    at.back = str(op, "view") == QLatin1String("back");
+    body::dressBody(ctx, op, at);
     drawHead(p, op, f);
+    body::dressHead(ctx, op, at);
     if (left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
     if (right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);
+    body::holdThings(ctx, op, at, skin);
     p.restore();
+}
+
+// The older "figure" options, read as a person's: "bald" is a hair style; the arms hang beside
+// the body unless they are "up".
+void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
+    QJsonObject person = op;
+    if (flag(op, "bald")) person.insert(QStringLiteral("hairStyle"), QStringLiteral("bald"));
+    if (!op.contains(QStringLiteral("arms"))) person.insert(QStringLiteral("arms"), QStringLiteral("side"));
+    draw::person(ctx, person, box);
 }
 
 }  // namespace draw

@@ -8,6 +8,10 @@
 struct DrawContext;
 
 namespace draw {
-// "person": stands on the bottom of its box, its height set by the box's height.
+// "person": stands on the bottom of its box, its height set by the box's height. Walking,
+// running and the other jointed poses, and side views, are drawn by `posed`; clothes, hats and
+// what the hands hold by DrawBody.h.
 void person(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
+// "figure": the same person under its older name and options ("bald": true).
+void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 }  // namespace draw
