@@ -50,11 +50,11 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
             p.drawRoundedRect(crown, d * 0.12, d * 0.12);
         else
             p.drawChord(crown.adjusted(0, 0, 0, crown.height()), 0, 180 * 16);
-        p.setBrush(hat == QLatin1String("sailor") ? QColor("#1a2a50") : c.darker(150));
+        p.setBrush(hat == QLatin1String("sailor") ? QColor("#1a2a50") : c.darker(125));
         const QRectF band(h.left() + d * 0.02, h.top() + d * 0.12, d * 0.96, d * 0.14);
         p.drawRect(band);
         if (hat != QLatin1String("sailor")) {
-            p.setBrush(QColor("#202020"));
+            p.setBrush(c.lightness() > 200 ? c.darker(140) : QColor("#202020"));
             if (a.side)
                 p.drawChord(QRectF(h.center().x(), band.bottom() - d * 0.1, d * 0.75, d * 0.2), 0, 180 * 16);
             else
@@ -167,17 +167,22 @@ void holdOne(DrawContext& ctx, const QJsonValue& what, const QPointF& hand, cons
     const double gx = grip.size() == 2 ? grip[0].toDouble() : 0.5, gy = grip.size() == 2 ? grip[1].toDouble() : 0.6;
     const double aspect = num(o, "aspect", 1);
     const QRectF box(-gx * size * aspect, -gy * size, size * aspect, size);
+    const QString name = str(o, "icon");
+    QString why;
+    if (!o.contains(QStringLiteral("shape")) && !ctx.icons.has(name, &why)) throw SceneError(why);
     p.save();
     p.translate(hand);
     p.rotate(num(o, "angle", 0) * (side < 0 ? -1 : 1));
     if (o.contains(QStringLiteral("shape"))) {
         o.remove(QStringLiteral("box"));
         o.remove(QStringLiteral("at"));
-        draw::shape(ctx, o, box);
+        try {
+            draw::shape(ctx, o, box);
+        } catch (...) {
+            p.restore();
+            throw;
+        }
     } else {
-        const QString name = str(o, "icon");
-        QString why;
-        if (!ctx.icons.has(name, &why)) throw SceneError(why);
         ctx.icons.draw(p, box, name, colour(o, "color", QColor("#505050")), flag(o, "flip") != (side < 0 && flag(o, "mirror")));
     }
     p.restore();
