@@ -301,6 +301,41 @@ void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
     p.restore();
 }
 
+void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& hair) {
+    QPainter& p = ctx.painter;
+    const QRectF headBox = a.head;
+    const double head = headBox.width(), cx = headBox.center().x();
+    const double eyeY = headBox.top() + head * 0.55;
+    p.save();
+    if (flag(op, "glasses")) {
+        p.setPen(QPen(QColor("#202020"), std::max(a.px, head * 0.05)));
+        p.setBrush(Qt::NoBrush);
+        if (a.side) {
+            p.drawEllipse(QPointF(headBox.left() + head * 0.72, headBox.top() + head * 0.52), head * 0.12, head * 0.13);
+            p.drawLine(QPointF(headBox.left() + head * 0.6, headBox.top() + head * 0.5), QPointF(headBox.left() + head * 0.3, headBox.top() + head * 0.48));
+        } else {
+            p.drawEllipse(QPointF(cx - head * 0.19, eyeY), head * 0.15, head * 0.13);
+            p.drawEllipse(QPointF(cx + head * 0.19, eyeY), head * 0.15, head * 0.13);
+            p.drawLine(QPointF(cx - head * 0.04, eyeY), QPointF(cx + head * 0.04, eyeY));
+        }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair);
+    if (flag(op, "beard")) {
+        if (a.side)
+            p.drawChord(QRectF(headBox.left() + head * 0.3, headBox.top() + head * 0.42, head * 0.72, head * 0.62), 180 * 16, 180 * 16);
+        else
+            p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62), 180 * 16, 180 * 16);
+    }
+    if (flag(op, "moustache")) {
+        if (a.side)
+            p.drawEllipse(QRectF(headBox.left() + head * 0.7, headBox.top() + head * 0.66, head * 0.28, head * 0.08));
+        else
+            p.drawEllipse(QRectF(cx - head * 0.2, headBox.top() + head * 0.63, head * 0.4, head * 0.08));
+    }
+    p.restore();
+}
+
 void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
     QPainter& p = ctx.painter;
     p.save();

@@ -39,6 +39,9 @@ struct Anchors {
 
 // Clothes over the shirt: drawn after the body, before the head and the arms in front.
 void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a);
+// Glasses, beard and moustache ("glasses", "beard", "moustache" true), the beard and moustache
+// in the hair's colour: drawn on the face, before any hat.
+void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& hair);
 // The hat, helmet or mask: drawn after the head.
 void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a);
 // What the hands hold, with the hand over its grip: drawn last.

@@ -181,7 +181,8 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
     }
 }
 
-void drawHead(QPainter& p, Op op, const Frame& f) {
+void drawHead(DrawContext& ctx, Op op, const Frame& f) {
+    QPainter& p = ctx.painter;
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
     const QString style = str(op, "hairStyle", QStringLiteral("short"));
@@ -267,23 +268,6 @@ void drawHead(QPainter& p, Op op, const Frame& f) {
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(cx - head * 0.16, headBox.top() + head * 0.6, head * 0.32, head * 0.2), 200 * 16, 140 * 16);
     }
-    if (flag(op, "glasses")) {
-        p.setPen(QPen(QColor("#202020"), std::max(1.0, head * 0.05)));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(cx - head * 0.19, eyeY), head * 0.15, head * 0.13);
-        p.drawEllipse(QPointF(cx + head * 0.19, eyeY), head * 0.15, head * 0.13);
-        p.drawLine(QPointF(cx - head * 0.04, eyeY), QPointF(cx + head * 0.04, eyeY));
-    }
-    if (flag(op, "beard")) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(hair);
-        p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62), 180 * 16, 180 * 16);
-    }
-    if (flag(op, "moustache")) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(hair);
-        p.drawEllipse(QRectF(cx - head * 0.2, headBox.top() + head * 0.63, head * 0.4, head * 0.08));
-    }
 }
 
 }  // namespace
@@ -353,7 +337,8 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     at.handRadius = f.armW * 0.55;
     at.back = str(op, "view") == QLatin1String("back");
     body::dressBody(ctx, op, at);
-    drawHead(p, op, f);
+    drawHead(ctx, op, f);
+    if (!at.back) body::dressFace(ctx, op, at, colour(op, "hair", QColor("#6b3e1e")));
     body::dressHead(ctx, op, at);
     if (left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
     if (right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);

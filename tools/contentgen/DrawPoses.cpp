@@ -304,6 +304,7 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
             d.p.setBrush(Qt::NoBrush);
             d.p.drawArc(QRectF(c.x() - r * 0.35, c.y() + r * 0.2, r * 0.7, r * 0.4), 200 * 16, 140 * 16);
         }
+        body::dressFace(ctx, op, at, hair);
         body::dressHead(ctx, op, at);
     };
 
