@@ -14,8 +14,10 @@
 //   "tie", "scarf", "belt", "buttons", "badge", "stripes" (each a colour), "collar" (white, priest,
 //   sailor), "cross" (true: a red cross on the chest), "stethoscope" and "mask" (true)
 //   "hold": an icon name for the right hand, or {"right": ..., "left": ...}, each an icon name or
-//          {"icon" or "shape" ..., "size" (of the person's height, 0.3), "grip" [fx, fy] (the
-//          point of the thing in the hand), "angle", "flip"}
+//          {"icon" or "shape" ..., "size" (of the person's height, 0.3), "aspect" (width over
+//          height, 1), "grip" [fx, fy] (the point of the thing in the hand), "angle", "flip",
+//          "mirror" (flipped when in the left hand), "color" (one-colour icons), "grasp" (false:
+//          the hand is not drawn over it)}
 #include <QColor>
 #include <QJsonObject>
 #include <QPointF>
