@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QSet>
@@ -335,6 +338,35 @@ private slots:
         QTemporaryDir out;
         const Run run = build(out.path(), source.path());
         QVERIFY(run.exitCode != 0);
+        QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
+    }
+
+    // A thing put in a person's hand is an icon like any other: a missing one stops the build
+    // naming the file and the item, instead of leaving the hand empty.
+    void missingHeldThingFailsNamingFileAndItem() {
+        QFile real(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/scenes/Bathroom.json"));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QJsonObject scene = QJsonDocument::fromJson(real.readAll()).object();
+        QJsonArray objects = scene.value(QStringLiteral("objects")).toArray();
+        QJsonObject first = objects.at(0).toObject();
+        first.remove(QStringLiteral("icon"));
+        first.remove(QStringLiteral("area"));
+        first.insert(QStringLiteral("draw"), QJsonObject{{QStringLiteral("shape"), QStringLiteral("person")},
+                                                         {QStringLiteral("hold"), QJsonObject{{QStringLiteral("left"), QStringLiteral("fe:no-such-icon")}}}});
+        objects.replace(0, first);
+        scene.insert(QStringLiteral("objects"), objects);
+        QTemporaryDir source;
+        QDir().mkpath(source.path() + QStringLiteral("/tools/contentgen/scenes"));
+        QFile::link(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules"),
+                    source.path() + QStringLiteral("/tools/contentgen/node_modules"));
+        QFile written(source.path() + QStringLiteral("/tools/contentgen/scenes/Bathroom.json"));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(QJsonDocument(scene).toJson());
+        written.close();
+        QTemporaryDir out;
+        const Run run = build(out.path(), source.path());
+        QVERIFY(run.exitCode != 0);
+        const QString expected = QStringLiteral("Bathroom.json: objects[0]: item %1: no icon \"no-such-icon\"").arg(first.value(QStringLiteral("item")).toInt());
         QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
     }
 };
