@@ -6,10 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 
 #include "content/ExerciseTables.h"
 #include "content/Content.h"
+#include "content/SpecialTexts.h"
+#include "content/Vocabulary.h"
 #include "support/TestMain.h"
 #include "topic/PageLayout.h"
 #include "topic/PageVariants.h"
@@ -60,6 +63,15 @@ QStringList programPictures() {
     }
     return names;
 }
+
+// Family: the hotspot whose word, seen through `person`, is `word`; -1 when there is none.
+int familyHotspot(int person, const QString& word) {
+    for (int h = 0; h < content::topic(content::topic_id::Family).clickRules.personStride; ++h)
+        if (content::word(content::topic_id::Family, content::familyItem(h, person)) == word) return h;
+    return -1;
+}
+
+QRect pixels(const layout::Box& b) { return QRect(b.left / 15, b.top / 15, b.width / 15, b.height / 15); }
 
 }  // namespace
 
@@ -163,6 +175,100 @@ private slots:
                              qPrintable(QStringLiteral("%1: %2 has no picture").arg(t.formName, name)));
             }
         }
+    }
+
+    // Each Family person picture lies over the person it names and marks them without fading
+    // them: laid over the page, it leaves the person's own pixels as they are and changes the
+    // ground around them.
+    void familyPictureMarksItsPersonUnfaded() {
+        using content::topic_id::Family;
+        QFile file(onDisk(out_.path(), layout::fileName(Family)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const layout::ReadResult r = layout::read(file.readAll(), Family);
+        const QImage page = QImage(onDisk(out_.path(), content::topic(Family).backgroundPicture)).convertToFormat(QImage::Format_RGB32);
+        const auto& names = content::family::personNames();
+        struct Shown { int picture; int person; QStringList words; };
+        const Shown shown[] = {{0, 0, {names[0]}}, {1, 1, {names[1]}}, {2, 2, {names[2]}}, {3, 2, {names[2], QStringLiteral("sa femme")}}};
+        for (const Shown& s : shown) {
+            const auto c = r.layout.controls.find(QStringLiteral("Image1(%1)").arg(s.picture));
+            QVERIFY(c != r.layout.controls.end());
+            const QImage picture(onDisk(out_.path(), c->second.picture));
+            QVERIFY(!picture.isNull());
+            const QRect at = pixels(c->second.box);
+            QImage over = page.copy();
+            {
+                QPainter p(&over);
+                p.drawImage(at, picture);
+            }
+            for (const QString& word : s.words) {
+                const int h = familyHotspot(s.person, word);
+                QVERIFY2(h >= 0, qPrintable(word));
+                const QRect person = pixels(r.layout.hotspots.at(h).box);
+                QVERIFY2(at.contains(person.center()), qPrintable(QStringLiteral("Image1(%1) is not over %2").arg(s.picture).arg(word)));
+                const QRgb ground = page.pixel(person.topLeft() + QPoint(1, 1));
+                // The person's inside: pixels two or more from the ground round them. Edges, and
+                // the narrow gap between the legs, blend with whatever lies behind them, hence
+                // "most" of the inside rather than all of it.
+                const auto inside = [&](int x, int y) {
+                    for (int dy = -2; dy <= 2; ++dy)
+                        for (int dx = -2; dx <= 2; ++dx)
+                            if (page.pixel(x + dx, y + dy) == ground) return false;
+                    return true;
+                };
+                int body = 0, kept = 0, groundPixels = 0, marked = 0;
+                for (int y = person.top() + 2; y < person.bottom() - 1; ++y)
+                    for (int x = person.left() + 2; x < person.right() - 1; ++x) {
+                        if (page.pixel(x, y) == ground) {
+                            ++groundPixels;
+                            marked += over.pixel(x, y) != ground;
+                        } else if (inside(x, y)) {
+                            ++body;
+                            kept += over.pixel(x, y) == page.pixel(x, y);
+                        }
+                    }
+                QVERIFY2(body > 0 && kept >= body * 0.85,
+                         qPrintable(QStringLiteral("Image1(%1) hides or fades %2: %3 of %4 pixels kept").arg(s.picture).arg(word).arg(kept).arg(body)));
+                QVERIFY2(marked >= groundPixels / 2,
+                         qPrintable(QStringLiteral("Image1(%1) does not mark %2").arg(s.picture).arg(word)));
+            }
+        }
+    }
+
+    // Each Family group frame holds the people its plural names, seen through the first person
+    // for whom it is a word, and nobody else.
+    void familyGroupFramesHoldThePeopleTheyName() {
+        using content::topic_id::Family;
+        QFile file(onDisk(out_.path(), layout::fileName(Family)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const layout::ReadResult r = layout::read(file.readAll(), Family);
+        const std::map<QString, QStringList> members = {
+            {QStringLiteral("ses parents"), {QStringLiteral("son père"), QStringLiteral("sa mère")}},
+            {QStringLiteral("ses grands-parents"), {QStringLiteral("son grand-père"), QStringLiteral("sa grand-mère")}},
+            {QStringLiteral("ses enfants"), {QStringLiteral("son fils"), QStringLiteral("sa fille")}},
+            {QStringLiteral("ses petits-enfants"), {QStringLiteral("son petit-fils"), QStringLiteral("sa petite-fille")}},
+        };
+        const int stride = content::topic(Family).clickRules.personStride;
+        int groups = 0;
+        for (int group = 0; group < stride; ++group) {
+            int person = 0;
+            std::optional<QString> plural;
+            for (; person < content::family::PersonCount; ++person) {
+                plural = content::word(Family, content::familyItem(group, person));
+                if (plural && !plural->isEmpty()) break;
+            }
+            if (!plural || !members.count(*plural)) continue;
+            ++groups;
+            const QRect frame = pixels(r.layout.frames.at(group));
+            for (int h = 0; h < stride; ++h) {
+                const std::optional<QString> w = content::word(Family, content::familyItem(h, person));
+                if (!w || w->startsWith(QStringLiteral("ses ")) || !r.layout.hotspots.count(h)) continue;
+                const bool named = members.at(*plural).contains(*w);
+                const QRect someone = pixels(r.layout.frames.at(h));
+                QVERIFY2(named ? frame.contains(someone.adjusted(5, 5, -5, -5)) : !frame.contains(someone.center()),
+                         qPrintable(QStringLiteral("group %1 (%2) %3 %4").arg(group).arg(*plural, named ? QStringLiteral("leaves out") : QStringLiteral("holds"), *w)));
+            }
+        }
+        QCOMPARE(groups, 4);
     }
 
     // Beside every picture its double-size file: listed in the manifest, exactly twice the size,
@@ -326,6 +432,35 @@ private slots:
         const Run run = build(out.path(), source.path());
         QVERIFY(run.exitCode != 0);
         QVERIFY2(run.errors.contains(scene + QStringLiteral(".json")) && run.errors.contains(expected), qPrintable(run.errors));
+    }
+
+    // A thing put in a person's hand is an icon like any other: a missing one stops the build
+    // naming the file and the item, instead of leaving the hand empty.
+    void missingHeldThingFailsNamingFileAndItem() {
+        QFile real(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/scenes/Bathroom.json"));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QJsonObject scene = QJsonDocument::fromJson(real.readAll()).object();
+        QJsonArray objects = scene.value(QStringLiteral("objects")).toArray();
+        QJsonObject first = objects.at(0).toObject();
+        first.remove(QStringLiteral("icon"));
+        first.remove(QStringLiteral("area"));
+        first.insert(QStringLiteral("draw"), QJsonObject{{QStringLiteral("shape"), QStringLiteral("person")},
+                                                         {QStringLiteral("hold"), QJsonObject{{QStringLiteral("left"), QStringLiteral("fe:no-such-icon")}}}});
+        objects.replace(0, first);
+        scene.insert(QStringLiteral("objects"), objects);
+        QTemporaryDir source;
+        QDir().mkpath(source.path() + QStringLiteral("/tools/contentgen/scenes"));
+        QFile::link(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules"),
+                    source.path() + QStringLiteral("/tools/contentgen/node_modules"));
+        QFile written(source.path() + QStringLiteral("/tools/contentgen/scenes/Bathroom.json"));
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(QJsonDocument(scene).toJson());
+        written.close();
+        QTemporaryDir out;
+        const Run run = build(out.path(), source.path());
+        QVERIFY(run.exitCode != 0);
+        const QString expected = QStringLiteral("Bathroom.json: objects[0]: item %1: no icon \"no-such-icon\"").arg(first.value(QStringLiteral("item")).toInt());
+        QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
     }
 };
 

@@ -2,10 +2,13 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <cmath>
 
+#include "DrawBody.h"
 #include "DrawOps.h"
+#include "DrawPoses.h"
 #include "ShapeRegistry.h"
 #include "DrawShapes.h"
 
@@ -52,6 +55,12 @@ Arm arm(const Frame& f, const QJsonValue& how, int side) {
         const QPointF elbow = shoulder + QPointF(side * f.armW * 0.45, L * 0.5);
         a.path = {shoulder, elbow, QPointF(f.cx + side * f.bw * 0.14, handY)};
         a.inFront = true;
+        return a;
+    }
+    if (name == QLatin1String("side")) {
+        // Hanging straight down beside the body, clear of it.
+        const QPointF top(f.cx + side * (f.bw / 2 + f.armW * 0.5 - 2), f.bodyTop + f.armW * 0.5);
+        a.path = {top, top + QPointF(0, f.bodyH * 0.45), top + QPointF(0, f.bodyH * 0.9)};
         return a;
     }
     double angle = 8;
@@ -173,7 +182,8 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
     }
 }
 
-void drawHead(QPainter& p, Op op, const Frame& f) {
+void drawHead(DrawContext& ctx, Op op, const Frame& f) {
+    QPainter& p = ctx.painter;
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
     const QString style = str(op, "hairStyle", QStringLiteral("short"));
@@ -259,32 +269,27 @@ void drawHead(QPainter& p, Op op, const Frame& f) {
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(cx - head * 0.16, headBox.top() + head * 0.6, head * 0.32, head * 0.2), 200 * 16, 140 * 16);
     }
-    if (flag(op, "glasses")) {
-        p.setPen(QPen(QColor("#202020"), std::max(1.0, head * 0.05)));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(cx - head * 0.19, eyeY), head * 0.15, head * 0.13);
-        p.drawEllipse(QPointF(cx + head * 0.19, eyeY), head * 0.15, head * 0.13);
-        p.drawLine(QPointF(cx - head * 0.04, eyeY), QPointF(cx + head * 0.04, eyeY));
-    }
-    if (flag(op, "beard")) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(hair);
-        p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62), 180 * 16, 180 * 16);
-    }
-    if (flag(op, "moustache")) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(hair);
-        p.drawEllipse(QRectF(cx - head * 0.2, headBox.top() + head * 0.63, head * 0.4, head * 0.08));
-    }
 }
 
 }  // namespace
 
 namespace draw {
 
+// The poses a front or back view is built for; the others (walking, running, riding ...) and
+// every side view take the jointed figure.
+static bool frontPose(const QString& pose) {
+    static const QStringList poses = {QStringLiteral("stand"), QStringLiteral("sit"), QStringLiteral("sitSide"),
+                                      QStringLiteral("floor"), QStringLiteral("crossLegged"), QStringLiteral("lie")};
+    return poses.contains(pose);
+}
+
 void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
     const QString pose = str(op, "pose", QStringLiteral("stand"));
+    if (!frontPose(pose) || str(op, "view") == QLatin1String("side")) {
+        posed(ctx, op, b);
+        return;
+    }
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
     const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
     p.save();
@@ -324,22 +329,49 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.setPen(QPen(Outline, 1));
     p.setBrush(shirt);
     p.drawRoundedRect(QRectF(f.cx - f.bw / 2, f.bodyTop, f.bw, f.bodyH), f.bw * 0.2, f.bw * 0.2);
-    if (flag(op, "apron")) {
-        p.setBrush(colour(op, "apronColor", Qt::white));
-        p.drawRoundedRect(QRectF(f.cx - f.bw * 0.36, f.bodyTop + f.bodyH * 0.25, f.bw * 0.72, f.bodyH * 0.85), 3, 3);
-    }
-    drawHead(p, op, f);
+    body::Anchors at;
+    at.head = QRectF(f.cx - f.head / 2, f.top, f.head, f.head);
+    at.torso = QRectF(f.cx - f.bw / 2, f.bodyTop, f.bw, f.bodyH);
+    at.hands[0] = left.path.back();
+    at.hands[1] = right.path.back();
+    at.height = f.H;
+    at.handRadius = f.armW * 0.55;
+    at.back = str(op, "view") == QLatin1String("back");
+    body::dressBody(ctx, op, at);
+    drawHead(ctx, op, f);
+    if (!at.back) body::dressFace(ctx, op, at, colour(op, "hair", QColor("#6b3e1e")));
+    body::dressHead(ctx, op, at);
     if (left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
     if (right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);
+    body::holdThings(ctx, op, at, skin);
     p.restore();
 }
 
+// The older "figure" options, read as a person's: "bald" is a hair style; the arms hang beside
+// the body unless they are "up".
+void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
+    QJsonObject person = op;
+    if (flag(op, "bald")) person.insert(QStringLiteral("hairStyle"), QStringLiteral("bald"));
+    if (!op.contains(QStringLiteral("arms"))) person.insert(QStringLiteral("arms"), QStringLiteral("side"));
+    draw::person(ctx, person, box);
+}
+
 void registerPeopleShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("person"), person,
-          {"pose", "view", "facing", "headRight", "arms", "armLeft", "armRight", "finger", "look", "mouth", "skin", "hair",
-           "hairStyle", "shirt", "legs", "shoes", "skirt", "apron", "apronColor", "glasses", "beard", "moustache"},
-          QStringLiteral("a person standing on the box's bottom: \"pose\" stand, sit, sitSide, floor, crossLegged or lie; "
-                         "arms down, low, out, point, reach, up, hold, chest or an angle"));
+    // A person in a jointed pose or a side view is drawn by the pose drawing, so it takes its keys.
+    QStringList keys = {QStringLiteral("pose"),    QStringLiteral("view"),   QStringLiteral("facing"),
+                        QStringLiteral("headRight"), QStringLiteral("arms"), QStringLiteral("armLeft"),
+                        QStringLiteral("armRight"), QStringLiteral("finger"), QStringLiteral("look"),
+                        QStringLiteral("mouth"),   QStringLiteral("skin"),   QStringLiteral("hair"),
+                        QStringLiteral("hairStyle"), QStringLiteral("shirt"), QStringLiteral("legs"),
+                        QStringLiteral("shoes"),   QStringLiteral("skirt"),  QStringLiteral("flip"),
+                        QStringLiteral("rotate"),  QStringLiteral("torso"),  QStringLiteral("legPose"),
+                        QStringLiteral("clip"),    QStringLiteral("only")};
+    keys += body::optionKeys();
+    r.add(QStringLiteral("person"), person, keys,
+          QStringLiteral("a person standing on the box's bottom: \"pose\" stand, sit, sitSide, floor, crossLegged, "
+                         "lie or a jointed pose; arms by name or angle; clothes, hats and what the hands hold"));
+    r.add(QStringLiteral("figure"), figure, keys + QStringList{QStringLiteral("bald")},
+          QStringLiteral("a person under the older name (\"bald\": true)"));
 }
 
 }  // namespace draw

@@ -8,12 +8,10 @@
 struct DrawContext;
 
 namespace draw {
-// "person": stands on the bottom of its box, its height set by the box's height, for its "pose"
-// (stand, sit, sitSide, floor, crossLegged, lie; "headRight" turns a lying one); "view" back;
-// "armLeft"/"armRight" (or "arms") down, low, out, point, reach, up, hold, chest or an angle;
-// "finger" left or right (points with that hand); "look" left, right, up, down, upLeft ...;
-// "mouth" smile, laugh, open; "facing"; "hair", "hairStyle" (short, long, bun, pigtails, bald),
-// "skin", "shirt", "legs", "shoes", "skirt", "apron" ("apronColor"), "glasses", "beard",
-// "moustache".
+// "person": stands on the bottom of its box, its height set by the box's height. Walking,
+// running and the other jointed poses, and side views, are drawn by `posed`; clothes, hats and
+// what the hands hold by DrawBody.h.
 void person(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
+// "figure": the same person under its older name and options ("bald": true).
+void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 }  // namespace draw

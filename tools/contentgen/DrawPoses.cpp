@@ -1,4 +1,5 @@
 #include "DrawPoses.h"
+#include "DrawBody.h"
 #include "DrawOps.h"
 #include "ShapeRegistry.h"
 
@@ -214,6 +215,16 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     Painter d(qp, scale);
 
     const double armW = 0.058, legW = 0.075;
+    // Where clothes, hat and held things go: the screen-left hand first (the far hand of a side view).
+    body::Anchors at;
+    at.head = QRectF(j.head.x() - HeadR, j.head.y() - HeadR, 2 * HeadR, 2 * HeadR);
+    at.hands[0] = j.hands[1];
+    at.hands[1] = j.hands[0];
+    at.height = 1;
+    at.px = d.px;
+    at.handRadius = 0.03;
+    at.back = back;
+    at.side = side;
     auto arm = [&](int k, const QColor& c) {
         if (!drawArms) return;
         d.limb(j.shoulders[k], j.elbows[k], j.hands[k], armW, c);
@@ -239,6 +250,9 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
         d.p.setBrush(shirt);
         d.p.drawRoundedRect(QRectF(-w / 2, -len / 2 - 0.01, w, len), w * 0.3, w * 0.3);
+        body::Anchors torsoAt = at;
+        torsoAt.torso = QRectF(-w / 2, -len / 2 - 0.01, w, len);
+        body::dressBody(ctx, op, torsoAt);
         if (skirt) {
             const double a = side ? 0.07 : 0.1, b = side ? 0.12 : 0.16;
             d.p.setBrush(legs);
@@ -264,6 +278,7 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         }
         if (back) {
             d.blob(h, hair);
+            body::dressHead(ctx, op, at);
             return;
         }
         d.blob(h, skin);
@@ -290,6 +305,8 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
             d.p.setBrush(Qt::NoBrush);
             d.p.drawArc(QRectF(c.x() - r * 0.35, c.y() + r * 0.2, r * 0.7, r * 0.4), 200 * 16, 140 * 16);
         }
+        body::dressFace(ctx, op, at, hair);
+        body::dressHead(ctx, op, at);
     };
 
     if (side) {
@@ -307,13 +324,19 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         arm(1, shirt.darker(108));
         headShape();
     }
+    if (drawArms) body::holdThings(ctx, op, at, skin);
     qp.restore();
 }
 
 void registerPoseShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("pose"), posed,
-          {"pose", "view", "flip", "rotate", "torso", "arms", "legPose", "clip", "only", "skin", "hair", "hairStyle", "shirt",
-           "legs", "shoes", "skirt"},
+    QStringList keys = {QStringLiteral("pose"),  QStringLiteral("view"),   QStringLiteral("flip"),
+                        QStringLiteral("rotate"), QStringLiteral("torso"), QStringLiteral("arms"),
+                        QStringLiteral("legPose"), QStringLiteral("clip"), QStringLiteral("only"),
+                        QStringLiteral("skin"),  QStringLiteral("hair"),   QStringLiteral("hairStyle"),
+                        QStringLiteral("shirt"), QStringLiteral("legs"),   QStringLiteral("shoes"),
+                        QStringLiteral("skirt")};
+    keys += body::optionKeys();
+    r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "
                          "crawling, stepping, stretching, waving or carrying"));
 }

@@ -476,118 +476,6 @@ void shopfront(DrawContext& c, Op op, const QRectF& b) {
     door(c, doorOp, QRectF(win.right() + b.width() * 0.06, aw.bottom() + 6, b.width() * 0.26, b.bottom() - aw.bottom() - 6));
 }
 
-// A whole child or grown-up, drawn standing (or sitting, or lying) from simple shapes.
-void figure(DrawContext& c, Op op, const QRectF& b) {
-    QPainter& p = c.painter;
-    const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
-    const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
-    const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
-    const QColor legs = colour(op, "legs", QColor("#30466e"));
-    const bool longHair = str(op, "hairStyle") == QLatin1String("long");
-    const bool skirt = op.value(QStringLiteral("skirt")).toBool(false);
-    const QString pose = str(op, "pose", QStringLiteral("stand"));
-    p.save();
-    QRectF f = b;
-    if (pose == QLatin1String("lie")) {
-        // Drawn standing in a frame turned a quarter: the figure's height runs along the box.
-        p.translate(b.center());
-        p.rotate(-90);
-        f = QRectF(-b.height() / 2, -b.width() / 2, b.height(), b.width());
-    }
-    const double H = f.height(), W = f.width(), cx = f.center().x();
-    const double head = std::min(H * 0.17, W * 0.5);
-    const QRectF headBox(cx - head / 2, f.top(), head, head);
-    const double bodyTop = headBox.bottom() + H * 0.01;
-    const bool sit = pose == QLatin1String("sit");
-    const double bodyH = H * 0.36, legH = sit ? H * 0.2 : H * 0.43;
-    const double bw = std::min(W * 0.55, head * 1.25);
-    p.setPen(QPen(QColor(0, 0, 0, 90), 1));
-    // legs
-    p.setBrush(legs);
-    if (sit) {
-        p.drawRoundedRect(QRectF(cx - bw / 2, bodyTop + bodyH - 4, bw * 1.3, legH * 0.5), 3, 3);
-        p.drawRoundedRect(QRectF(cx - bw / 2 + bw * 1.0, bodyTop + bodyH - 4, bw * 0.3, legH), 3, 3);
-    } else if (skirt) {
-        p.setBrush(skin);
-        p.drawRect(QRectF(cx - bw * 0.35, bodyTop + bodyH, bw * 0.25, legH));
-        p.drawRect(QRectF(cx + bw * 0.1, bodyTop + bodyH, bw * 0.25, legH));
-        p.setBrush(legs);
-        p.drawPolygon(QPolygonF{QPointF(cx - bw * 0.5, bodyTop + bodyH - 2), QPointF(cx + bw * 0.5, bodyTop + bodyH - 2),
-                                QPointF(cx + bw * 0.7, bodyTop + bodyH + legH * 0.45), QPointF(cx - bw * 0.7, bodyTop + bodyH + legH * 0.45)});
-    } else {
-        p.drawRoundedRect(QRectF(cx - bw * 0.48, bodyTop + bodyH - 4, bw * 0.44, legH + 4), 3, 3);
-        p.drawRoundedRect(QRectF(cx + bw * 0.04, bodyTop + bodyH - 4, bw * 0.44, legH + 4), 3, 3);
-    }
-    // shoes
-    p.setBrush(colour(op, "shoes", QColor("#3a2a20")));
-    if (!sit) {
-        const double sy = bodyTop + bodyH + legH - 2;
-        p.drawEllipse(QRectF(cx - bw * 0.62, sy, bw * 0.55, H * 0.05));
-        p.drawEllipse(QRectF(cx + bw * 0.07, sy, bw * 0.55, H * 0.05));
-    }
-    // arms
-    const bool armsUp = str(op, "arms") == QLatin1String("up");
-    p.setBrush(shirt.darker(110));
-    const double armW = bw * 0.24;
-    if (armsUp) {
-        p.drawRoundedRect(QRectF(cx - bw / 2 - armW, bodyTop - H * 0.18, armW, bodyH * 0.9), 4, 4);
-        p.drawRoundedRect(QRectF(cx + bw / 2, bodyTop - H * 0.18, armW, bodyH * 0.9), 4, 4);
-    } else {
-        p.drawRoundedRect(QRectF(cx - bw / 2 - armW + 2, bodyTop + 2, armW, bodyH * 0.95), 4, 4);
-        p.drawRoundedRect(QRectF(cx + bw / 2 - 2, bodyTop + 2, armW, bodyH * 0.95), 4, 4);
-    }
-    p.setBrush(skin);
-    if (armsUp) {
-        p.drawEllipse(QRectF(cx - bw / 2 - armW, bodyTop - H * 0.22, armW, armW));
-        p.drawEllipse(QRectF(cx + bw / 2, bodyTop - H * 0.22, armW, armW));
-    } else {
-        p.drawEllipse(QRectF(cx - bw / 2 - armW + 2, bodyTop + bodyH * 0.92, armW, armW));
-        p.drawEllipse(QRectF(cx + bw / 2 - 2, bodyTop + bodyH * 0.92, armW, armW));
-    }
-    // body
-    p.setBrush(shirt);
-    p.drawRoundedRect(QRectF(cx - bw / 2, bodyTop, bw, bodyH), bw * 0.2, bw * 0.2);
-    // neck and head
-    p.setBrush(skin);
-    if (longHair) {
-        p.setBrush(hair);
-        p.drawRoundedRect(QRectF(headBox.left() - head * 0.1, headBox.top() + head * 0.1, head * 1.2, head * 1.15), head * 0.3, head * 0.3);
-        p.setBrush(skin);
-    }
-    p.drawEllipse(headBox);
-    p.setBrush(hair);
-    p.drawChord(headBox.adjusted(-1, -2, 1, head * 0.1), 0, 180 * 16);
-    if (op.value(QStringLiteral("bald")).toBool(false)) {
-        p.setBrush(skin);
-        p.drawChord(headBox.adjusted(0, -1, 0, 0), 20 * 16, 140 * 16);
-    }
-    // face
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor("#2a2a2a"));
-    const double e = std::max(1.5, head * 0.07);
-    p.drawEllipse(QPointF(cx - head * 0.18, headBox.top() + head * 0.55), e, e);
-    p.drawEllipse(QPointF(cx + head * 0.18, headBox.top() + head * 0.55), e, e);
-    p.setPen(QPen(QColor("#a04040"), std::max(1.0, head * 0.05), Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(cx - head * 0.18, headBox.top() + head * 0.58, head * 0.36, head * 0.22), 200 * 16, 140 * 16);
-    if (op.value(QStringLiteral("glasses")).toBool(false)) {
-        p.setPen(QPen(QColor("#202020"), std::max(1.0, head * 0.05)));
-        p.drawEllipse(QPointF(cx - head * 0.18, headBox.top() + head * 0.55), head * 0.14, head * 0.12);
-        p.drawEllipse(QPointF(cx + head * 0.18, headBox.top() + head * 0.55), head * 0.14, head * 0.12);
-    }
-    if (op.value(QStringLiteral("beard")).toBool(false)) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(hair);
-        p.drawChord(QRectF(headBox.left() + head * 0.1, headBox.top() + head * 0.45, head * 0.8, head * 0.6), 180 * 16, 180 * 16);
-    }
-    if (op.value(QStringLiteral("moustache")).toBool(false)) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(hair);
-        p.drawEllipse(QRectF(cx - head * 0.22, headBox.top() + head * 0.66, head * 0.44, head * 0.09));
-    }
-    p.restore();
-}
-
 // A weather panel: a sky of the weather's colour with its icons.
 void weather(DrawContext& c, Op op, const QRectF& b) {
     QPainter& p = c.painter;
@@ -672,9 +560,6 @@ void registerBasicShapes(ShapeRegistry& r) {
                          "pyramid, cylinder, cone, sphere"));
     r.add(QStringLiteral("calendar"), calendar, {TEXT_KEYS, "band", "header"}, QStringLiteral("a calendar page"));
     r.add(QStringLiteral("shopfront"), shopfront, {"fill", "awning", "goods"}, QStringLiteral("a shop front with an awning and \"goods\" (icons)"));
-    r.add(QStringLiteral("figure"), figure,
-          {"skin", "hair", "shirt", "legs", "shoes", "hairStyle", "skirt", "pose", "arms", "bald", "glasses", "beard", "moustache"},
-          QStringLiteral("a simple child or grown-up standing, sitting or lying"));
     r.add(QStringLiteral("weather"), weather, {"top", "bottom", "icons"}, QStringLiteral("a sky panel with weather icons"));
     r.add(QStringLiteral("flag"), flag, {"code"}, QStringLiteral("a country's flag by its two-letter \"code\""));
     r.add(QStringLiteral("map"), map, {"sea", "colors", "line", "lineWidth"},

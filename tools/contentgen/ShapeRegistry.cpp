@@ -7,14 +7,19 @@ namespace draw {
 
 void ShapeRegistry::add(const QString& name, DrawFunction draw, std::initializer_list<const char*> keys,
                         const QString& summary) {
+    QStringList list;
+    for (const char* k : keys) list << QLatin1String(k);
+    add(name, std::move(draw), std::move(list), summary);
+}
+
+void ShapeRegistry::add(const QString& name, DrawFunction draw, QStringList keys, const QString& summary) {
     if (shapes_.count(name)) {
         std::fprintf(stderr, "contentgen: the drawing \"%s\" is registered twice\n", qPrintable(name));
         std::abort();
     }
-    ShapeInfo info{std::move(draw), {}, summary};
-    for (const char* k : keys) info.keys << QLatin1String(k);
-    info.keys.sort();
-    shapes_.emplace(name, std::move(info));
+    keys.removeDuplicates();
+    keys.sort();
+    shapes_.emplace(name, ShapeInfo{std::move(draw), std::move(keys), summary});
 }
 
 const ShapeInfo* ShapeRegistry::find(const QString& name) const {

@@ -28,6 +28,7 @@ class ShapeRegistry {
 public:
     // Adds a drawing; a name registered twice is a programming fault and aborts.
     void add(const QString& name, DrawFunction draw, std::initializer_list<const char*> keys, const QString& summary);
+    void add(const QString& name, DrawFunction draw, QStringList keys, const QString& summary);
     const ShapeInfo* find(const QString& name) const;
     const std::map<QString, ShapeInfo>& all() const { return shapes_; }
     // "shape", "box", "at", "opacity": what every drawing takes.

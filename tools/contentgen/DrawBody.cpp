@@ -1,0 +1,376 @@
+#include "DrawBody.h"
+
+#include <QJsonArray>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "DrawOps.h"
+#include "DrawShapes.h"
+#include "IconLibrary.h"
+#include "SceneFile.h"
+
+namespace body {
+
+QStringList optionKeys() {
+    return {QStringLiteral("hat"),     QStringLiteral("hatColor"), QStringLiteral("apron"),  QStringLiteral("apronColor"),
+            QStringLiteral("coat"),    QStringLiteral("coatLength"), QStringLiteral("tie"),  QStringLiteral("scarf"),
+            QStringLiteral("belt"),    QStringLiteral("buttons"),  QStringLiteral("badge"),  QStringLiteral("stripes"),
+            QStringLiteral("collar"),  QStringLiteral("cross"),    QStringLiteral("stethoscope"), QStringLiteral("mask"),
+            QStringLiteral("glasses"), QStringLiteral("beard"),    QStringLiteral("moustache"), QStringLiteral("hold")};
+}
+
+
+namespace {
+
+using drawop::colour;
+using drawop::flag;
+using drawop::num;
+using drawop::str;
+
+QPen line(const Anchors& a, double width = 1) { return QPen(QColor(0, 0, 0, 110), width * a.px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// A rectangle by fractions of another.
+QRectF part(const QRectF& r, double fx, double fy, double fw, double fh) {
+    return {r.left() + fx * r.width(), r.top() + fy * r.height(), fw * r.width(), fh * r.height()};
+}
+
+void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // The side a peak or a lamp sticks out on: forward in a side view, else straight on.
+    const double front = a.side ? 1 : 0;
+    p.setPen(line(a));
+    p.setBrush(c);
+    if (hat == QLatin1String("toque")) {
+        // A cook's tall white hat: a band and a puffed crown.
+        p.drawRoundedRect(QRectF(h.left() + d * 0.02, h.top() - d * 0.75, d * 0.96, d * 0.85), d * 0.35, d * 0.35);
+        p.drawEllipse(QRectF(h.left() - d * 0.08, h.top() - d * 0.95, d * 0.6, d * 0.55));
+        p.drawEllipse(QRectF(h.left() + d * 0.45, h.top() - d * 0.95, d * 0.6, d * 0.55));
+        p.drawRect(QRectF(h.left() + d * 0.05, h.top() - d * 0.05, d * 0.9, d * 0.28));
+    } else if (hat == QLatin1String("cap") || hat == QLatin1String("police") || hat == QLatin1String("pilot") ||
+               hat == QLatin1String("sailor")) {
+        // A peaked cap: a flat crown over a band, the peak in front.
+        const bool flatTop = hat != QLatin1String("cap");
+        const QRectF crown(h.left() - d * (flatTop ? 0.1 : 0.02), h.top() - d * (flatTop ? 0.22 : 0.08), d * (flatTop ? 1.2 : 1.04),
+                           d * (flatTop ? 0.38 : 0.5));
+        if (flatTop)
+            p.drawRoundedRect(crown, d * 0.12, d * 0.12);
+        else
+            p.drawChord(crown.adjusted(0, 0, 0, crown.height()), 0, 180 * 16);
+        p.setBrush(hat == QLatin1String("sailor") ? QColor("#1a2a50") : c.darker(125));
+        const QRectF band(h.left() + d * 0.02, h.top() + d * 0.12, d * 0.96, d * 0.14);
+        p.drawRect(band);
+        if (hat != QLatin1String("sailor")) {
+            p.setBrush(c.lightness() > 200 ? c.darker(140) : QColor("#202020"));
+            if (a.side)
+                p.drawChord(QRectF(h.center().x(), band.bottom() - d * 0.1, d * 0.75, d * 0.2), 0, 180 * 16);
+            else
+                p.drawChord(QRectF(h.left() + d * 0.1, band.bottom() - d * 0.08, d * 0.8, d * 0.18), 180 * 16, 180 * 16);
+        }
+        if (hat == QLatin1String("police") || hat == QLatin1String("pilot")) {
+            p.setBrush(QColor("#f0c020"));
+            p.drawEllipse(QPointF(h.center().x() + front * d * 0.3, band.top() - d * 0.05), d * 0.09, d * 0.08);
+        }
+    } else if (hat == QLatin1String("hardhat") || hat == QLatin1String("miner") || hat == QLatin1String("fire") ||
+               hat == QLatin1String("army")) {
+        // A helmet: a dome over the head and a brim; the miner's carries a lamp, the firefighter's
+        // a crest and a long neck guard.
+        const QRectF dome(h.left() - d * 0.06, h.top() - d * 0.2, d * 1.12, d * 0.95);
+        p.drawChord(dome, 0, 180 * 16);
+        const double brimY = dome.center().y();
+        p.drawRoundedRect(QRectF(h.left() - d * 0.18, brimY - d * 0.06, d * 1.36, d * 0.12), d * 0.05, d * 0.05);
+        if (hat == QLatin1String("fire")) {
+            p.drawPolygon(QPolygonF{QPointF(h.center().x() - d * 0.1, dome.top() + d * 0.02), QPointF(h.center().x() + d * 0.1, dome.top() + d * 0.02),
+                                    QPointF(h.center().x() + d * 0.05, brimY), QPointF(h.center().x() - d * 0.05, brimY)});
+        }
+        if (hat == QLatin1String("miner")) {
+            const QPointF lamp(h.center().x() + front * d * 0.35, dome.top() + d * 0.2);
+            p.setBrush(QColor("#606060"));
+            p.drawRoundedRect(QRectF(lamp.x() - d * 0.17, lamp.y() - d * 0.12, d * 0.34, d * 0.24), d * 0.05, d * 0.05);
+            p.setBrush(QColor("#fff6a0"));
+            p.drawEllipse(lamp, d * 0.1, d * 0.09);
+            // The lamp's beam.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 246, 160, 110));
+            if (a.side)
+                p.drawPolygon(QPolygonF{lamp, lamp + QPointF(d * 1.6, -d * 0.5), lamp + QPointF(d * 1.6, d * 0.6)});
+            else
+                p.drawPolygon(QPolygonF{lamp + QPointF(-d * 0.08, -d * 0.05), lamp + QPointF(-d * 0.45, -d * 0.75),
+                                        lamp + QPointF(d * 0.45, -d * 0.75), lamp + QPointF(d * 0.08, -d * 0.05)});
+        }
+    } else if (hat == QLatin1String("beret")) {
+        p.drawEllipse(QRectF(h.left() - d * 0.12, h.top() - d * 0.14, d * 1.2, d * 0.4));
+        p.drawEllipse(QPointF(h.center().x(), h.top() - d * 0.14), d * 0.05, d * 0.05);
+    } else if (hat == QLatin1String("nurse")) {
+        p.drawRoundedRect(QRectF(h.left() + d * 0.12, h.top() - d * 0.16, d * 0.76, d * 0.3), d * 0.06, d * 0.06);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor("#d02020"));
+        const QPointF c0(h.center().x(), h.top() - d * 0.01);
+        p.drawRect(QRectF(c0.x() - d * 0.04, c0.y() - d * 0.1, d * 0.08, d * 0.2));
+        p.drawRect(QRectF(c0.x() - d * 0.1, c0.y() - d * 0.04, d * 0.2, d * 0.08));
+    } else if (hat == QLatin1String("pillbox")) {
+        p.drawRoundedRect(QRectF(h.center().x() - d * 0.05, h.top() - d * 0.12, d * 0.55, d * 0.24), d * 0.06, d * 0.06);
+    } else if (hat == QLatin1String("surgical")) {
+        p.drawChord(QRectF(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 0.9), 0, 180 * 16);
+    } else if (hat == QLatin1String("space")) {
+        // A glass bubble round the whole head, on a collar ring.
+        p.setBrush(QColor(200, 230, 255, 90));
+        p.setPen(QPen(Qt::white, std::max(1.5 * a.px, d * 0.08)));
+        p.drawEllipse(h.center(), d * 0.78, d * 0.78);
+        p.setPen(line(a));
+        p.setBrush(QColor("#b0b8c8"));
+        p.drawRoundedRect(QRectF(h.left() - d * 0.2, h.bottom() + d * 0.05, d * 1.4, d * 0.22), d * 0.08, d * 0.08);
+        p.setPen(QPen(Qt::white, std::max(1.0 * a.px, d * 0.06), Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(h.left() - d * 0.1, h.top() - d * 0.1, d * 0.9, d * 0.9), 100 * 16, 50 * 16);
+    } else if (hat == QLatin1String("fedora")) {
+        p.drawEllipse(QRectF(h.left() - d * 0.3, h.top() + d * 0.02, d * 1.6, d * 0.24));
+        p.drawRoundedRect(QRectF(h.left() + d * 0.08, h.top() - d * 0.38, d * 0.84, d * 0.5), d * 0.18, d * 0.18);
+        p.setBrush(QColor("#202020"));
+        p.drawRect(QRectF(h.left() + d * 0.08, h.top() - d * 0.02, d * 0.84, d * 0.1));
+    } else if (hat == QLatin1String("rain")) {
+        // A sou'wester: a round crown and a brim that runs down over the neck.
+        p.drawChord(QRectF(h.left() - d * 0.02, h.top() - d * 0.2, d * 1.04, d * 0.9), 0, 180 * 16);
+        p.drawPolygon(QPolygonF{QPointF(h.left() - d * 0.2, h.top() + d * 0.22), QPointF(h.right() + d * 0.2, h.top() + d * 0.22),
+                                QPointF(h.right() + d * 0.28, h.top() + d * 0.42), QPointF(h.left() - d * 0.28, h.top() + d * 0.42)});
+    } else if (hat == QLatin1String("welder")) {
+        // A welding shield over the face with its dark window.
+        p.drawRoundedRect(QRectF(h.left() - d * 0.08, h.top() - d * 0.05, d * 1.16, d * 1.05), d * 0.25, d * 0.25);
+        p.setBrush(QColor("#203040"));
+        p.drawRoundedRect(QRectF(h.left() + d * 0.15, h.top() + d * 0.38, d * 0.7, d * 0.2), d * 0.04, d * 0.04);
+    } else if (hat == QLatin1String("straw")) {
+        p.drawEllipse(QRectF(h.left() - d * 0.4, h.top() + d * 0.05, d * 1.8, d * 0.25));
+        p.drawChord(QRectF(h.left() + d * 0.05, h.top() - d * 0.3, d * 0.9, d * 0.8), 0, 180 * 16);
+        p.setBrush(QColor("#c04030"));
+        p.drawRect(QRectF(h.left() + d * 0.06, h.top() + d * 0.02, d * 0.88, d * 0.08));
+    }
+}
+
+QColor hatColour(const QString& hat) {
+    if (hat == QLatin1String("toque") || hat == QLatin1String("nurse") || hat == QLatin1String("sailor")) return Qt::white;
+    if (hat == QLatin1String("police") || hat == QLatin1String("pilot")) return QColor("#1d2f5c");
+    if (hat == QLatin1String("hardhat")) return QColor("#f4c020");
+    if (hat == QLatin1String("miner")) return QColor("#e8b820");
+    if (hat == QLatin1String("fire")) return QColor("#d02828");
+    if (hat == QLatin1String("army")) return QColor("#556b2f");
+    if (hat == QLatin1String("surgical")) return QColor("#6cb8a8");
+    if (hat == QLatin1String("straw")) return QColor("#e8c870");
+    if (hat == QLatin1String("pillbox")) return QColor("#1d3f8c");
+    if (hat == QLatin1String("space")) return Qt::white;
+    if (hat == QLatin1String("fedora")) return QColor("#8a6a48");
+    if (hat == QLatin1String("rain")) return QColor("#f4c820");
+    if (hat == QLatin1String("welder")) return QColor("#505860");
+    return QColor("#404040");
+}
+
+// One thing in a hand: its box is a square the given part of the person's height, placed so that
+// its grip point lies on the hand.
+void holdOne(DrawContext& ctx, const QJsonValue& what, const QPointF& hand, const Anchors& a, const QColor& skin, int side) {
+    QJsonObject o = what.isString() ? QJsonObject{{QStringLiteral("icon"), what.toString()}} : what.toObject();
+    if (o.isEmpty()) return;
+    QPainter& p = ctx.painter;
+    const double size = num(o, "size", 0.3) * a.height;
+    const QJsonArray grip = o.value(QStringLiteral("grip")).toArray();
+    const double gx = grip.size() == 2 ? grip[0].toDouble() : 0.5, gy = grip.size() == 2 ? grip[1].toDouble() : 0.6;
+    const double aspect = num(o, "aspect", 1);
+    const QRectF box(-gx * size * aspect, -gy * size, size * aspect, size);
+    const QString name = str(o, "icon");
+    QString why;
+    if (!o.contains(QStringLiteral("shape")) && !ctx.icons.has(name, &why)) throw SceneError(why);
+    p.save();
+    p.translate(hand);
+    p.rotate(num(o, "angle", 0) * (side < 0 ? -1 : 1));
+    if (o.contains(QStringLiteral("shape"))) {
+        o.remove(QStringLiteral("box"));
+        o.remove(QStringLiteral("at"));
+        try {
+            draw::shape(ctx, o, box);
+        } catch (...) {
+            p.restore();
+            throw;
+        }
+    } else {
+        ctx.icons.draw(p, box, name, colour(o, "color", QColor("#505050")), flag(o, "flip") != (side < 0 && flag(o, "mirror")));
+    }
+    p.restore();
+    if (o.value(QStringLiteral("grasp")).toBool(true)) {
+        // The fingers closed round the grip.
+        p.setPen(line(a));
+        p.setBrush(skin);
+        p.drawEllipse(hand, a.handRadius, a.handRadius);
+    }
+}
+
+}  // namespace
+
+void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
+    QPainter& p = ctx.painter;
+    const QRectF t = a.torso;
+    const double w = t.width();
+    p.save();
+    p.setPen(line(a));
+    if (op.contains(QStringLiteral("coat")) && !a.back) {
+        // An open coat: two fronts over the shirt, down past the hips.
+        const QColor c = colour(op, "coat", Qt::white);
+        const double length = t.height() * num(op, "coatLength", 1.35);
+        p.setBrush(c);
+        if (a.side) {
+            p.drawRoundedRect(QRectF(t.left() - w * 0.04, t.top(), w * 1.08, length), w * 0.2, w * 0.2);
+        } else {
+            p.drawRoundedRect(QRectF(t.left() - w * 0.04, t.top(), w * 0.42, length), w * 0.12, w * 0.12);
+            p.drawRoundedRect(QRectF(t.right() - w * 0.38, t.top(), w * 0.42, length), w * 0.12, w * 0.12);
+            p.setBrush(c.darker(108));
+            p.drawPolygon(QPolygonF{QPointF(t.left() + w * 0.2, t.top()), QPointF(t.center().x() - w * 0.05, t.top() + t.height() * 0.4),
+                                    QPointF(t.left() + w * 0.3, t.top() + t.height() * 0.35)});
+            p.drawPolygon(QPolygonF{QPointF(t.right() - w * 0.2, t.top()), QPointF(t.center().x() + w * 0.05, t.top() + t.height() * 0.4),
+                                    QPointF(t.right() - w * 0.3, t.top() + t.height() * 0.35)});
+        }
+    }
+    if (drawop::flag(op, "apron") && !a.back) {
+        p.setBrush(colour(op, "apronColor", Qt::white));
+        const QRectF bib = part(t, a.side ? 0.45 : 0.14, 0.22, a.side ? 0.6 : 0.72, 1.05);
+        p.drawRoundedRect(bib, w * 0.08, w * 0.08);
+        p.setPen(QPen(colour(op, "apronColor", Qt::white).darker(130), 1.5 * a.px));
+        p.drawLine(QPointF(bib.left() + w * 0.05, bib.top()), QPointF(t.center().x() - w * 0.2, t.top()));
+        p.drawLine(QPointF(bib.right() - w * 0.05, bib.top()), QPointF(t.center().x() + w * 0.2, t.top()));
+        p.setPen(line(a));
+    }
+    if (op.contains(QStringLiteral("stripes"))) {
+        // Bands of reflective tape round the body.
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour(op, "stripes", QColor("#e0e0e0")));
+        p.drawRect(part(t, 0, 0.5, 1, 0.1));
+        p.drawRect(part(t, 0, 0.72, 1, 0.1));
+        p.setPen(line(a));
+    }
+    if (op.contains(QStringLiteral("belt"))) {
+        p.setBrush(colour(op, "belt", QColor("#3a2a20")));
+        p.drawRect(part(t, -0.02, 0.82, 1.04, 0.09));
+    }
+    if (!a.back && !a.side) {
+        const QString collar = str(op, "collar");
+        if (collar == QLatin1String("white") || op.contains(QStringLiteral("tie"))) {
+            p.setBrush(Qt::white);
+            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.22, t.top()), QPointF(t.center().x(), t.top() + t.height() * 0.18),
+                                    QPointF(t.center().x() + w * 0.22, t.top())});
+        }
+        if (collar == QLatin1String("priest")) {
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(t.center().x() - w * 0.09, t.top() + t.height() * 0.01, w * 0.18, t.height() * 0.08));
+        }
+        if (collar == QLatin1String("sailor")) {
+            p.setBrush(QColor("#1a3a80"));
+            p.drawPolygon(QPolygonF{QPointF(t.left() + w * 0.05, t.top()), QPointF(t.right() - w * 0.05, t.top()),
+                                    QPointF(t.right() - w * 0.1, t.top() + t.height() * 0.22), QPointF(t.center().x(), t.top() + t.height() * 0.42),
+                                    QPointF(t.left() + w * 0.1, t.top() + t.height() * 0.22)});
+            p.setBrush(Qt::white);
+            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.2, t.top()), QPointF(t.center().x(), t.top() + t.height() * 0.3),
+                                    QPointF(t.center().x() + w * 0.2, t.top())});
+        }
+        if (op.contains(QStringLiteral("tie"))) {
+            p.setBrush(colour(op, "tie", QColor("#c03030")));
+            const double x = t.center().x(), y = t.top() + t.height() * 0.08;
+            p.drawPolygon(QPolygonF{QPointF(x - w * 0.06, y), QPointF(x + w * 0.06, y), QPointF(x + w * 0.09, y + t.height() * 0.5),
+                                    QPointF(x, y + t.height() * 0.6), QPointF(x - w * 0.09, y + t.height() * 0.5)});
+        }
+        if (op.contains(QStringLiteral("scarf"))) {
+            p.setBrush(colour(op, "scarf", QColor("#d03030")));
+            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.25, t.top()), QPointF(t.center().x() + w * 0.25, t.top()),
+                                    QPointF(t.center().x() + w * 0.05, t.top() + t.height() * 0.16), QPointF(t.center().x() + w * 0.2, t.top() + t.height() * 0.35),
+                                    QPointF(t.center().x() - w * 0.02, t.top() + t.height() * 0.2)});
+        }
+        if (op.contains(QStringLiteral("buttons"))) {
+            p.setBrush(colour(op, "buttons", QColor("#f0c020")));
+            for (int i = 0; i < 4; ++i)
+                for (double x : {-0.16, 0.16})
+                    p.drawEllipse(QPointF(t.center().x() + w * x, t.top() + t.height() * (0.25 + 0.17 * i)), w * 0.05, w * 0.05);
+        }
+        if (op.contains(QStringLiteral("badge"))) {
+            p.setBrush(colour(op, "badge", QColor("#f0c020")));
+            p.drawEllipse(QPointF(t.left() + w * 0.28, t.top() + t.height() * 0.3), w * 0.09, w * 0.09);
+        }
+        if (flag(op, "cross")) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor("#d02020"));
+            const QPointF c(t.right() - w * 0.28, t.top() + t.height() * 0.3);
+            p.drawRect(QRectF(c.x() - w * 0.04, c.y() - w * 0.11, w * 0.08, w * 0.22));
+            p.drawRect(QRectF(c.x() - w * 0.11, c.y() - w * 0.04, w * 0.22, w * 0.08));
+            p.setPen(line(a));
+        }
+        if (flag(op, "stethoscope")) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor("#303030"), std::max(1.5 * a.px, w * 0.05), Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(t.center().x() - w * 0.3, t.top() - t.height() * 0.12, w * 0.6, t.height() * 0.55), 200 * 16, 140 * 16);
+            p.setBrush(QColor("#a0a0a0"));
+            p.drawEllipse(QPointF(t.center().x() + w * 0.22, t.top() + t.height() * 0.45), w * 0.07, w * 0.07);
+        }
+    }
+    p.restore();
+}
+
+void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& hair) {
+    QPainter& p = ctx.painter;
+    const QRectF headBox = a.head;
+    const double head = headBox.width(), cx = headBox.center().x();
+    const double eyeY = headBox.top() + head * 0.55;
+    p.save();
+    if (flag(op, "glasses")) {
+        p.setPen(QPen(QColor("#202020"), std::max(a.px, head * 0.05)));
+        p.setBrush(Qt::NoBrush);
+        if (a.side) {
+            p.drawEllipse(QPointF(headBox.left() + head * 0.72, headBox.top() + head * 0.52), head * 0.12, head * 0.13);
+            p.drawLine(QPointF(headBox.left() + head * 0.6, headBox.top() + head * 0.5), QPointF(headBox.left() + head * 0.3, headBox.top() + head * 0.48));
+        } else {
+            p.drawEllipse(QPointF(cx - head * 0.19, eyeY), head * 0.15, head * 0.13);
+            p.drawEllipse(QPointF(cx + head * 0.19, eyeY), head * 0.15, head * 0.13);
+            p.drawLine(QPointF(cx - head * 0.04, eyeY), QPointF(cx + head * 0.04, eyeY));
+        }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair);
+    if (flag(op, "beard")) {
+        if (a.side)
+            p.drawChord(QRectF(headBox.left() + head * 0.3, headBox.top() + head * 0.42, head * 0.72, head * 0.62), 180 * 16, 180 * 16);
+        else
+            p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62), 180 * 16, 180 * 16);
+    }
+    if (flag(op, "moustache")) {
+        if (a.side)
+            p.drawEllipse(QRectF(headBox.left() + head * 0.7, headBox.top() + head * 0.66, head * 0.28, head * 0.08));
+        else
+            p.drawEllipse(QRectF(cx - head * 0.2, headBox.top() + head * 0.63, head * 0.4, head * 0.08));
+    }
+    p.restore();
+}
+
+void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
+    QPainter& p = ctx.painter;
+    p.save();
+    if (flag(op, "mask") && !a.back) {
+        const QRectF h = a.head;
+        p.setPen(line(a));
+        p.setBrush(QColor("#bfe6de"));
+        p.drawRoundedRect(QRectF(h.left() + h.width() * (a.side ? 0.45 : 0.15), h.top() + h.height() * 0.58, h.width() * 0.7,
+                                 h.height() * 0.32), h.width() * 0.1, h.width() * 0.1);
+    }
+    const QString hat = str(op, "hat");
+    if (!hat.isEmpty()) hatShape(p, hat, colour(op, "hatColor", hatColour(hat)), a);
+    p.restore();
+}
+
+void holdThings(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& skin) {
+    const QJsonValue hold = op.value(QStringLiteral("hold"));
+    if (hold.isUndefined() || hold.isNull()) return;
+    // The right hand is the screen-right hand of a front view: the person's own left.
+    if (hold.isString() || hold.toObject().contains(QStringLiteral("icon")) || hold.toObject().contains(QStringLiteral("shape"))) {
+        holdOne(ctx, hold, a.hands[1], a, skin, 1);
+        return;
+    }
+    const QJsonObject both = hold.toObject();
+    holdOne(ctx, both.value(QStringLiteral("left")), a.hands[0], a, skin, -1);
+    holdOne(ctx, both.value(QStringLiteral("right")), a.hands[1], a, skin, 1);
+}
+
+}  // namespace body

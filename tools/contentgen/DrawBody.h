@@ -1,0 +1,56 @@
+#pragma once
+// What every drawn person shares, however it is posed: the clothes worn over the shirt (a
+// uniform's apron, coat, tie, collar, buttons, stripes, badge), the hat or helmet on the head,
+// and the things held in the hands (an icon or a drawing, sized to the person, gripped by the
+// hand). The two ways of building a body (a front or back view with arms placed by name, in
+// DrawPeople.cpp, and a jointed figure for walking, running, riding ... in DrawPoses.cpp) both
+// dress and equip their person through these functions, so a cook looks the same whether he
+// stands at the stove or walks to the table.
+//
+// Options read from the person's drawing:
+//   "hat": toque, cap, police, pilot, hardhat, miner (helmet with a lamp), fire, army, sailor,
+//          beret, nurse, pillbox, surgical, straw; "hatColor" changes its colour
+//   "apron" (true) with "apronColor"; "coat" (a colour: an open coat over the shirt, "coatLength")
+//   "tie", "scarf", "belt", "buttons", "badge", "stripes" (each a colour), "collar" (white, priest,
+//   sailor), "cross" (true: a red cross on the chest), "stethoscope" and "mask" (true)
+//   "hold": an icon name for the right hand, or {"right": ..., "left": ...}, each an icon name or
+//          {"icon" or "shape" ..., "size" (of the person's height, 0.3), "aspect" (width over
+//          height, 1), "grip" [fx, fy] (the point of the thing in the hand), "angle", "flip",
+//          "mirror" (flipped when in the left hand), "color" (one-colour icons), "grasp" (false:
+//          the hand is not drawn over it)}
+#include <QColor>
+#include <QJsonObject>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+
+struct DrawContext;
+
+namespace body {
+
+// Where a posed person's parts lie, in the painter's current units.
+struct Anchors {
+    QRectF head;           // the head's circle
+    QRectF torso;          // the body from shoulders to hips
+    QPointF hands[2];      // the screen-left and screen-right hands (near and far hand in a side view)
+    double height = 1;     // the standing person's height
+    double px = 1;         // one page pixel
+    double handRadius = 1;
+    bool back = false;     // seen from behind
+    bool side = false;     // seen from the side, facing +x
+};
+
+// The options above, which every person drawing takes.
+QStringList optionKeys();
+
+// Clothes over the shirt: drawn after the body, before the head and the arms in front.
+void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a);
+// Glasses, beard and moustache ("glasses", "beard", "moustache" true), the beard and moustache
+// in the hair's colour: drawn on the face, before any hat.
+void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& hair);
+// The hat, helmet or mask: drawn after the head.
+void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a);
+// What the hands hold, with the hand over its grip: drawn last.
+void holdThings(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& skin);
+
+}  // namespace body
