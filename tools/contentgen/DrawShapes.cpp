@@ -16,6 +16,7 @@
 #include "DrawPeople.h"
 #include "DrawPoses.h"
 #include "DrawAnimals.h"
+#include "DrawBody.h"
 #include "DrawPets.h"
 #include "DrawStreet.h"
 #include "IconLibrary.h"
@@ -654,6 +655,7 @@ const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& t
         {QStringLiteral("sofa"), draw::sofa},     {QStringLiteral("cabinet"), draw::cabinet},
         {QStringLiteral("table"), draw::furnitureTable},  {QStringLiteral("chair"), draw::chair},
         {QStringLiteral("pose"), draw::posed},
+        {QStringLiteral("body"), draw::body},
     };
     return t;
 }
