@@ -17,6 +17,7 @@
 #include "DrawPoses.h"
 #include "DrawAnimals.h"
 #include "DrawBody.h"
+#include "DrawPortrait.h"
 #include "DrawPets.h"
 #include "DrawStreet.h"
 #include "IconLibrary.h"
@@ -656,6 +657,7 @@ const std::map<QString, std::function<void(DrawContext&, Op, const QRectF&)>>& t
         {QStringLiteral("table"), draw::furnitureTable},  {QStringLiteral("chair"), draw::chair},
         {QStringLiteral("pose"), draw::posed},
         {QStringLiteral("body"), draw::body},
+        {QStringLiteral("portrait"), draw::portrait},
     };
     return t;
 }
