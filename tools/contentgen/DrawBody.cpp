@@ -212,7 +212,7 @@ void front(QPainter& qp, const Colours& c) {
     qp.setBrush(c.hair);
     QPainterPath hair;
     hair.moveTo(108, 104);
-    hair.cubicTo(100, 40, 220, 40, 212, 104);
+    hair.cubicTo(100, 28, 220, 28, 212, 104);
     hair.cubicTo(204, 84, 190, 76, 176, 74);
     hair.lineTo(168, 84);
     hair.lineTo(160, 73);
