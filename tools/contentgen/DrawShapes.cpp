@@ -16,7 +16,7 @@
 #include "DrawPeople.h"
 #include "DrawPoses.h"
 #include "DrawAnimals.h"
-#include "DrawBody.h"
+#include "DrawAnatomy.h"
 #include "DrawPortrait.h"
 #include "DrawPets.h"
 #include "DrawStreet.h"

@@ -1,4 +1,4 @@
-#include "DrawBody.h"
+#include "DrawAnatomy.h"
 #include "DrawOps.h"
 
 #include <QLineF>
