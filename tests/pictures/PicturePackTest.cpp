@@ -366,6 +366,30 @@ private slots:
             }
     }
 
+    // On the body's page every hotspot lies on the figures: a good part of each is drawn body,
+    // not the plain page around it (a part moved in the drawing leaves its hotspot on nothing).
+    void bodyHotspotsLieOnTheFigures() {
+        const content::TopicRecord& t = content::topic(content::topic_id::Body);
+        const QImage page = QImage(onDisk(out_.path(), t.backgroundPicture)).convertToFormat(QImage::Format_RGB32);
+        QFile file(onDisk(out_.path(), layout::fileName(t.id)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const layout::ReadResult r = layout::read(file.readAll(), t.id);
+        const QRgb plain = page.pixel(2, 2);
+        const auto isPlain = [plain](QRgb p) {
+            return std::abs(qRed(p) - qRed(plain)) + std::abs(qGreen(p) - qGreen(plain)) + std::abs(qBlue(p) - qBlue(plain)) < 24;
+        };
+        QVERIFY(!r.layout.hotspots.empty());
+        for (const auto& [item, hotspot] : r.layout.hotspots) {
+            const layout::Box& b = hotspot.box;
+            const QRect px(b.left / 15, b.top / 15, b.width / 15, b.height / 15);
+            int drawn = 0;
+            for (int y = px.top(); y <= px.bottom(); ++y)
+                for (int x = px.left(); x <= px.right(); ++x) drawn += isPlain(page.pixel(x, y)) ? 0 : 1;
+            const double share = double(drawn) / (px.width() * px.height());
+            QVERIFY2(share >= 0.4, qPrintable(QStringLiteral("Body hotspot %1 is %2% drawn body").arg(item).arg(qRound(share * 100))));
+        }
+    }
+
     void aSecondBuildRebuildsNothing() {
         const QString picture = onDisk(out_.path(), QStringLiteral("Zoo\\Background.bmp"));
         const QString doubled = onDisk(out_.path(), QStringLiteral("Zoo\\Background@2x.bmp"));

@@ -53,6 +53,8 @@ const ShapeRegistry& registry() {
         registerAnimalShapes(all);
         registerFoodShapes(all);
         registerProduceShapes(all);
+        registerAnatomyShapes(all);
+        registerPortraitShapes(all);
         return all;
     }();
     return r;

@@ -53,5 +53,7 @@ void registerPetShapes(ShapeRegistry& r);        // DrawPets.cpp
 void registerAnimalShapes(ShapeRegistry& r);     // DrawAnimals.cpp
 void registerFoodShapes(ShapeRegistry& r);       // DrawFood.cpp
 void registerProduceShapes(ShapeRegistry& r);    // DrawProduce.cpp
+void registerAnatomyShapes(ShapeRegistry& r);    // DrawAnatomy.cpp
+void registerPortraitShapes(ShapeRegistry& r);   // DrawPortrait.cpp
 
 }  // namespace draw
