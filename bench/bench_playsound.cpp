@@ -11,6 +11,8 @@
 // that one take, the least of these over the next 0.2 s (a block cannot arrive before its samples
 // were played). Both players are timed the same way, so the monitor's own delay counts the same
 // for both.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -22,12 +24,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <mutex>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "app/AlertSound.h"
@@ -65,8 +65,8 @@ public:
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
-            execlp("parec", "parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1",
-                   "--rate=44100", "--latency-msec=2", static_cast<char*>(nullptr));
+            execlp("parec", "parec", "-d", "null.monitor", "--raw", "--format=s16le", "--channels=1", "--rate=44100",
+                   "--latency-msec=2", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -110,7 +110,7 @@ private:
     void run() {
         std::vector<qint16> block(256);
         qint64 silentRun = Rate;  // samples since the last loud one
-        size_t carried = 0;  // bytes of a sample split between two reads
+        size_t carried = 0;       // bytes of a sample split between two reads
         auto* bytes = reinterpret_cast<char*>(block.data());
         for (;;) {
             const ssize_t got = read(fd_, bytes + carried, block.size() * sizeof(qint16) - carried);

@@ -44,7 +44,8 @@ int child(int argc, char** argv, const QString& mode) {
     QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaBench"));
     QCoreApplication::setApplicationName(QStringLiteral("ParlavistaBench"));
     QApplication::setQuitOnLastWindowClosed(false);
-    Program program({QCoreApplication::applicationDirPath() + QStringLiteral("/../program"), nullptr, nullptr, std::nullopt});
+    Program program(
+        {QCoreApplication::applicationDirPath() + QStringLiteral("/../program"), nullptr, nullptr, std::nullopt});
     Shell shell;
     // The splash is shown inside start(); watch every new top-level widget for its first paint.
     struct Watch : QObject {
@@ -99,7 +100,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const double p = median(program), b = median(baseline);
-    std::printf("start-up to splash painted: program %.1f ms, minimal Qt window %.1f ms (medians of %d), ratio %.2fx (goal <= 1.15x)\n",
-                p, b, runs, p / b);
+    std::printf(
+        "start-up to splash painted: program %.1f ms, minimal Qt window %.1f ms (medians of %d), ratio %.2fx (goal <= "
+        "1.15x)\n",
+        p, b, runs, p / b);
     return 0;
 }

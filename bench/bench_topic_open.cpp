@@ -86,7 +86,8 @@ double statusMiB(const char* field) {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith(field)) return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
 }
@@ -196,7 +197,8 @@ int main(int argc, char** argv) {
         }
         const double pageMs = median(first), baseMs = median(baseline);
         const bool hasPicture = !content::topic(topic).backgroundPicture.isEmpty();
-        std::printf("  %2d %-12s %7.2f ms against %6.2f ms", topic, qPrintable(content::topic(topic).formName), pageMs, baseMs);
+        std::printf("  %2d %-12s %7.2f ms against %6.2f ms", topic, qPrintable(content::topic(topic).formName), pageMs,
+                    baseMs);
         if (hasPicture) {
             // Each opening against the baseline measured just before it, so that a machine whose
             // load changes over the run compares like with like; the median of those ratios.
@@ -214,9 +216,10 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
     }
-    std::printf("first opening against the picture alone, over the %d pages with a picture: median %.2fx, worst %.2fx (%s)\n",
-                int(ratios.size()), median(ratios), worstRatio,
-                worstTopic >= 0 ? qPrintable(content::topic(worstTopic).formName) : "-");
+    std::printf(
+        "first opening against the picture alone, over the %d pages with a picture: median %.2fx, worst %.2fx (%s)\n",
+        int(ratios.size()), median(ratios), worstRatio,
+        worstTopic >= 0 ? qPrintable(content::topic(worstTopic).formName) : "-");
     std::printf("reopening a kept page: median %.2f ms, worst %.2f ms\n", median(reopenings),
                 *std::max_element(reopenings.begin(), reopenings.end()));
 
@@ -226,10 +229,12 @@ int main(int argc, char** argv) {
     child.waitForFinished(180000);
     const QList<QByteArray> mib = child.readAllStandardOutput().trimmed().split(' ');
     if (mib.size() == 3) {
-        std::printf("whole program, resident memory: %s MiB at the index, %s MiB after opening all 36 pages, peak %s MiB\n",
-                    mib[0].constData(), mib[1].constData(), mib[2].constData());
+        std::printf(
+            "whole program, resident memory: %s MiB at the index, %s MiB after opening all 36 pages, peak %s MiB\n",
+            mib[0].constData(), mib[1].constData(), mib[2].constData());
     } else {
-        std::printf("whole program, memory: the child failed (%s)\n", child.readAllStandardError().left(300).constData());
+        std::printf("whole program, memory: the child failed (%s)\n",
+                    child.readAllStandardError().left(300).constData());
     }
     return 0;
 }

@@ -12,8 +12,7 @@ QByteArray pcm16MonoWav(const std::vector<qint16>& samples, int rate) {
     out.writeRawData("RIFF", 4);
     out << quint32(36 + bytes);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
-        << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
     out.writeRawData("data", 4);
     out << bytes;
     for (qint16 s : samples) out << s;
@@ -22,7 +21,8 @@ QByteArray pcm16MonoWav(const std::vector<qint16>& samples, int rate) {
 
 QByteArray toneWav(int ms, int hz, int amplitude, int rate) {
     std::vector<qint16> samples(size_t(rate) * size_t(ms) / 1000);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = qint16(std::sin(2 * M_PI * hz * double(i) / rate) * amplitude);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qint16(std::sin(2 * M_PI * hz * double(i) / rate) * amplitude);
     return pcm16MonoWav(samples, rate);
 }
 

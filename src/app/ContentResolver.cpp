@@ -22,7 +22,8 @@ void ContentResolver::index() const {
     if (!base.exists()) return;
     // Folders reached through symbolic links are content too (a topic folder linked to a shared
     // collection); the iterator skips links that lead back up the tree.
-    QDirIterator it(root_, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    QDirIterator it(root_, QDir::Files | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     while (it.hasNext()) {
         const QString path = it.next();
         files_.insert(base.relativeFilePath(path).toLower(), path);

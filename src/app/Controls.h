@@ -13,7 +13,7 @@
 namespace mouse {
 // Button codes of a press: 1 left, 2 right, 4 middle (0 for anything else).
 int buttonCode(Qt::MouseButton button);
-}
+}  // namespace mouse
 
 // A label: caption, transparent or opaque, optional sizing to its caption, and mouse events
 // (press with button code, click, move) with positions in twips inside the label. A label with
@@ -63,8 +63,14 @@ public:
     explicit RoundedShape(QWidget* parent = nullptr);
     void setBorder(const QColor& color, int widthPx);
     void setFill(const QColor& color);  // invalid colour: transparent
-    void setCornerRadius(int px) { radius_ = px; update(); }
-    void setRounded(bool rounded) { radius_ = rounded ? -1 : 0; update(); }
+    void setCornerRadius(int px) {
+        radius_ = px;
+        update();
+    }
+    void setRounded(bool rounded) {
+        radius_ = rounded ? -1 : 0;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -43,14 +43,15 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     switch (key->key()) {
-    case Qt::Key_Escape:
-        if (!key->isAutoRepeat()) dialog_->close();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!key->isAutoRepeat()) pressEnter();
-        return true;
-    default: return false;
+        case Qt::Key_Escape:
+            if (!key->isAutoRepeat()) dialog_->close();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!key->isAutoRepeat()) pressEnter();
+            return true;
+        default:
+            return false;
     }
 }
 

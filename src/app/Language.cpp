@@ -27,27 +27,27 @@ int codeFrom(const QVariant& value) {
     bool ok = false;
     int code = Unset;
     switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        code = int(std::clamp<qlonglong>(value.toLongLong(&ok), Unset - 1, Polish + 1));
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = value.toDouble();
-        ok = std::isfinite(d) && d == std::floor(d) && d >= double(Unset) && d <= double(Polish);
-        code = ok ? int(d) : Unset;
-        break;
-    }
-    case QMetaType::QString:
-        code = value.toString().trimmed().toInt(&ok, 10);
-        break;
-    case QMetaType::QByteArray:
-        code = value.toByteArray().trimmed().toInt(&ok, 10);
-        break;
-    default:
-        break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            code = int(std::clamp<qlonglong>(value.toLongLong(&ok), Unset - 1, Polish + 1));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = value.toDouble();
+            ok = std::isfinite(d) && d == std::floor(d) && d >= double(Unset) && d <= double(Polish);
+            code = ok ? int(d) : Unset;
+            break;
+        }
+        case QMetaType::QString:
+            code = value.toString().trimmed().toInt(&ok, 10);
+            break;
+        case QMetaType::QByteArray:
+            code = value.toByteArray().trimmed().toInt(&ok, 10);
+            break;
+        default:
+            break;
     }
     return ok && code >= English && code <= Polish ? code : Unset;
 }
@@ -88,7 +88,8 @@ struct Row {
 // English, French, German, Spanish, Polish. Every text keeps its spaces.
 const Row SharedTable[] = {
     {u"IndexPage.Buttons(0)", {u" Music on/off ", u"", u" Musik an/aus ", u" Música Si/No ", u" Muzyka tak/nie? "}},
-    {u"IndexPage.Buttons(1)", {u" Print Report ", u"", u" einen Bericht drucken ", u" Imprimir informe ", u" Drukuj raport "}},
+    {u"IndexPage.Buttons(1)",
+     {u" Print Report ", u"", u" einen Bericht drucken ", u" Imprimir informe ", u" Drukuj raport "}},
     {u"IndexPage.Buttons(2)", {u" Notes ", u"", u" Anleitung ", u" Ayuda ", u" Instrukcja "}},
     {u"IndexPage.Buttons(3)", {u" Exit ", u"", u" Beenden ", u" Salida ", u" Koniec "}},
     {u"GetName.Label1", {u" What is your name? ", u"", u" Wie heißt du? ", u" ¿Cuál es su nombre? ", u""}},

@@ -90,7 +90,8 @@ LanguageBox::LanguageBox(const Layout& layout, QWidget* parent) : QWidget(parent
         label->setObjectName(QStringLiteral("LanguageLabel(%1)").arg(code));
         label->setFont(fonts::comic(12));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        twips::setGeometry(label, layout.labelLeft[size_t(code)], LabelTop, layout.labelWidth[size_t(code)], LabelHeight);
+        twips::setGeometry(label, layout.labelLeft[size_t(code)], LabelTop, layout.labelWidth[size_t(code)],
+                           LabelHeight);
         connect(label, &CaptionLabel::clicked, this, [this, code] { emit chosen(code); });
         labels_[size_t(code)] = label;
     }

@@ -12,8 +12,7 @@ constexpr int Width = 3735;
 constexpr int Height = 1575;
 }  // namespace
 
-MessagesDialog::MessagesDialog(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+MessagesDialog::MessagesDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Messages"));
     setFixedSize(twips::size(Width, Height));
     QPalette p = palette();
@@ -63,16 +62,16 @@ QString exitPromptQuestion() { return QStringLiteral("Veux-tu imprimer un\nbulle
 
 QString exitPromptTooltip(int interfaceLanguage, bool fromCloseRequest) {
     switch (interfaceLanguage) {
-    case 0:
-        return fromCloseRequest ? QStringLiteral("Do you want to print a report?")
-                                : QStringLiteral(" Do you want to print a report? ");
-    case 2:
-        return fromCloseRequest ? QStringLiteral("Möchtest du einen\nFortschrittsbericht ausdrucken?")
-                                : QStringLiteral(" Möchtest du einen \n Fortschrittsbericht ausdrucken? ");
-    case 3:
-        return fromCloseRequest ? QStringLiteral("¿Quiere imprimir un informe?")
-                                : QStringLiteral(" ¿Quiere imprimir un informe? ");
-    default:
-        return QString();
+        case 0:
+            return fromCloseRequest ? QStringLiteral("Do you want to print a report?")
+                                    : QStringLiteral(" Do you want to print a report? ");
+        case 2:
+            return fromCloseRequest ? QStringLiteral("Möchtest du einen\nFortschrittsbericht ausdrucken?")
+                                    : QStringLiteral(" Möchtest du einen \n Fortschrittsbericht ausdrucken? ");
+        case 3:
+            return fromCloseRequest ? QStringLiteral("¿Quiere imprimir un informe?")
+                                    : QStringLiteral(" ¿Quiere imprimir un informe? ");
+        default:
+            return QString();
     }
 }

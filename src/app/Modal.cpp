@@ -23,7 +23,8 @@ protected:
         // workspace switch) sends no such event: the dialog is still up, waiting for its answer.
         if (event->type() == QEvent::HideToParent && watched == parent() && !done_) {
             // A dialog destroyed while showing is hidden by QWidget's destructor, when its own
-            // class is already gone (its dynamic type is back to QWidget): that is no answer, and nothing may run on its behalf.
+            // class is already gone (its dynamic type is back to QWidget): that is no answer, and nothing may run on
+            // its behalf.
             if (typeid(*watched) != *dialogClass_) {
                 done_ = true;
                 return false;

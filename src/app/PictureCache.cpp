@@ -15,7 +15,9 @@ namespace {
 
 int atMost(int limit, double wanted) { return std::clamp(int(std::ceil(wanted - 1e-6)), 1, std::max(1, limit)); }
 
-qint64 bytesOf(const QPixmap& pixmap) { return qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8); }
+qint64 bytesOf(const QPixmap& pixmap) {
+    return qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8);
+}
 
 }  // namespace
 
@@ -76,7 +78,8 @@ QPixmap PictureCache::picture(const QString& path, Fit fit, QSize shown, qreal d
     if (!s.facts.readable) return {};
     const QSize natural = s.facts.size;
     if (fit == Fit::TopLeft) {
-        const QSize need(atMost(natural.width(), shown.width() * s.scale), atMost(natural.height(), shown.height() * s.scale));
+        const QSize need(atMost(natural.width(), shown.width() * s.scale),
+                         atMost(natural.height(), shown.height() * s.scale));
         const QString key = s.path + QStringLiteral("|top-left");
         QRect region(QPoint(0, 0), need);
         const auto it = held_.constFind(key);
@@ -102,7 +105,9 @@ QPixmap PictureCache::decodeAndHold(const QString& key, const Source& source, co
     const auto old = held_.constFind(key);
     const qint64 replaced = old == held_.constEnd() ? 0 : bytesOf(old->pixmap);
     if (heldBytes() - replaced + qint64(region.width()) * region.height() * 4 > limit_) {
-        if (!warned_) qWarning("pictures: %s not shown: the pictures shown already take what the program allows", qPrintable(source.path));
+        if (!warned_)
+            qWarning("pictures: %s not shown: the pictures shown already take what the program allows",
+                     qPrintable(source.path));
         warned_ = true;
         return {};
     }

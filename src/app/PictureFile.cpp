@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QtGlobal>
 #include <QtEndian>
+#include <QtGlobal>
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // Reading one picture file safely: what it holds, judged from its header (its size, and whether
 // the file is whole), and decoding only the part of it that is shown, at the size it is shown.
 // The content decides the format, whatever the file's name says. A file that is missing, cut
-// short (a JPEG whose data runs out before the rows shown, too) or not a picture gives nothing; so does a picture too large to decode whole, unless its
-// format can decode just the part asked for (the top-left part of a JPEG).
+// short (a JPEG whose data runs out before the rows shown, too) or not a picture gives nothing; so does a picture too
+// large to decode whole, unless its format can decode just the part asked for (the top-left part of a JPEG).
 #include <QImage>
 #include <QRect>
 #include <QSize>

@@ -23,10 +23,10 @@ class SoundOutput;
 class Program {
 public:
     struct Options {
-        QString appFolder;                        // the folder that holds the program
-        SoundOutput* output = nullptr;            // nullptr: the real audio output
-        std::function<void()> terminate;          // nullptr: quit the application
-        std::optional<unsigned> randomSeed;       // none: seeded from the clock
+        QString appFolder;                   // the folder that holds the program
+        SoundOutput* output = nullptr;       // nullptr: the real audio output
+        std::function<void()> terminate;     // nullptr: quit the application
+        std::optional<unsigned> randomSeed;  // none: seeded from the clock
     };
 
     explicit Program(Options options);

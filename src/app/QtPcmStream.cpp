@@ -11,10 +11,18 @@ QAudioFormat toQt(const PcmFormat& format) {
     f.setSampleRate(format.rate);
     f.setChannelCount(format.channels);
     switch (format.sample) {
-    case SampleType::UInt8: f.setSampleFormat(QAudioFormat::UInt8); break;
-    case SampleType::Int16: f.setSampleFormat(QAudioFormat::Int16); break;
-    case SampleType::Int32: f.setSampleFormat(QAudioFormat::Int32); break;
-    case SampleType::Float: f.setSampleFormat(QAudioFormat::Float); break;
+        case SampleType::UInt8:
+            f.setSampleFormat(QAudioFormat::UInt8);
+            break;
+        case SampleType::Int16:
+            f.setSampleFormat(QAudioFormat::Int16);
+            break;
+        case SampleType::Int32:
+            f.setSampleFormat(QAudioFormat::Int32);
+            break;
+        case SampleType::Float:
+            f.setSampleFormat(QAudioFormat::Float);
+            break;
     }
     return f;
 }

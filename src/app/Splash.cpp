@@ -17,8 +17,10 @@ const QColor Yellow(255, 255, 0);
 }  // namespace
 
 Titles::Titles(std::function<void()> showIndex, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), showIndex_(std::move(showIndex)),
-      TimerSetup(SetupMs), Timer1(FirstTitleMs) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      showIndex_(std::move(showIndex)),
+      TimerSetup(SetupMs),
+      Timer1(FirstTitleMs) {
     setObjectName(QStringLiteral("Titles"));
     setWindowTitle(QString());
     setFixedSize(twips::size(Width, Height));

@@ -15,8 +15,8 @@ constexpr quint16 TagFloat = 3;
 constexpr quint16 TagExtensible = 0xFFFE;
 // The fixed tail of the KSDATAFORMAT_SUBTYPE GUIDs of an extensible format; the first two bytes
 // are the plain tag (1 PCM, 3 float).
-constexpr char SubtypeTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, char(0x80), 0x00,
-                                  0x00, char(0xAA), 0x00, 0x38, char(0x9B), 0x71};
+constexpr char SubtypeTail[14] = {0x00, 0x00, 0x00,       0x00, 0x10, 0x00,       char(0x80),
+                                  0x00, 0x00, char(0xAA), 0x00, 0x38, char(0x9B), 0x71};
 constexpr quint32 UnknownLength = 0xFFFFFFFF;
 constexpr quint32 LargestFormatChunk = 4096;
 
@@ -24,10 +24,13 @@ constexpr quint32 LargestFormatChunk = 4096;
 
 int PcmFormat::bytesPerSample() const {
     switch (sample) {
-    case SampleType::UInt8: return 1;
-    case SampleType::Int16: return 2;
-    case SampleType::Int32:
-    case SampleType::Float: return 4;
+        case SampleType::UInt8:
+            return 1;
+        case SampleType::Int16:
+            return 2;
+        case SampleType::Int32:
+        case SampleType::Float:
+            return 4;
     }
     return 0;
 }

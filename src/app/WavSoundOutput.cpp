@@ -24,7 +24,8 @@ void WavSoundOutput::play(const QString&, const QString& path) {
     hasPending_ = true;
     if (posted_) return;
     posted_ = true;
-    QMetaObject::invokeMethod(this, [this] { startPending(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { startPending(); }, Qt::QueuedConnection);
 }
 
 void WavSoundOutput::stop() {

@@ -3,8 +3,8 @@
 // audio stream (the default device through QAudioSink unless another stream is given). One sound
 // at a time: each new sound cuts off the last. A missing file, or one that cannot be played
 // (not WAVE, an unknown encoding, no samples, cut short), gives the built-in alert and nothing
-// else; so does a file in a format the device refuses. Nothing here waits for a sound: a sound starts from a queued call once the event loop
-// is back, and long sounds are fed a little ahead of the device by a timer.
+// else; so does a file in a format the device refuses. Nothing here waits for a sound: a sound starts from a queued
+// call once the event loop is back, and long sounds are fed a little ahead of the device by a timer.
 #include <QObject>
 #include <QString>
 #include <functional>

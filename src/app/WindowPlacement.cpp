@@ -18,8 +18,10 @@ int clampToScreen(int position, int start, int span, int length) {
 }
 
 void setSharedPosition(AppState& state, const QRect& screen) {
-    state.WindowLeft = clampToScreen(screen.x() + windowLeft(screen.width()), screen.x(), screen.width(), CentringWidth);
-    state.WindowTop = clampToScreen(screen.y() + windowTop(screen.height()), screen.y(), screen.height(), CentringHeight);
+    state.WindowLeft =
+        clampToScreen(screen.x() + windowLeft(screen.width()), screen.x(), screen.width(), CentringWidth);
+    state.WindowTop =
+        clampToScreen(screen.y() + windowTop(screen.height()), screen.y(), screen.height(), CentringHeight);
 }
 
 namespace {

@@ -277,10 +277,9 @@ const std::array<std::vector<AcceptRow>, TopicCount> acceptLists = {{
 }};
 // clang-format on
 
-} // namespace
+}  // namespace
 
-const ItemRanges& acceptedHotspots(int topicId, int questionItem)
-{
+const ItemRanges& acceptedHotspots(int topicId, int questionItem) {
     static const ItemRanges none;
     const std::vector<AcceptRow>& rows = acceptLists.at(static_cast<std::size_t>(topicId));
     const auto row = std::find_if(rows.begin(), rows.end(),
@@ -288,15 +287,13 @@ const ItemRanges& acceptedHotspots(int topicId, int questionItem)
     return row == rows.end() ? none : row->hotspots;
 }
 
-bool answerAccepted(int topicId, int questionItem, int answerItem)
-{
+bool answerAccepted(int topicId, int questionItem, int answerItem) {
     return answerItem == questionItem || containsItem(acceptedHotspots(topicId, questionItem), answerItem);
 }
 
-int hotspotShownWithAnswer(int topicId, int item)
-{
+int hotspotShownWithAnswer(int topicId, int item) {
     // Body: "son dos" is shown with hotspot 32, which is otherwise seen in Write mode only.
     return topicId == topic_id::Body && item == 17 ? 32 : -1;
 }
 
-} // namespace content
+}  // namespace content

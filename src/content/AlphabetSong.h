@@ -13,4 +13,4 @@ int songLetterOnsetMs(int letter);
 // From the start of the song to the moment Z's frame goes.
 int songLengthMs();
 
-} // namespace content::alphabet
+}  // namespace content::alphabet

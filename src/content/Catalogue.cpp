@@ -73,7 +73,7 @@ struct TitleRow {
     const char16_t* english;
     const char16_t* german;
     const char16_t* spanish;
-    const char16_t* polish; // PolishHint: shown as a picture
+    const char16_t* polish;  // PolishHint: shown as a picture
 };
 
 // clang-format off
@@ -125,8 +125,8 @@ struct FileRow {
     const char16_t* soundPrefix;
     const char16_t* welcomeSound;
     const char16_t* wordSoundStem;
-    const char16_t* sentenceSoundStem; // None: no Sentences mode
-    const char16_t* backgroundPicture; // None: the page shows its colour only
+    const char16_t* sentenceSoundStem;  // None: no Sentences mode
+    const char16_t* backgroundPicture;  // None: the page shows its colour only
 };
 
 // clang-format off
@@ -180,7 +180,7 @@ constexpr PicturePattern NoPattern{};
 constexpr auto NoSentences = SentenceStyle::None;
 constexpr auto Frames = SentenceStyle::Frames;
 constexpr auto Inset = SentenceStyle::Inset;
-constexpr auto Special = SentenceStyle::Special; // Family: persons, tags and frames of its own
+constexpr auto Special = SentenceStyle::Special;  // Family: persons, tags and frames of its own
 
 // The page's hotspots, how Sentences mode marks a sentence, the sentences it steps through, and
 // the delays from showing a sentence to its recording and from the recording to the choice.
@@ -194,8 +194,7 @@ struct PageRow {
     int dialogDelayMs;
 };
 
-std::vector<PageRow> pageRows()
-{
+std::vector<PageRow> pageRows() {
     // clang-format off
     return {
         {0, {R(0, 44)}, Frames, NoPattern, {R(0, 7)}, 500, 1500},
@@ -239,8 +238,7 @@ std::vector<PageRow> pageRows()
 }
 
 // The topics whose clicks depart from the page template.
-std::vector<std::pair<int, ClickRules>> clickRuleRows()
-{
+std::vector<std::pair<int, ClickRules>> clickRuleRows() {
     return {
         {topic_id::Family, {.personStride = 15, .deadItems = {11, 12, 26, 28, AndAbove(43)}}},
         {topic_id::Time, {.quizGroups = {R(0, 9), R(10, 19)}}},
@@ -257,8 +255,7 @@ std::vector<std::pair<int, ClickRules>> clickRuleRows()
 
 QString text(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
 
-std::array<TopicRecord, TopicCount> buildCatalogue()
-{
+std::array<TopicRecord, TopicCount> buildCatalogue() {
     std::array<TopicRecord, TopicCount> records;
     for (const PlacementRow& row : placementRows) {
         TopicRecord& r = records.at(row.id);
@@ -296,21 +293,18 @@ std::array<TopicRecord, TopicCount> buildCatalogue()
         r.soundDelayMs = row.soundDelayMs;
         r.dialogDelayMs = row.dialogDelayMs;
     }
-    for (auto& [id, rules] : clickRuleRows())
-        records.at(id).clickRules = std::move(rules);
+    for (auto& [id, rules] : clickRuleRows()) records.at(id).clickRules = std::move(rules);
     return records;
 }
 
-} // namespace
+}  // namespace
 
-const std::array<TopicRecord, TopicCount>& topics()
-{
+const std::array<TopicRecord, TopicCount>& topics() {
     static const std::array<TopicRecord, TopicCount> records = buildCatalogue();
     return records;
 }
 
-const TopicRecord& topic(int topicId)
-{
+const TopicRecord& topic(int topicId) {
     Q_ASSERT(topicId >= 0 && topicId < TopicCount);
     if (topicId < 0 || topicId >= TopicCount) {
         static const TopicRecord none;
@@ -319,10 +313,9 @@ const TopicRecord& topic(int topicId)
     return topics()[static_cast<std::size_t>(topicId)];
 }
 
-bool hasHotspot(int topicId, int hotspot)
-{
+bool hasHotspot(int topicId, int hotspot) {
     const std::vector<int>& items = topic(topicId).hotspotItems;
     return std::binary_search(items.begin(), items.end(), hotspot);
 }
 
-} // namespace content
+}  // namespace content

@@ -19,20 +19,19 @@ namespace content {
 
 // Topic numbers, equal to the index of the topic's label on the index page.
 namespace topic_id {
-constexpr int Bathroom = 0, LivingRoom = 1, Kitchen = 2, Bedroom = 3, DiningRoom = 4, Family = 5,
-              Pets = 6, House = 7, Jobs1 = 8, Jobs2 = 9, Jobs3 = 10, School = 11, Subjects = 12,
-              Numbers = 13, Shape = 14, Time = 15, Seasons = 16, Body = 17, Europe = 18,
-              World = 19, Musical = 20, Leisure = 21, Sport = 22, Shops = 23, Town = 24,
-              Clothes = 25, Transport = 26, Zoo = 27, FruitAndVeg = 28, FoodAndDrink = 29,
-              Road = 30, Farm = 31, DepStore = 32, Station = 33, Going = 34, Alphabet = 35;
+constexpr int Bathroom = 0, LivingRoom = 1, Kitchen = 2, Bedroom = 3, DiningRoom = 4, Family = 5, Pets = 6, House = 7,
+              Jobs1 = 8, Jobs2 = 9, Jobs3 = 10, School = 11, Subjects = 12, Numbers = 13, Shape = 14, Time = 15,
+              Seasons = 16, Body = 17, Europe = 18, World = 19, Musical = 20, Leisure = 21, Sport = 22, Shops = 23,
+              Town = 24, Clothes = 25, Transport = 26, Zoo = 27, FruitAndVeg = 28, FoodAndDrink = 29, Road = 30,
+              Farm = 31, DepStore = 32, Station = 33, Going = 34, Alphabet = 35;
 }
 
 // How Sentences mode marks what a sentence is about.
 enum class SentenceStyle {
-    None,    // no Sentences mode (Alphabet)
-    Frames,  // a frame Shape1(n) outlines the subject on the page picture
-    Inset,   // a picture per sentence in an inset box over the page
-    Special, // the page's own machinery (Family: persons, tags and frames)
+    None,     // no Sentences mode (Alphabet)
+    Frames,   // a frame Shape1(n) outlines the subject on the page picture
+    Inset,    // a picture per sentence in an inset box over the page
+    Special,  // the page's own machinery (Family: persons, tags and frames)
 };
 
 // A hotspot that stands for another item in every mode (sound and answer check).
@@ -71,35 +70,35 @@ struct ClickRules {
 
 struct TopicRecord {
     int id = -1;
-    QString formName; // "Bathroom", "House", ...
+    QString formName;  // "Bathroom", "House", ...
 
     // Index placement: column 0 "La maison et la famille", 1 "L'éducation et les loisirs",
     // 2 "On sort"; row counted from 1 at the top of the column.
     int indexColumn = 0;
     int indexRow = 0;
-    QString indexCaption;  // the index label's text, also the topic's title on the work record
-    QString windowCaption; // the page window's caption
+    QString indexCaption;   // the index label's text, also the topic's title on the work record
+    QString windowCaption;  // the page window's caption
 
     // Index tooltips by interface language, with their spaces. In French every tooltip is empty.
     // titlePolish is empty when polishHint: the index shows the Polish title as a picture.
     QString titleEnglish, titleGerman, titleSpanish, titlePolish;
     bool polishHint = false;
 
-    QString contentFolder;     // sub-folder under both Pictures and Sounds
-    QString soundPrefix;       // first part of every recording name of the topic
-    QString welcomeSound;      // played when the topic is opened from the index
-    QString wordSoundStem;     // leading part of the word recording names ("House\House1")
-    QString sentenceSoundStem; // leading part of the sentence recording names; "" for none
-    QString backgroundPicture; // the page picture; "" for none
+    QString contentFolder;      // sub-folder under both Pictures and Sounds
+    QString soundPrefix;        // first part of every recording name of the topic
+    QString welcomeSound;       // played when the topic is opened from the index
+    QString wordSoundStem;      // leading part of the word recording names ("House\House1")
+    QString sentenceSoundStem;  // leading part of the sentence recording names; "" for none
+    QString backgroundPicture;  // the page picture; "" for none
 
-    std::vector<int> hotspotItems; // the ItemNumbers with a hotspot ClickFrame(n), ascending
+    std::vector<int> hotspotItems;  // the ItemNumbers with a hotspot ClickFrame(n), ascending
 
     SentenceStyle sentenceStyle = SentenceStyle::None;
-    QString sentencePictureStem, sentencePictureExt; // Inset only: "Pets\pets" + s + ".gif"
-    std::vector<int> sentenceSequence;               // the sentences Sentences mode steps through
+    QString sentencePictureStem, sentencePictureExt;  // Inset only: "Pets\pets" + s + ".gif"
+    std::vector<int> sentenceSequence;                // the sentences Sentences mode steps through
 
-    int soundDelayMs = 0;  // from showing a sentence's text to starting its recording
-    int dialogDelayMs = 0; // from starting the recording to offering Next, Repeat and End
+    int soundDelayMs = 0;   // from showing a sentence's text to starting its recording
+    int dialogDelayMs = 0;  // from starting the recording to offering Next, Repeat and End
 
     ClickRules clickRules;
 };
@@ -146,4 +145,4 @@ bool hotspotWriteModeOnly(int topicId, int hotspot);
 // The number in the word recording's name: the item, or Alphabet's character code.
 int wordRecordingNumber(int topicId, int item);
 
-} // namespace content
+}  // namespace content

@@ -68,27 +68,23 @@ const std::vector<PlaceRow> placeRows = {
 // Where the dialog stands on a topic that gives it no place of its own.
 DialogPlace usualPlace(ExerciseDialog dialog) { return {dialog == Writer ? 9000 : 7905}; }
 
-} // namespace
+}  // namespace
 
-DialogPlace dialogPlace(int topicId, ExerciseDialog dialog, int item)
-{
+DialogPlace dialogPlace(int topicId, ExerciseDialog dialog, int item) {
     const auto row = std::find_if(placeRows.begin(), placeRows.end(), [&](const PlaceRow& r) {
         return r.topicId == topicId && r.dialog == dialog && (r.items.empty() || containsItem(r.items, item));
     });
     return row == placeRows.end() ? usualPlace(dialog) : row->place;
 }
 
-std::optional<int> revealedQuizDialogOffset(int topicId, int item)
-{
+std::optional<int> revealedQuizDialogOffset(int topicId, int item) {
     // Europe: l'Italie and la Grèce lie low on the map; the dialog that shows them stands higher.
-    if (topicId == Europe && (item == 5 || item == 14))
-        return 2910;
+    if (topicId == Europe && (item == 5 || item == 14)) return 2910;
     return std::nullopt;
 }
 
-QString reviewOffer(int topicId)
-{
+QString reviewOffer(int topicId) {
     return topicId == Jobs3 ? u"Tu veux voir les erreurs?"_s : u"Veux-tu voir les erreurs?"_s;
 }
 
-} // namespace content
+}  // namespace content

@@ -13,13 +13,16 @@ namespace {
 // number of items in each set.
 const std::array<ExerciseSets, TopicCount> sets = {{
     /* 0 Bathroom     32/32 */ {{R(0, 42), {3, 4, 12, 16, 18, 25, 26, 30, R(34, 36)}},
-                                DrawSet{R(0, 42), {3, 4, 12, 16, 18, 24, 25, 29, R(33, 35)}}, 32},
+                                DrawSet{R(0, 42), {3, 4, 12, 16, 18, 24, 25, 29, R(33, 35)}},
+                                32},
     /* 1 LivingRoom   31/31 */ {{R(0, 30)}, DrawSet{R(0, 30)}, 31},
     /* 2 Kitchen      35/33 */ {{R(0, 36), {30, 32}}, DrawSet{R(2, 36), {30, 32}}, 34},
     /* 3 Bedroom      29/31 */ {{R(2, 31), {28}}, DrawSet{R(0, 31), {28}}, 29},
     /* 4 DiningRoom   31/30 */ {{R(2, 32)}, DrawSet{R(2, 32), {7}}, 31},
-    /* 5 Family       31/31 */ {{R(1, 41), {11, 12, 17, 23, 26, 28, R(32, 34), 39}},
-                                DrawSet{R(1, 41), {11, 12, 17, 23, 26, 28, R(32, 34), 39}}, 31},
+    /* 5 Family       31/31 */
+    {{R(1, 41), {11, 12, 17, 23, 26, 28, R(32, 34), 39}},
+     DrawSet{R(1, 41), {11, 12, 17, 23, 26, 28, R(32, 34), 39}},
+     31},
     /* 6 Pets         21/21 */ {{R(0, 20)}, DrawSet{R(0, 20)}, 21},
     /* 7 House        33/33 */ {{R(0, 36), {5, 9, 11, 23}}, DrawSet{R(0, 36), {5, 9, 11, 23}}, 33},
     /* 8 Jobs1        19/19 */ {{R(0, 19), {10}}, DrawSet{R(0, 19), {10}}, 19},
@@ -52,19 +55,16 @@ const std::array<ExerciseSets, TopicCount> sets = {{
     /* 35 Alphabet    26/-  */ {{R(0, 25)}, std::nullopt, 26},
 }};
 
-} // namespace
+}  // namespace
 
-std::vector<int> drawSetItems(const DrawSet& set)
-{
+std::vector<int> drawSetItems(const DrawSet& set) {
     std::vector<int> items;
     for (int n = set.range.first; n <= set.range.last; ++n)
-        if (!containsItem(set.excluded, n))
-            items.push_back(n);
+        if (!containsItem(set.excluded, n)) items.push_back(n);
     return items;
 }
 
-bool drawSetContains(const DrawSet& set, int item)
-{
+bool drawSetContains(const DrawSet& set, int item) {
     return set.range.contains(item) && !containsItem(set.excluded, item);
 }
 
@@ -74,4 +74,4 @@ const DrawSet& testItems(int topicId) { return exerciseSets(topicId).quizItems; 
 const std::optional<DrawSet>& writeItems(int topicId) { return exerciseSets(topicId).writeItems; }
 int testLength(int topicId) { return exerciseSets(topicId).testLength; }
 
-} // namespace content
+}  // namespace content

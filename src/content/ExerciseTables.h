@@ -27,7 +27,7 @@ bool drawSetContains(const DrawSet& set, int item);
 // QuizItems (Quiz and Test draw from the same set on every topic), WriteItems and TestLength.
 struct ExerciseSets {
     DrawSet quizItems;
-    std::optional<DrawSet> writeItems; // std::nullopt: the topic has no Write mode (Alphabet)
+    std::optional<DrawSet> writeItems;  // std::nullopt: the topic has no Write mode (Alphabet)
     int testLength = 0;
 };
 
@@ -41,8 +41,8 @@ int testLength(int topicId);
 
 // How a question is put to the pupil.
 enum class QuestionPrompt {
-    QuestionSound, // the topic's question recording (prefix + "3" + two-digit item)
-    TrouveThenWord, // "gen004.wav", then after WordAfterTrouveMs the item's word recording
+    QuestionSound,   // the topic's question recording (prefix + "3" + two-digit item)
+    TrouveThenWord,  // "gen004.wav", then after WordAfterTrouveMs the item's word recording
 };
 
 constexpr int WordAfterTrouveMs = 800;
@@ -131,7 +131,10 @@ int hotspotShownWithAnswer(int topicId, int item);
 enum class ExerciseDialog { QuizQuestion, QuizFinal, Writer, WriterForm, TestForm, TestNextForm };
 // Where a dialog stands: its Top is the page picture's top + topOffset (twips); it is centred
 // horizontally on the screen and then moved leftShift twips to the left.
-struct DialogPlace { int topOffset = 0; int leftShift = 0; };
+struct DialogPlace {
+    int topOffset = 0;
+    int leftShift = 0;
+};
 // The place of `dialog` on topic `topicId` while item `item` is asked, revealed or reviewed (-1: no item).
 DialogPlace dialogPlace(int topicId, ExerciseDialog dialog, int item);
 // Europe, after a third wrong answer to item 5 or 14: the quiz dialog's Top offset for the "Suivant" screen
@@ -141,4 +144,4 @@ std::optional<int> revealedQuizDialogOffset(int topicId, int item);
 // voir les erreurs?").
 QString reviewOffer(int topicId);
 
-} // namespace content
+}  // namespace content

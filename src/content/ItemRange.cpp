@@ -4,19 +4,15 @@
 
 namespace content {
 
-bool containsItem(const ItemRanges& ranges, int n)
-{
-    return std::any_of(ranges.begin(), ranges.end(),
-                       [n](const ItemRange& range) { return range.contains(n); });
+bool containsItem(const ItemRanges& ranges, int n) {
+    return std::any_of(ranges.begin(), ranges.end(), [n](const ItemRange& range) { return range.contains(n); });
 }
 
-std::vector<int> expandItems(const ItemRanges& ranges)
-{
+std::vector<int> expandItems(const ItemRanges& ranges) {
     std::vector<int> items;
     for (const ItemRange& range : ranges)
-        for (int n = range.first; n <= range.last; ++n)
-            items.push_back(n);
+        for (int n = range.first; n <= range.last; ++n) items.push_back(n);
     return items;
 }
 
-} // namespace content
+}  // namespace content

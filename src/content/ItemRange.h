@@ -10,13 +10,12 @@ struct ItemRange {
     int first = 0;
     int last = 0;
     constexpr ItemRange() = default;
-    constexpr ItemRange(int n) : first(n), last(n) {} // implicit on purpose: {3, 7, R(9, 12)}
+    constexpr ItemRange(int n) : first(n), last(n) {}  // implicit on purpose: {3, 7, R(9, 12)}
     constexpr bool contains(int n) const { return n >= first && n <= last; }
 };
 
 // R(2, 4): the numbers 2, 3 and 4.
-constexpr ItemRange R(int from, int to)
-{
+constexpr ItemRange R(int from, int to) {
     ItemRange range;
     range.first = from;
     range.last = to;
@@ -32,4 +31,4 @@ bool containsItem(const ItemRanges& ranges, int n);
 // Every number of the runs, in the order listed (runs must be finite).
 std::vector<int> expandItems(const ItemRanges& ranges);
 
-} // namespace content
+}  // namespace content

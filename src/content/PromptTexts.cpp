@@ -5,7 +5,6 @@
 // 550 ms.
 #include "content/Recordings.h"
 
-
 namespace content {
 
 namespace {
@@ -18,12 +17,12 @@ struct PromptRow {
 constexpr PromptRow prompts[] = {
     // Quiz: a wrong answer, then the word of what was clicked.
     {u"gen001.wav", u"Non !"},
-    {u"gen003.wav", u"Non, c'est…"}, // Numbers, Leisure, Road, Alphabet
+    {u"gen003.wav", u"Non, c'est…"},  // Numbers, Leisure, Road, Alphabet
     // Quiz and Test on the topics whose words are phrases: "Trouve", then the word.
     {u"gen004.wav", u"Trouve…"},
     // Write: a right answer, then the word.
     {u"gen002.wav", u"Bravo !"},
-    {u"gen005.wav", u"Très bien !"}, // Numbers
+    {u"gen005.wav", u"Très bien !"},  // Numbers
     // Write on Numbers: the prompt; after the third wrong check on Numbers and Road.
     {u"gen006.wav", u"Quel est ce nombre ? C'est…"},
     {u"gen007.wav", u"Voilà !"},
@@ -42,12 +41,12 @@ constexpr PromptRow prompts[] = {
     {u"gen110.wav", u"Parfait ! Trente sur trente !"},
     // Quiz: a right answer at the second or third attempt.
     {u"gen207.wav", u"Oui, c'est ça !"},
-    {u"gen207a.wav", u"Oui, voilà, tu l'as trouvé !"}, // Town
+    {u"gen207a.wav", u"Oui, voilà, tu l'as trouvé !"},  // Town
     // Write: the question, leading into the sentence start shown before the answer box.
     {u"gen201.wav", u"Qu'est-ce que c'est ? C'est…"},
     {u"gen202.wav", u"Qu'est-ce que c'est ? Ce sont…"},
-    {u"gen203.wav", u"Qui est-ce ? C'est…"}, // Family (son, sa) and Farm's farmer
-    {u"gen204.wav", u"Qui est-ce ? Ce sont…"}, // Family (ses)
+    {u"gen203.wav", u"Qui est-ce ? C'est…"},    // Family (son, sa) and Farm's farmer
+    {u"gen204.wav", u"Qui est-ce ? Ce sont…"},  // Family (ses)
     {u"gen205.wav", u"Quel est son métier ? Il est…"},
     {u"gen206.wav", u"Quel est son métier ? Elle est…"},
     // Write: the topics' own questions.
@@ -76,14 +75,12 @@ constexpr PromptRow prompts[] = {
     {u"Seasons\\Seasons009.wav", u"Non, cherche une date."},
 };
 
-} // namespace
+}  // namespace
 
-std::optional<QString> promptText(const QString& name)
-{
+std::optional<QString> promptText(const QString& name) {
     for (const PromptRow& row : prompts)
-        if (name.compare(QString::fromUtf16(row.name), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf16(row.text);
+        if (name.compare(QString::fromUtf16(row.name), Qt::CaseInsensitive) == 0) return QString::fromUtf16(row.text);
     return std::nullopt;
 }
 
-} // namespace content
+}  // namespace content

@@ -9,22 +9,22 @@
 namespace content {
 
 enum class RecordingKind {
-    Welcome,  // the topic's title, played as the topic opens
-    Word,     // an item's word (Words mode, exercise answers, Write's answer recording)
-    Sentence, // a sentence of Sentences mode
-    Question, // a spoken Quiz and Test question (" Trouve ...")
-    Prompt,   // the exercises' prompts, praise and hints, shared or of one topic
-    Effect,   // a short sound that is not speech ("Click.wav", "Uhu.wav")
-    Silence,  // "Blank.wav", played to stop a sound
-    Music,    // the background music
-    Song,     // the Alphabet page's song
+    Welcome,   // the topic's title, played as the topic opens
+    Word,      // an item's word (Words mode, exercise answers, Write's answer recording)
+    Sentence,  // a sentence of Sentences mode
+    Question,  // a spoken Quiz and Test question (" Trouve ...")
+    Prompt,    // the exercises' prompts, praise and hints, shared or of one topic
+    Effect,    // a short sound that is not speech ("Click.wav", "Uhu.wav")
+    Silence,   // "Blank.wav", played to stop a sound
+    Music,     // the background music
+    Song,      // the Alphabet page's song
 };
 
 struct Recording {
-    QString name;    // as the program names it, relative to the Sounds folder ("House\House106.wav")
-    QString text;    // what it says, as the program shows it; a description for effects and music
+    QString name;  // as the program names it, relative to the Sounds folder ("House\House106.wav")
+    QString text;  // what it says, as the program shows it; a description for effects and music
     RecordingKind kind = RecordingKind::Word;
-    int topicId = -1; // -1 for the shared files in the Sounds folder itself
+    int topicId = -1;  // -1 for the shared files in the Sounds folder itself
     // The recording this one is a copy of, "" for none: a hotspot that has no word plays the
     // click ("Click.wav").
     QString sameAs{};
@@ -41,4 +41,4 @@ const std::vector<Recording>& allRecordings();
 // for a name that is not a prompt.
 std::optional<QString> promptText(const QString& name);
 
-} // namespace content
+}  // namespace content

@@ -8,46 +8,39 @@ namespace {
 const QString PolishHint;
 
 LanguageTexts tooltips(const char16_t* english, const char16_t* german, const char16_t* spanish,
-                       const QString& polish)
-{
-    return {QString::fromUtf16(english), QString::fromUtf16(german), QString::fromUtf16(spanish),
-            polish, polish.isNull()};
+                       const QString& polish) {
+    return {QString::fromUtf16(english), QString::fromUtf16(german), QString::fromUtf16(spanish), polish,
+            polish.isNull()};
 }
 
 QString t(const char16_t* s) { return QString::fromUtf16(s); }
 
-} // namespace
+}  // namespace
 
 namespace family {
 
 QString chooserHeading() { return t(u" Choisis une personne!"); }
 
-LanguageTexts chooserHeadingTooltips()
-{
+LanguageTexts chooserHeadingTooltips() {
     return tooltips(u" Choose a person ", u" Wähle eine Person! ", u" Eige una persona ", PolishHint);
 }
 
-const std::array<QString, PersonCount>& personNames()
-{
-    static const std::array<QString, PersonCount> names = {t(u"Philippe"), t(u"Brigitte"),
-                                                           t(u"Robert")};
+const std::array<QString, PersonCount>& personNames() {
+    static const std::array<QString, PersonCount> names = {t(u"Philippe"), t(u"Brigitte"), t(u"Robert")};
     return names;
 }
 
-const std::array<QString, 7>& sentenceTags()
-{
-    static const std::array<QString, 7> tags = {t(u"âge 11"), t(u"âge 13"), t(u"Jules"),
-                                                t(u"Michel"), t(u"âge 42"), t(u"âge 68"),
-                                                t(u"Marie-Claire")};
+const std::array<QString, 7>& sentenceTags() {
+    static const std::array<QString, 7> tags = {t(u"âge 11"), t(u"âge 13"), t(u"Jules"),       t(u"Michel"),
+                                                t(u"âge 42"), t(u"âge 68"), t(u"Marie-Claire")};
     return tags;
 }
 
-} // namespace family
+}  // namespace family
 
 namespace seasons {
 
-const std::array<Heading, 4>& headings()
-{
+const std::array<Heading, 4>& headings() {
     // clang-format off
     static const std::array<Heading, 4> all = {{
         {t(u"Les mois:"),    tooltips(u" months ",  u" Monate ",      u" meses ",      PolishHint)},
@@ -59,12 +52,11 @@ const std::array<Heading, 4>& headings()
     return all;
 }
 
-} // namespace seasons
+}  // namespace seasons
 
 namespace food {
 
-std::optional<LanguageTexts> menuHeadingTooltips(int item)
-{
+std::optional<LanguageTexts> menuHeadingTooltips(int item) {
     // clang-format off
     static const std::array<LanguageTexts, 6> headings = {
         tooltips(u" Breakfast ",            u" Frühstück ",              u" desayuno ",                PolishHint),                    // 36 "Petit déjeuner"
@@ -76,11 +68,10 @@ std::optional<LanguageTexts> menuHeadingTooltips(int item)
     };
     // clang-format on
     constexpr int first = 36;
-    if (item < first || item >= first + static_cast<int>(headings.size()))
-        return std::nullopt;
+    if (item < first || item >= first + static_cast<int>(headings.size())) return std::nullopt;
     return headings[static_cast<std::size_t>(item - first)];
 }
 
-} // namespace food
+}  // namespace food
 
-} // namespace content
+}  // namespace content

@@ -17,7 +17,7 @@ struct LanguageTexts {
 };
 
 namespace family {
-constexpr int PersonCount = 3; // 0 Philippe, 1 Brigitte, 2 Robert
+constexpr int PersonCount = 3;  // 0 Philippe, 1 Brigitte, 2 Robert
 // The chooser's heading Label1.
 QString chooserHeading();
 LanguageTexts chooserHeadingTooltips();
@@ -25,7 +25,7 @@ LanguageTexts chooserHeadingTooltips();
 const std::array<QString, PersonCount>& personNames();
 // SentenceLabel(k), each beside the relative it names, shown with its sentence.
 const std::array<QString, 7>& sentenceTags();
-} // namespace family
+}  // namespace family
 
 namespace seasons {
 struct Heading {
@@ -34,11 +34,11 @@ struct Heading {
 };
 // The group headings Label1 to Label4: months, days, dates, seasons.
 const std::array<Heading, 4>& headings();
-} // namespace seasons
+}  // namespace seasons
 
 namespace food {
 // The tooltips of the printed menu's headings 36 to 41; std::nullopt for other items.
 std::optional<LanguageTexts> menuHeadingTooltips(int item);
-} // namespace food
+}  // namespace food
 
-} // namespace content
+}  // namespace content

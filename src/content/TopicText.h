@@ -25,8 +25,8 @@ struct WordRow {
 // Pages whose hotspots are labels: the label's caption beside the item's word.
 struct CaptionRow {
     int item = 0;
-    const char16_t* caption = nullptr; // NoCaption: the label shows no text
-    const char16_t* word = nullptr;    // OutsideTable: no word entry
+    const char16_t* caption = nullptr;  // NoCaption: the label shows no text
+    const char16_t* word = nullptr;     // OutsideTable: no word entry
 };
 
 // Shops: each shop's word and the caption of its sign.
@@ -75,4 +75,4 @@ void addOutTopics(TopicTexts& texts);
 // All tables, assembled once.
 const TopicTexts& topicTexts();
 
-} // namespace content::tables
+}  // namespace content::tables

@@ -11,8 +11,7 @@ namespace content {
 
 namespace tables {
 
-const TopicTexts& topicTexts()
-{
+const TopicTexts& topicTexts() {
     static const TopicTexts texts = [] {
         TopicTexts all;
         addHomeTopics(all);
@@ -23,7 +22,7 @@ const TopicTexts& topicTexts()
     return texts;
 }
 
-} // namespace tables
+}  // namespace tables
 
 namespace {
 
@@ -37,17 +36,13 @@ struct TopicLookup {
 
 QString text(const char16_t* s) { return QString::fromUtf16(s); }
 
-TopicLookup buildLookup(const tables::TopicText& t)
-{
+TopicLookup buildLookup(const tables::TopicText& t) {
     TopicLookup lookup;
     for (const tables::WordRow& row : t.words)
-        for (int item : expandItems(row.items))
-            lookup.words.emplace(item, text(row.word));
+        for (int item : expandItems(row.items)) lookup.words.emplace(item, text(row.word));
     for (const tables::CaptionRow& row : t.captioned) {
-        if (row.word != tables::OutsideTable)
-            lookup.words.emplace(row.item, text(row.word));
-        if (row.caption != tables::NoCaption)
-            lookup.captions.emplace(row.item, text(row.caption));
+        if (row.word != tables::OutsideTable) lookup.words.emplace(row.item, text(row.word));
+        if (row.caption != tables::NoCaption) lookup.captions.emplace(row.item, text(row.caption));
     }
     for (const tables::SignRow& row : t.signs) {
         lookup.words.emplace(row.item, text(row.word));
@@ -55,84 +50,68 @@ TopicLookup buildLookup(const tables::TopicText& t)
     }
     for (const tables::FamilyRow& row : t.family)
         for (int person = 0; person < static_cast<int>(row.byPerson.size()); ++person)
-            lookup.words.emplace(familyItem(row.hotspot, person),
-                                 text(row.byPerson[static_cast<std::size_t>(person)]));
-    for (const tables::SentenceRow& row : t.sentences)
-        lookup.sentences.emplace(row.index, text(row.text));
-    for (const tables::SentenceSign& row : t.sentenceSigns)
-        lookup.sentenceSigns.emplace(row.sentenceIndex, row.shop);
+            lookup.words.emplace(familyItem(row.hotspot, person), text(row.byPerson[static_cast<std::size_t>(person)]));
+    for (const tables::SentenceRow& row : t.sentences) lookup.sentences.emplace(row.index, text(row.text));
+    for (const tables::SentenceSign& row : t.sentenceSigns) lookup.sentenceSigns.emplace(row.sentenceIndex, row.shop);
     return lookup;
 }
 
-const TopicLookup* lookup(int topicId)
-{
+const TopicLookup* lookup(int topicId) {
     static const std::array<TopicLookup, TopicCount> lookups = [] {
         std::array<TopicLookup, TopicCount> all;
-        for (std::size_t id = 0; id < all.size(); ++id)
-            all[id] = buildLookup(tables::topicTexts()[id]);
+        for (std::size_t id = 0; id < all.size(); ++id) all[id] = buildLookup(tables::topicTexts()[id]);
         return all;
     }();
-    if (topicId < 0 || topicId >= TopicCount)
-        return nullptr;
+    if (topicId < 0 || topicId >= TopicCount) return nullptr;
     return &lookups[static_cast<std::size_t>(topicId)];
 }
 
-std::optional<QString> find(const std::map<int, QString>& map, int key)
-{
+std::optional<QString> find(const std::map<int, QString>& map, int key) {
     const auto found = map.find(key);
-    if (found == map.end())
-        return std::nullopt;
+    if (found == map.end()) return std::nullopt;
     return found->second;
 }
 
-std::vector<int> keys(const std::map<int, QString>& map)
-{
+std::vector<int> keys(const std::map<int, QString>& map) {
     std::vector<int> result;
     result.reserve(map.size());
-    for (const auto& entry : map)
-        result.push_back(entry.first);
+    for (const auto& entry : map) result.push_back(entry.first);
     return result;
 }
 
-} // namespace
+}  // namespace
 
-std::optional<QString> word(int topicId, int item)
-{
+std::optional<QString> word(int topicId, int item) {
     const TopicLookup* t = lookup(topicId);
     return t ? find(t->words, item) : std::nullopt;
 }
 
-std::vector<int> wordItems(int topicId)
-{
+std::vector<int> wordItems(int topicId) {
     const TopicLookup* t = lookup(topicId);
     return t ? keys(t->words) : std::vector<int>();
 }
 
-std::optional<QString> sentence(int topicId, int sentenceIndex)
-{
+std::optional<QString> sentence(int topicId, int sentenceIndex) {
     const TopicLookup* t = lookup(topicId);
     return t ? find(t->sentences, sentenceIndex) : std::nullopt;
 }
 
-std::vector<int> sentenceIndices(int topicId)
-{
+std::vector<int> sentenceIndices(int topicId) {
     const TopicLookup* t = lookup(topicId);
     return t ? keys(t->sentences) : std::vector<int>();
 }
 
-std::optional<QString> hotspotCaption(int topicId, int item)
-{
+std::optional<QString> hotspotCaption(int topicId, int item) {
     const TopicLookup* t = lookup(topicId);
     return t ? find(t->captions, item) : std::nullopt;
 }
 
 std::optional<QString> shopSign(int item) { return find(lookup(topic_id::Shops)->signs, item); }
 
-int shopSignForSentence(int sentenceIndex)
-{
+int shopSignForSentence(int sentenceIndex) {
     const std::map<int, int>& signs = lookup(topic_id::Shops)->sentenceSigns;
     const auto found = signs.find(sentenceIndex);
     return found == signs.end() ? -1 : found->second;
 }
 
-} // namespace content
+}  // namespace content

@@ -33,4 +33,4 @@ std::optional<QString> shopSign(int item);
 // Shops: the shop whose sign is shown with sentence s; -1 for none.
 int shopSignForSentence(int sentenceIndex);
 
-} // namespace content
+}  // namespace content

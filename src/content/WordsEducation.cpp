@@ -11,8 +11,7 @@ namespace {
 
 // School: "La salle de classe"
 // School has no sentence 5: its Sentences mode goes from 4 straight to 6.
-TopicText school()
-{
+TopicText school() {
     TopicText t;
     t.words = {
         {{0}, u"le mur"},
@@ -58,8 +57,7 @@ TopicText school()
 }
 
 // Subjects: "Les matières scolaires"
-TopicText subjects()
-{
+TopicText subjects() {
     TopicText t;
     t.words = {
         {{0}, u"l'anglais"},
@@ -97,8 +95,7 @@ TopicText subjects()
 
 // Numbers: "Les nombres"
 // The hotspots are labels showing the number in digits; 49 to 53 come after 48 in the numbering.
-TopicText numbers()
-{
+TopicText numbers() {
     TopicText t;
     t.captioned = {
         {0, u"1", u"un"},
@@ -157,47 +154,26 @@ TopicText numbers()
         {53, u"92", u"quatre-vingt-douze"},
     };
     t.sentences = {
-        {0, u"Deux plus deux font quatre."},
-        {1, u"Six moins un font cinq."},
-        {2, u"Trois fois quatre font douze."},
-        {3, u"Douze divisé par deux font six."},
-        {4, u"Neuf est supérieur à sept."},
-        {5, u"Huit est inférieur à dix."},
-        {6, u"Trois au carré fait neuf."},
-        {7, u"Voici la table de deux."},
+        {0, u"Deux plus deux font quatre."},   {1, u"Six moins un font cinq."},
+        {2, u"Trois fois quatre font douze."}, {3, u"Douze divisé par deux font six."},
+        {4, u"Neuf est supérieur à sept."},    {5, u"Huit est inférieur à dix."},
+        {6, u"Trois au carré fait neuf."},     {7, u"Voici la table de deux."},
     };
     return t;
 }
 
 // Shape: "Les formes et les couleurs"
-TopicText shape()
-{
+TopicText shape() {
     TopicText t;
     t.words = {
-        {{0}, u"un carré jaune"},
-        {{1}, u"un cercle rose"},
-        {{2}, u"un triangle rouge"},
-        {{3}, u"un ovale noir"},
-        {{4}, u"un rectangle gris"},
-        {{5}, u"un carré vert"},
-        {{6}, u"un cercle marron"},
-        {{7}, u"un triangle bleu"},
-        {{8}, u"un ovale violet"},
-        {{9}, u"un rectangle orange"},
-        {{10}, u"un carré rose"},
-        {{11}, u"un cercle rouge"},
-        {{12}, u"un triangle violet"},
-        {{13}, u"un ovale gris"},
-        {{14}, u"un rectangle jaune"},
-        {{15}, u"un carré rouge"},
-        {{16}, u"un cercle blanc"},
-        {{17}, u"un triangle marron"},
-        {{18}, u"un ovale vert"},
-        {{19}, u"un rectangle rose"},
-        {{20}, u"un carré bleu"},
-        {{21}, u"un cercle violet"},
-        {{22}, u"un triangle orange"},
-        {{23}, u"un ovale bleu"},
+        {{0}, u"un carré jaune"},      {{1}, u"un cercle rose"},      {{2}, u"un triangle rouge"},
+        {{3}, u"un ovale noir"},       {{4}, u"un rectangle gris"},   {{5}, u"un carré vert"},
+        {{6}, u"un cercle marron"},    {{7}, u"un triangle bleu"},    {{8}, u"un ovale violet"},
+        {{9}, u"un rectangle orange"}, {{10}, u"un carré rose"},      {{11}, u"un cercle rouge"},
+        {{12}, u"un triangle violet"}, {{13}, u"un ovale gris"},      {{14}, u"un rectangle jaune"},
+        {{15}, u"un carré rouge"},     {{16}, u"un cercle blanc"},    {{17}, u"un triangle marron"},
+        {{18}, u"un ovale vert"},      {{19}, u"un rectangle rose"},  {{20}, u"un carré bleu"},
+        {{21}, u"un cercle violet"},   {{22}, u"un triangle orange"}, {{23}, u"un ovale bleu"},
     };
     t.sentences = {
         {0, u"Jaune et rouge font orange."},
@@ -214,8 +190,7 @@ TopicText shape()
 
 // Time: "L'heure et le temps"
 // Items 0 to 9 are weather pictures (no caption), 10 to 19 clock faces labelled with their time.
-TopicText time()
-{
+TopicText time() {
     TopicText t;
     t.captioned = {
         {0, NoCaption, u"Il fait chaud"},
@@ -240,22 +215,17 @@ TopicText time()
         {19, u"12:00", u"minuit"},
     };
     t.sentences = {
-        {0, u"Il fait beau aujourd'hui."},
-        {1, u"Il fait mauvais aujourd'hui."},
-        {2, u"Il est six heures du matin."},
-        {3, u"Il est deux heures de l'après-midi."},
-        {4, u"Il est neuf heures du soir."},
-        {5, u"Ils tiennent un parapluie."},
-        {6, u"Voici un arc-en-ciel."},
-        {7, u"Il fait noir la nuit."},
+        {0, u"Il fait beau aujourd'hui."},   {1, u"Il fait mauvais aujourd'hui."},
+        {2, u"Il est six heures du matin."}, {3, u"Il est deux heures de l'après-midi."},
+        {4, u"Il est neuf heures du soir."}, {5, u"Ils tiennent un parapluie."},
+        {6, u"Voici un arc-en-ciel."},       {7, u"Il fait noir la nuit."},
     };
     return t;
 }
 
 // Seasons: "    Les saisons, les mois,   les jours et les dates"
 // Items 0 to 3 are the seasons, 4 to 15 the months, 16 to 22 the days and 23 to 32 the dates.
-TopicText seasons()
-{
+TopicText seasons() {
     TopicText t;
     t.captioned = {
         {0, NoCaption, u"le printemps"},
@@ -307,8 +277,7 @@ TopicText seasons()
 
 // Body: "Le corps humain"
 // Hotspot 32, shown in Write mode only, has no entry.
-TopicText body()
-{
+TopicText body() {
     TopicText t;
     t.words = {
         {{0}, u"sa tête"},
@@ -358,8 +327,7 @@ TopicText body()
 }
 
 // Europe: "L'Europe"
-TopicText europe()
-{
+TopicText europe() {
     TopicText t;
     t.words = {
         {{0, 42, 69}, u"la France"},
@@ -412,8 +380,10 @@ TopicText europe()
     };
     t.sentences = {
         {0, u"Paris est la capitale de la France."},
-        {1, u"Le Royaume-Uni comprend l'Angleterre, l'Ecosse, " u"\n"
-            u" le Pays de Galles et l'Irlande du Nord."},
+        {1,
+         u"Le Royaume-Uni comprend l'Angleterre, l'Ecosse, "
+         u"\n"
+         u" le Pays de Galles et l'Irlande du Nord."},
         {2, u"Les Pays-Bas sont au nord de la Belgique."},
         {3, u"Le Portugal est à l'ouest de l'Espagne."},
         {4, u"La Pologne est à l'est de l'Allemagne."},
@@ -426,8 +396,7 @@ TopicText europe()
 
 // World: "Le monde"
 // Hotspot 54 has no entry: a click plays its recording and leaves the previous word.
-TopicText world()
-{
+TopicText world() {
     TopicText t;
     t.words = {
         {{0, 40, 41}, u"l'Océan Pacifique"},
@@ -481,8 +450,7 @@ TopicText world()
 }
 
 // Musical: "La musique"
-TopicText musical()
-{
+TopicText musical() {
     TopicText t;
     t.words = {
         {{0}, u"un saxophone"},
@@ -524,8 +492,7 @@ TopicText musical()
 }
 
 // Leisure: "Le temps libre"
-TopicText leisure()
-{
+TopicText leisure() {
     TopicText t;
     t.words = {
         {{0}, u"lire"},
@@ -568,8 +535,7 @@ TopicText leisure()
 }
 
 // Sport: "Les Sports"
-TopicText sport()
-{
+TopicText sport() {
     TopicText t;
     t.words = {
         {{0}, u"le base-ball"},
@@ -618,44 +584,21 @@ TopicText sport()
 
 // Alphabet: "L'alphabet"
 // Each label shows its capital letter, which is also its word. Alphabet has no sentences.
-TopicText alphabet()
-{
+TopicText alphabet() {
     TopicText t;
     t.captioned = {
-        {0, u"A", u"A"},
-        {1, u"B", u"B"},
-        {2, u"C", u"C"},
-        {3, u"D", u"D"},
-        {4, u"E", u"E"},
-        {5, u"F", u"F"},
-        {6, u"G", u"G"},
-        {7, u"H", u"H"},
-        {8, u"I", u"I"},
-        {9, u"J", u"J"},
-        {10, u"K", u"K"},
-        {11, u"L", u"L"},
-        {12, u"M", u"M"},
-        {13, u"N", u"N"},
-        {14, u"O", u"O"},
-        {15, u"P", u"P"},
-        {16, u"Q", u"Q"},
-        {17, u"R", u"R"},
-        {18, u"S", u"S"},
-        {19, u"T", u"T"},
-        {20, u"U", u"U"},
-        {21, u"V", u"V"},
-        {22, u"W", u"W"},
-        {23, u"X", u"X"},
-        {24, u"Y", u"Y"},
-        {25, u"Z", u"Z"},
+        {0, u"A", u"A"},  {1, u"B", u"B"},  {2, u"C", u"C"},  {3, u"D", u"D"},  {4, u"E", u"E"},  {5, u"F", u"F"},
+        {6, u"G", u"G"},  {7, u"H", u"H"},  {8, u"I", u"I"},  {9, u"J", u"J"},  {10, u"K", u"K"}, {11, u"L", u"L"},
+        {12, u"M", u"M"}, {13, u"N", u"N"}, {14, u"O", u"O"}, {15, u"P", u"P"}, {16, u"Q", u"Q"}, {17, u"R", u"R"},
+        {18, u"S", u"S"}, {19, u"T", u"T"}, {20, u"U", u"U"}, {21, u"V", u"V"}, {22, u"W", u"W"}, {23, u"X", u"X"},
+        {24, u"Y", u"Y"}, {25, u"Z", u"Z"},
     };
     return t;
 }
 
-} // namespace
+}  // namespace
 
-void addEducationTopics(TopicTexts& texts)
-{
+void addEducationTopics(TopicTexts& texts) {
     texts[topic_id::School] = school();
     texts[topic_id::Subjects] = subjects();
     texts[topic_id::Numbers] = numbers();
@@ -671,4 +614,4 @@ void addEducationTopics(TopicTexts& texts)
     texts[topic_id::Alphabet] = alphabet();
 }
 
-} // namespace content::tables
+}  // namespace content::tables

@@ -10,8 +10,7 @@ namespace content::tables {
 namespace {
 
 // Bathroom: "La salle de bains"
-TopicText bathroom()
-{
+TopicText bathroom() {
     TopicText t;
     t.words = {
         {{0}, u"le mur"},
@@ -64,8 +63,7 @@ TopicText bathroom()
 }
 
 // LivingRoom: "La salle de séjour"
-TopicText livingRoom()
-{
+TopicText livingRoom() {
     TopicText t;
     t.words = {
         {{0}, u"le papier peint"},
@@ -114,8 +112,7 @@ TopicText livingRoom()
 }
 
 // Kitchen: "La cuisine"
-TopicText kitchen()
-{
+TopicText kitchen() {
     TopicText t;
     t.words = {
         {{0}, u"le mur"},
@@ -170,8 +167,7 @@ TopicText kitchen()
 }
 
 // Bedroom: "La chambre"
-TopicText bedroom()
-{
+TopicText bedroom() {
     TopicText t;
     t.words = {
         {{0, 41}, u"le mur"},
@@ -222,8 +218,7 @@ TopicText bedroom()
 }
 
 // DiningRoom: "La salle à manger"
-TopicText diningRoom()
-{
+TopicText diningRoom() {
     TopicText t;
     t.words = {
         {{0}, u"le mur"},
@@ -265,22 +260,17 @@ TopicText diningRoom()
         {{R(53, 55)}, u"un garçon"},
     };
     t.sentences = {
-        {0, u"Les fleurs sont dans le vase."},
-        {1, u"La mère verse du lait dans une tasse."},
-        {2, u"Le garçon regarde sa soeur."},
-        {3, u"Ils rient."},
-        {4, u"Les bibelots sont dans la commode."},
-        {5, u"Il n'y a rien dans l'assiette."},
-        {6, u"La serviette est enroulée."},
-        {7, u"Les verres à vin sont sur un plateau."},
+        {0, u"Les fleurs sont dans le vase."},      {1, u"La mère verse du lait dans une tasse."},
+        {2, u"Le garçon regarde sa soeur."},        {3, u"Ils rient."},
+        {4, u"Les bibelots sont dans la commode."}, {5, u"Il n'y a rien dans l'assiette."},
+        {6, u"La serviette est enroulée."},         {7, u"Les verres à vin sont sur un plateau."},
     };
     return t;
 }
 
 // Family: "La famille"
 // Each word names the pictured relative as seen from the chosen person.
-TopicText family()
-{
+TopicText family() {
     TopicText t;
     t.family = {
         {0, u"Philippe", u"son neveu", u"son petit-fils"},
@@ -300,43 +290,23 @@ TopicText family()
         {14, u"ses grands-parents", u"ses parents", NoWord},
     };
     t.sentences = {
-        {0, u"Le frère de Philippe a onze ans."},
-        {1, u"Son cousin a treize ans."},
-        {2, u"Le mari de Brigitte s'appelle Jules."},
-        {3, u"Son frère s'appelle Michel."},
-        {4, u"Michel a quarante-deux ans."},
-        {5, u"La femme de Robert a soixante-huit ans."},
-        {6, u"Elle s'appelle Marie-Claire."},
-        {7, u"Robert et Marie-Claire ont cinq petits-enfants."},
+        {0, u"Le frère de Philippe a onze ans."},     {1, u"Son cousin a treize ans."},
+        {2, u"Le mari de Brigitte s'appelle Jules."}, {3, u"Son frère s'appelle Michel."},
+        {4, u"Michel a quarante-deux ans."},          {5, u"La femme de Robert a soixante-huit ans."},
+        {6, u"Elle s'appelle Marie-Claire."},         {7, u"Robert et Marie-Claire ont cinq petits-enfants."},
     };
     return t;
 }
 
 // Pets: "Les animaux familiers"
-TopicText pets()
-{
+TopicText pets() {
     TopicText t;
     t.words = {
-        {{0}, u"un chat"},
-        {{1}, u"un poisson rouge"},
-        {{2}, u"un lapin"},
-        {{3}, u"une souris"},
-        {{4}, u"une perruche"},
-        {{5}, u"un cheval"},
-        {{6}, u"un serpent"},
-        {{7}, u"un hérisson"},
-        {{8}, u"un chien"},
-        {{9}, u"un perroquet"},
-        {{10}, u"un cobaye"},
-        {{11}, u"une tortue"},
-        {{12}, u"un poney"},
-        {{13}, u"un lézard"},
-        {{14}, u"une gerbille"},
-        {{15}, u"une grenouille"},
-        {{16}, u"une araignée"},
-        {{17}, u"une coccinelle"},
-        {{18}, u"un chiot"},
-        {{19}, u"un chaton"},
+        {{0}, u"un chat"},       {{1}, u"un poisson rouge"}, {{2}, u"un lapin"},      {{3}, u"une souris"},
+        {{4}, u"une perruche"},  {{5}, u"un cheval"},        {{6}, u"un serpent"},    {{7}, u"un hérisson"},
+        {{8}, u"un chien"},      {{9}, u"un perroquet"},     {{10}, u"un cobaye"},    {{11}, u"une tortue"},
+        {{12}, u"un poney"},     {{13}, u"un lézard"},       {{14}, u"une gerbille"}, {{15}, u"une grenouille"},
+        {{16}, u"une araignée"}, {{17}, u"une coccinelle"},  {{18}, u"un chiot"},     {{19}, u"un chaton"},
         {{20}, u"un hamster"},
     };
     t.sentences = {
@@ -344,8 +314,10 @@ TopicText pets()
         {1, u"Un chiot est un jeune chien."},
         {2, u"Les serpents et les lézards sont des reptiles."},
         {3, u"Les perruches et les perroquets sont des oiseaux."},
-        {4, u"Les cobayes, les gerbilles, les hamsters " u"\n"
-            u" et les souris sont des rongeurs."},
+        {4,
+         u"Les cobayes, les gerbilles, les hamsters "
+         u"\n"
+         u" et les souris sont des rongeurs."},
         {5, u"Les coccinelles sont des insectes, les araignées non."},
         {6, u"Les poissons rouges sont dans un aquarium."},
         {7, u"Les grenouilles aiment l'eau aussi."},
@@ -355,8 +327,7 @@ TopicText pets()
 
 // House: "La maison et le jardin"
 // House has no sentence 2: its Sentences mode goes from 1 straight to 3.
-TopicText house()
-{
+TopicText house() {
     TopicText t;
     t.words = {
         {{0}, u"le ciel"},
@@ -407,66 +378,35 @@ TopicText house()
 }
 
 // Jobs1: "Les métiers 1"
-TopicText jobs1()
-{
+TopicText jobs1() {
     TopicText t;
     t.words = {
-        {{0}, u"un boucher"},
-        {{1}, u"un astronaute"},
-        {{2}, u"un soldat"},
-        {{3}, u"un facteur"},
-        {{4}, u"un marin"},
-        {{5}, u"une bibliothécaire"},
-        {{6}, u"un mineur"},
-        {{7}, u"un scientifique"},
-        {{8}, u"un pêcheur"},
-        {{9}, u"un fermier"},
-        {{11}, u"une secrétaire"},
-        {{12}, u"une hôtesse de l'air"},
-        {{13}, u"un menuisier"},
-        {{14}, u"un soudeur"},
-        {{15}, u"un garçon de café"},
-        {{16}, u"un prêtre"},
-        {{17}, u"une chanteuse"},
-        {{18}, u"un médecin"},
+        {{0}, u"un boucher"},    {{1}, u"un astronaute"},   {{2}, u"un soldat"},
+        {{3}, u"un facteur"},    {{4}, u"un marin"},        {{5}, u"une bibliothécaire"},
+        {{6}, u"un mineur"},     {{7}, u"un scientifique"}, {{8}, u"un pêcheur"},
+        {{9}, u"un fermier"},    {{11}, u"une secrétaire"}, {{12}, u"une hôtesse de l'air"},
+        {{13}, u"un menuisier"}, {{14}, u"un soudeur"},     {{15}, u"un garçon de café"},
+        {{16}, u"un prêtre"},    {{17}, u"une chanteuse"},  {{18}, u"un médecin"},
         {{19}, u"un coiffeur"},
     };
     t.sentences = {
-        {0, u"Un menuisier travaille avec le bois."},
-        {1, u"Un fermier travaille avec des animaux."},
-        {2, u"Un boucher travaille avec de la viande."},
-        {3, u"Un coiffeur coupe les cheveux."},
-        {4, u"Un médecin traite des malades."},
-        {5, u"Un marin travaille en mer."},
-        {6, u"Une secrétaire travaille dans un bureau."},
-        {7, u"Un facteur distribue des lettres."},
+        {0, u"Un menuisier travaille avec le bois."},     {1, u"Un fermier travaille avec des animaux."},
+        {2, u"Un boucher travaille avec de la viande."},  {3, u"Un coiffeur coupe les cheveux."},
+        {4, u"Un médecin traite des malades."},           {5, u"Un marin travaille en mer."},
+        {6, u"Une secrétaire travaille dans un bureau."}, {7, u"Un facteur distribue des lettres."},
     };
     return t;
 }
 
 // Jobs2: "Les métiers 2"
-TopicText jobs2()
-{
+TopicText jobs2() {
     TopicText t;
     t.words = {
-        {{0}, u"une opticienne"},
-        {{1}, u"une vendeuse"},
-        {{2}, u"un électricien"},
-        {{3}, u"un chirurgien"},
-        {{4}, u"un musicien"},
-        {{5}, u"un jardinier"},
-        {{6}, u"une couturière"},
-        {{7}, u"un mannequin"},
-        {{8}, u"un dentiste"},
-        {{9}, u"un chauffeur"},
-        {{10}, u"un maçon"},
-        {{11}, u"un artiste"},
-        {{12}, u"un nettoyeur"},
-        {{13}, u"un cuisinier"},
-        {{14}, u"une vétérinaire"},
-        {{16}, u"une danseuse"},
-        {{17}, u"une professeur"},
-        {{18}, u"un photographe"},
+        {{0}, u"une opticienne"},  {{1}, u"une vendeuse"},    {{2}, u"un électricien"},   {{3}, u"un chirurgien"},
+        {{4}, u"un musicien"},     {{5}, u"un jardinier"},    {{6}, u"une couturière"},   {{7}, u"un mannequin"},
+        {{8}, u"un dentiste"},     {{9}, u"un chauffeur"},    {{10}, u"un maçon"},        {{11}, u"un artiste"},
+        {{12}, u"un nettoyeur"},   {{13}, u"un cuisinier"},   {{14}, u"une vétérinaire"}, {{16}, u"une danseuse"},
+        {{17}, u"une professeur"}, {{18}, u"un photographe"},
     };
     t.sentences = {
         {0, u"Un artiste peint des peintures."},
@@ -482,28 +422,18 @@ TopicText jobs2()
 }
 
 // Jobs3: "Les métiers 3"
-TopicText jobs3()
-{
+TopicText jobs3() {
     TopicText t;
     t.words = {
-        {{0}, u"une actrice"},
-        {{1}, u"une infirmière"},
-        {{2}, u"une serveuse"},
-        {{3}, u"une blanchisseuse"},
-        {{4}, u"une conférencière"},
-        {{5}, u"une fleuriste"},
-        {{6}, u"un mécanicien"},
-        {{8}, u"un pompier"},
-        {{9}, u"un ingénieur"},
-        {{10}, u"une journaliste"},
-        {{11}, u"un architecte"},
-        {{12}, u"un détective"},
-        {{13}, u"un plombier"},
-        {{14}, u"un peintre en bâtiment"},
-        {{15}, u"un boulanger"},
-        {{16}, u"un agent de police"},
-        {{17}, u"un pilote"},
-        {{18}, u"un cordonnier"},
+        {{0}, u"une actrice"},       {{1}, u"une infirmière"},
+        {{2}, u"une serveuse"},      {{3}, u"une blanchisseuse"},
+        {{4}, u"une conférencière"}, {{5}, u"une fleuriste"},
+        {{6}, u"un mécanicien"},     {{8}, u"un pompier"},
+        {{9}, u"un ingénieur"},      {{10}, u"une journaliste"},
+        {{11}, u"un architecte"},    {{12}, u"un détective"},
+        {{13}, u"un plombier"},      {{14}, u"un peintre en bâtiment"},
+        {{15}, u"un boulanger"},     {{16}, u"un agent de police"},
+        {{17}, u"un pilote"},        {{18}, u"un cordonnier"},
     };
     t.sentences = {
         {0, u"Un peintre en bâtiment décore des maisons."},
@@ -518,10 +448,9 @@ TopicText jobs3()
     return t;
 }
 
-} // namespace
+}  // namespace
 
-void addHomeTopics(TopicTexts& texts)
-{
+void addHomeTopics(TopicTexts& texts) {
     texts[topic_id::Bathroom] = bathroom();
     texts[topic_id::LivingRoom] = livingRoom();
     texts[topic_id::Kitchen] = kitchen();
@@ -535,4 +464,4 @@ void addHomeTopics(TopicTexts& texts)
     texts[topic_id::Jobs3] = jobs3();
 }
 
-} // namespace content::tables
+}  // namespace content::tables

@@ -12,8 +12,7 @@ namespace {
 // Shops: "Les magasins"
 // Each shop carries a sign Label1(n), shown instead of a word label. Items 4, 11, 14, 16 and 17
 // have neither shop nor hotspot.
-TopicText shops()
-{
+TopicText shops() {
     TopicText t;
     t.signs = {
         {0, u"une boucherie", u"Boucherie"},
@@ -38,8 +37,10 @@ TopicText shops()
     t.sentences = {
         {0, u"On va à la banque quand on a besoin d'argent."},
         {1, u"On va à la librairie pour acheter un livre."},
-        {2, u"On va à l'agence de voyages pour " u"\n"
-            u" faire une réservation pour des vacances."},
+        {2,
+         u"On va à l'agence de voyages pour "
+         u"\n"
+         u" faire une réservation pour des vacances."},
         {3, u"Le boulanger vend du pain."},
         {4, u"Le pâtissier vend des gâteaux."},
         {5, u"On achète de la viande à la boucherie."},
@@ -48,22 +49,14 @@ TopicText shops()
     };
     // Showing a sentence also shows the sign of the shop it names.
     t.sentenceSigns = {
-        {0, 5},
-        {1, 18},
-        {2, 9},
-        {3, 8},
-        {4, 7},
-        {5, 0},
-        {6, 1},
-        {7, 20},
+        {0, 5}, {1, 18}, {2, 9}, {3, 8}, {4, 7}, {5, 0}, {6, 1}, {7, 20},
     };
     return t;
 }
 
 // Town: "En ville"
 // Hotspots 90, 98 and 101 to 103 stand for item 24 when clicked; there is no item 100.
-TopicText town()
-{
+TopicText town() {
     TopicText t;
     t.words = {
         {{0, 40}, u"la rue"},
@@ -110,8 +103,7 @@ TopicText town()
 }
 
 // Clothes: "Le magasin de vêtements"
-TopicText clothes()
-{
+TopicText clothes() {
     TopicText t;
     t.words = {
         {{0}, u"une chemise"},
@@ -156,89 +148,45 @@ TopicText clothes()
         {{40}, u"un short"},
     };
     t.sentences = {
-        {0, u"Elle porte un long tricot."},
-        {1, u"Elle porte une longue jupe."},
-        {2, u"Elle porte un tricot court."},
-        {3, u"Elle porte une jupe courte."},
-        {4, u"Il porte un grand chapeau."},
-        {5, u"Il porte de grandes chaussures."},
-        {6, u"Il porte un petit chapeau."},
-        {7, u"Elle porte de petites chaussures."},
+        {0, u"Elle porte un long tricot."},  {1, u"Elle porte une longue jupe."},
+        {2, u"Elle porte un tricot court."}, {3, u"Elle porte une jupe courte."},
+        {4, u"Il porte un grand chapeau."},  {5, u"Il porte de grandes chaussures."},
+        {6, u"Il porte un petit chapeau."},  {7, u"Elle porte de petites chaussures."},
     };
     return t;
 }
 
 // Transport: "Les transports"
-TopicText transport()
-{
+TopicText transport() {
     TopicText t;
     t.words = {
-        {{0}, u"un vélo"},
-        {{1}, u"un tramway"},
-        {{2}, u"un autobus"},
-        {{3}, u"un bateau"},
-        {{4}, u"le métro"},
-        {{5}, u"une soucoupe volante"},
-        {{6}, u"un taxi"},
-        {{7}, u"une moto"},
-        {{8}, u"un camping-car"},
-        {{9}, u"une fusée"},
-        {{10}, u"une voiture"},
-        {{11}, u"un car"},
-        {{13}, u"à cheval"},
-        {{15}, u"un vélomoteur"},
-        {{16}, u"un minibus"},
-        {{17}, u"un hélicoptère"},
-        {{18}, u"un avion"},
-        {{19}, u"un scooter"},
-        {{20}, u"un navire"},
-        {{21}, u"un train"},
-        {{22}, u"à pied"},
+        {{0}, u"un vélo"},         {{1}, u"un tramway"},     {{2}, u"un autobus"},
+        {{3}, u"un bateau"},       {{4}, u"le métro"},       {{5}, u"une soucoupe volante"},
+        {{6}, u"un taxi"},         {{7}, u"une moto"},       {{8}, u"un camping-car"},
+        {{9}, u"une fusée"},       {{10}, u"une voiture"},   {{11}, u"un car"},
+        {{13}, u"à cheval"},       {{15}, u"un vélomoteur"}, {{16}, u"un minibus"},
+        {{17}, u"un hélicoptère"}, {{18}, u"un avion"},      {{19}, u"un scooter"},
+        {{20}, u"un navire"},      {{21}, u"un train"},      {{22}, u"à pied"},
     };
     t.sentences = {
-        {0, u"Ils voyagent en train."},
-        {1, u"Il va au collège à pied."},
-        {2, u"Elle y va en vélo."},
-        {3, u"Il y va en autobus."},
-        {4, u"Il va prendre l'autobus."},
-        {5, u"Ils attendent l'autobus."},
-        {6, u"Ils montent dans l'autobus."},
-        {7, u"Il a raté l'autobus."},
+        {0, u"Ils voyagent en train."},      {1, u"Il va au collège à pied."}, {2, u"Elle y va en vélo."},
+        {3, u"Il y va en autobus."},         {4, u"Il va prendre l'autobus."}, {5, u"Ils attendent l'autobus."},
+        {6, u"Ils montent dans l'autobus."}, {7, u"Il a raté l'autobus."},
     };
     return t;
 }
 
 // Zoo: "Le zoo"
-TopicText zoo()
-{
+TopicText zoo() {
     TopicText t;
     t.words = {
-        {{0}, u"une girafe"},
-        {{1}, u"un ours"},
-        {{2}, u"un zèbre"},
-        {{3}, u"un chameau"},
-        {{4}, u"un crocodile"},
-        {{5}, u"un loup"},
-        {{6}, u"un morse"},
-        {{7}, u"un éléphant"},
-        {{8}, u"un tigre"},
-        {{9}, u"un flamant rose"},
-        {{10}, u"un serpent"},
-        {{11}, u"un renard"},
-        {{12}, u"un phoque"},
-        {{13}, u"un rhinocéros"},
-        {{14}, u"un ours blanc"},
-        {{15}, u"un kangourou"},
-        {{16}, u"un léopard"},
-        {{17}, u"un panda"},
-        {{18}, u"un hippopotame"},
-        {{19}, u"un singe"},
-        {{20}, u"un pélican"},
-        {{21}, u"un dauphin"},
-        {{22}, u"une autruche"},
-        {{23}, u"un pingouin"},
-        {{24}, u"un lion"},
-        {{25}, u"l'entrée"},
+        {{0}, u"une girafe"},   {{1}, u"un ours"},         {{2}, u"un zèbre"},        {{3}, u"un chameau"},
+        {{4}, u"un crocodile"}, {{5}, u"un loup"},         {{6}, u"un morse"},        {{7}, u"un éléphant"},
+        {{8}, u"un tigre"},     {{9}, u"un flamant rose"}, {{10}, u"un serpent"},     {{11}, u"un renard"},
+        {{12}, u"un phoque"},   {{13}, u"un rhinocéros"},  {{14}, u"un ours blanc"},  {{15}, u"un kangourou"},
+        {{16}, u"un léopard"},  {{17}, u"un panda"},       {{18}, u"un hippopotame"}, {{19}, u"un singe"},
+        {{20}, u"un pélican"},  {{21}, u"un dauphin"},     {{22}, u"une autruche"},   {{23}, u"un pingouin"},
+        {{24}, u"un lion"},     {{25}, u"l'entrée"},
     };
     t.sentences = {
         {0, u"Le panda mange des feuilles."},
@@ -254,8 +202,7 @@ TopicText zoo()
 }
 
 // FruitAndVeg: "Les fruits et les légumes"
-TopicText fruitAndVeg()
-{
+TopicText fruitAndVeg() {
     TopicText t;
     t.words = {
         {{0}, u"une pomme"},
@@ -295,8 +242,10 @@ TopicText fruitAndVeg()
         {1, u"Ce sont des légumes."},
         {2, u"Les pommes poussent sur un arbre."},
         {3, u"Le raisins poussent sur une vigne."},
-        {4, u"Les pommes de terre et les carottes " u"\n"
-            u"poussent sous la terre."},
+        {4,
+         u"Les pommes de terre et les carottes "
+         u"\n"
+         u"poussent sous la terre."},
         {5, u"On les mange en salade."},
         {6, u"Ce sont des agrumes."},
         {7, u"Ces fruits ont un noyau."},
@@ -307,8 +256,7 @@ TopicText fruitAndVeg()
 // FoodAndDrink: "Le restaurant"
 // The hotspots are the entries of the printed menu "LA CARTE": 0 to 35 dishes and drinks, 36 to 50
 // headings, joining words and dotted lines, which have no word.
-TopicText foodAndDrink()
-{
+TopicText foodAndDrink() {
     TopicText t;
     t.captioned = {
         {0, u"boeuf", u"du boeuf"},
@@ -364,21 +312,16 @@ TopicText foodAndDrink()
         {50, u"...........", OutsideTable},
     };
     t.sentences = {
-        {0, u"Il a faim. Il veut du poulet."},
-        {1, u"Il a soif. Il veut de la bière."},
-        {2, u"Elle fait de la soupe."},
-        {3, u"Ils prennent leur dîner."},
-        {4, u"Elle mange un sandwich."},
-        {5, u"Il a assez mangé.  Il n'en peut plus."},
-        {6, u"Il boit de la bière."},
-        {7, u"Il a trop bu. Il est ivre."},
+        {0, u"Il a faim. Il veut du poulet."}, {1, u"Il a soif. Il veut de la bière."},
+        {2, u"Elle fait de la soupe."},        {3, u"Ils prennent leur dîner."},
+        {4, u"Elle mange un sandwich."},       {5, u"Il a assez mangé.  Il n'en peut plus."},
+        {6, u"Il boit de la bière."},          {7, u"Il a trop bu. Il est ivre."},
     };
     return t;
 }
 
 // Road: "Sur la route"
-TopicText road()
-{
+TopicText road() {
     TopicText t;
     t.words = {
         {{0}, u"Tournez à gauche"},
@@ -437,8 +380,7 @@ TopicText road()
 
 // Farm: "A la ferme"
 // Clicks on hotspots 30 to 39 do nothing, although 32 has a word.
-TopicText farm()
-{
+TopicText farm() {
     TopicText t;
     t.words = {
         {{0}, u"le ciel"},
@@ -487,8 +429,7 @@ TopicText farm()
 }
 
 // DepStore: "Le grand magasin"
-TopicText depStore()
-{
+TopicText depStore() {
     TopicText t;
     t.words = {
         {{0}, u"l'ascenseur"},
@@ -517,21 +458,16 @@ TopicText depStore()
         {{23}, u"le sous-sol"},
     };
     t.sentences = {
-        {0, u"Le rayon meubles est au premier étage."},
-        {1, u"Le rayon musique est au rez-de-chaussée."},
-        {2, u"Le rayon jouets est au sous-sol."},
-        {3, u"Il se regarde dans le miroir."},
-        {4, u"Elles regardent l'étiquette."},
-        {5, u"Ils descendent par l'escalier roulant."},
-        {6, u"Elles boivent quelque chose."},
-        {7, u"On ne doit pas fumer ici."},
+        {0, u"Le rayon meubles est au premier étage."}, {1, u"Le rayon musique est au rez-de-chaussée."},
+        {2, u"Le rayon jouets est au sous-sol."},       {3, u"Il se regarde dans le miroir."},
+        {4, u"Elles regardent l'étiquette."},           {5, u"Ils descendent par l'escalier roulant."},
+        {6, u"Elles boivent quelque chose."},           {7, u"On ne doit pas fumer ici."},
     };
     return t;
 }
 
 // Station: "La gare"
-TopicText station()
-{
+TopicText station() {
     TopicText t;
     t.words = {
         {{0}, u"la salle d'attente"},
@@ -572,8 +508,7 @@ TopicText station()
 }
 
 // Going: "Où aller?"
-TopicText going()
-{
+TopicText going() {
     TopicText t;
     t.words = {
         {{0}, u"Elle monte."},
@@ -595,22 +530,17 @@ TopicText going()
         {{16}, u"Il rentre à la maison."},
     };
     t.sentences = {
-        {0, u"Il va derrière le mur."},
-        {1, u"Elle va sous la table."},
-        {2, u"Elles traversent la rue."},
-        {3, u"Il maintient l'échelle."},
-        {4, u"Elle monte à l'échelle."},
-        {5, u"Ils montent dans l'autobus."},
-        {6, u"Il monte à cheval."},
-        {7, u"Il tombe."},
+        {0, u"Il va derrière le mur."},   {1, u"Elle va sous la table."},
+        {2, u"Elles traversent la rue."}, {3, u"Il maintient l'échelle."},
+        {4, u"Elle monte à l'échelle."},  {5, u"Ils montent dans l'autobus."},
+        {6, u"Il monte à cheval."},       {7, u"Il tombe."},
     };
     return t;
 }
 
-} // namespace
+}  // namespace
 
-void addOutTopics(TopicTexts& texts)
-{
+void addOutTopics(TopicTexts& texts) {
     texts[topic_id::Shops] = shops();
     texts[topic_id::Town] = town();
     texts[topic_id::Clothes] = clothes();
@@ -625,4 +555,4 @@ void addOutTopics(TopicTexts& texts)
     texts[topic_id::Going] = going();
 }
 
-} // namespace content::tables
+}  // namespace content::tables

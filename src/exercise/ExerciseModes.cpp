@@ -1,22 +1,25 @@
 #include "exercise/ExerciseModes.h"
 
+#include "content/ExerciseTables.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestMode.h"
 #include "exercise/WriteMode.h"
-#include "content/ExerciseTables.h"
 #include "topic/TopicPage.h"
 
 namespace exercise {
 
 std::unique_ptr<TopicMode> ExerciseModes::make(TopicPage& page, int mode) const {
     switch (mode) {
-    case page_mode::Quiz: return std::make_unique<QuizMode>(page);
-    case page_mode::Write:
-        // The alphabet has no Write mode: its button sings instead.
-        if (!content::writeItems(page.topicId())) return nullptr;
-        return std::make_unique<WriteMode>(page);
-    case page_mode::Test: return std::make_unique<TestMode>(page);
-    default: return nullptr;
+        case page_mode::Quiz:
+            return std::make_unique<QuizMode>(page);
+        case page_mode::Write:
+            // The alphabet has no Write mode: its button sings instead.
+            if (!content::writeItems(page.topicId())) return nullptr;
+            return std::make_unique<WriteMode>(page);
+        case page_mode::Test:
+            return std::make_unique<TestMode>(page);
+        default:
+            return nullptr;
     }
 }
 

@@ -65,19 +65,20 @@ void DrawQuestions(TopicPage& page, RunKind kind) {
     std::mt19937& random = Program::current().random();
     const int topicId = page.topicId();
     switch (kind) {
-    case RunKind::Quiz:
-        s.QuestionList = drawWithRotation(content::quizItems(topicId), page.QuizUsed, page.QuizUsedCount, 10, random);
-        break;
-    case RunKind::Write:
-        if (const auto& set = content::writeItems(topicId)) {
-            s.QuestionList = drawWithRotation(*set, page.WriteUsed, page.WriteUsedCount, 10, random);
-        } else {
-            s.QuestionList.clear();
-        }
-        break;
-    case RunKind::Test:
-        s.QuestionList = drawDistinct(content::testItems(topicId), content::testLength(topicId), random);
-        break;
+        case RunKind::Quiz:
+            s.QuestionList =
+                drawWithRotation(content::quizItems(topicId), page.QuizUsed, page.QuizUsedCount, 10, random);
+            break;
+        case RunKind::Write:
+            if (const auto& set = content::writeItems(topicId)) {
+                s.QuestionList = drawWithRotation(*set, page.WriteUsed, page.WriteUsedCount, 10, random);
+            } else {
+                s.QuestionList.clear();
+            }
+            break;
+        case RunKind::Test:
+            s.QuestionList = drawDistinct(content::testItems(topicId), content::testLength(topicId), random);
+            break;
     }
 }
 

@@ -23,19 +23,22 @@ constexpr int QuizLength = 10;
 QuizMode::QuizMode(TopicPage& page)
     : ExerciseRun(page, page_mode::Quiz),
       SoundTimer4(FeedbackDelayMs, [this] { feedback(); }),
-      SoundTimer5(0, [this] {
-          SoundTimer5.stop();
-          AppState& s = appState();
-          s.NextSoundFile = content::wrongAnswerWordSound(topicId(), currentQuestion(), page_.AnswerItem);
-          PlaySound(s.NextSoundFile);
-      }),
-      TimerWait(RevealMs, [this] {
-          TimerWait.stop();
-          QuizNext();
-      }),
-      TimerFlash(FlashMs, [this] {
-          if (appState().QuestionIndex < QuizLength) page_.toggleHighlight(currentQuestion());
-      }),
+      SoundTimer5(0,
+                  [this] {
+                      SoundTimer5.stop();
+                      AppState& s = appState();
+                      s.NextSoundFile = content::wrongAnswerWordSound(topicId(), currentQuestion(), page_.AnswerItem);
+                      PlaySound(s.NextSoundFile);
+                  }),
+      TimerWait(RevealMs,
+                [this] {
+                    TimerWait.stop();
+                    QuizNext();
+                }),
+      TimerFlash(FlashMs,
+                 [this] {
+                     if (appState().QuestionIndex < QuizLength) page_.toggleHighlight(currentQuestion());
+                 }),
       asker_(page, page_mode::Quiz, [this] { takeAnswers(); }) {}
 
 QuizMode::~QuizMode() = default;
@@ -176,18 +179,21 @@ void QuizMode::QuizNext() {
                           : *offset;
             }
         }
-        showDialog(dialog, content::ExerciseDialog::QuizQuestion, q, [this] {
-            closeQuestion();
-            AppState& state = appState();
-            if (state.DialogChoice != 0) {
-                ++state.QuestionIndex;
-                state.AttemptCount = 0;
-                step_ = Step::Asking;
-                asker_.ask();
-            } else {
-                endFromQuestionScreen();
-            }
-        }, top);
+        showDialog(
+            dialog, content::ExerciseDialog::QuizQuestion, q,
+            [this] {
+                closeQuestion();
+                AppState& state = appState();
+                if (state.DialogChoice != 0) {
+                    ++state.QuestionIndex;
+                    state.AttemptCount = 0;
+                    step_ = Step::Asking;
+                    asker_.ask();
+                } else {
+                    endFromQuestionScreen();
+                }
+            },
+            top);
         return;
     }
     // The tenth question is done: the score, and the choice to play again.

@@ -57,7 +57,7 @@ private:
     QuestionAsker asker_;
     std::unique_ptr<QuizForm> form_;
     Step step_ = Step::Idle;
-    QString result_;       // "Correct !" or "Faux !" for the question screen
+    QString result_;         // "Correct !" or "Faux !" for the question screen
     int shownHotspot_ = -1;  // a hotspot shown with a revealed answer (Body)
 };
 

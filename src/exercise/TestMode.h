@@ -53,9 +53,9 @@ private:
     QuestionAsker asker_;
     std::unique_ptr<TestForm> form_;
     std::unique_ptr<TestNextForm> nextForm_;
-    bool answered_ = false;         // the current question has had its click
-    std::vector<int> errors_;       // question indices answered wrong, for the review
-    int shownHotspot_ = -1;         // a hotspot shown during the review (Body)
+    bool answered_ = false;    // the current question has had its click
+    std::vector<int> errors_;  // question indices answered wrong, for the review
+    int shownHotspot_ = -1;    // a hotspot shown during the review (Body)
 };
 
 }  // namespace exercise

@@ -40,7 +40,7 @@ private:
 
     std::unique_ptr<Writer> writer_;
     std::unique_ptr<WriterForm> form_;
-    int marked_ = -1;          // the item marked in the picture, -1 for none
+    int marked_ = -1;            // the item marked in the picture, -1 for none
     bool markedByPage_ = false;  // the page marked it its own way
 };
 

@@ -74,17 +74,32 @@ protected:
             return;
         }
         switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: act(line.enter()); return;
-        case Qt::Key_Backspace: act(line.backspace()); return;
-        case Qt::Key_Delete: act(line.deleteForward()); return;
-        case Qt::Key_Home: act(line.home()); return;
-        case Qt::Key_End: act(line.end()); return;
-        case Qt::Key_Left:
-        case Qt::Key_Up: act(line.left()); return;
-        case Qt::Key_Right:
-        case Qt::Key_Down: act(line.right()); return;
-        default: break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                act(line.enter());
+                return;
+            case Qt::Key_Backspace:
+                act(line.backspace());
+                return;
+            case Qt::Key_Delete:
+                act(line.deleteForward());
+                return;
+            case Qt::Key_Home:
+                act(line.home());
+                return;
+            case Qt::Key_End:
+                act(line.end());
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                act(line.left());
+                return;
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                act(line.right());
+                return;
+            default:
+                break;
         }
         // Control with a key is a shortcut of the text box, which the box does not have; Control
         // with Alt is AltGr on some systems, and types its character.

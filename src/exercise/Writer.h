@@ -27,15 +27,15 @@ class QLineEdit;
 
 // What the dialog needs to know about the word being asked.
 struct WriterWord {
-    QString leadIn;             // Label1: the sentence start and the article, may be ""
-    QString target;             // the text to type (TargetWord)
-    QString wordSound;          // the word's recording, played after the answer
-    QString rightSound;         // the praise after a right answer: "gen002.wav" (Numbers "gen005.wav")
-    int rightWordDelayMs = 500; // from the praise to the word (Numbers 850)
-    QString revealSound;        // after the third wrong check, before the word: "" or "gen007.wav"
+    QString leadIn;               // Label1: the sentence start and the article, may be ""
+    QString target;               // the text to type (TargetWord)
+    QString wordSound;            // the word's recording, played after the answer
+    QString rightSound;           // the praise after a right answer: "gen002.wav" (Numbers "gen005.wav")
+    int rightWordDelayMs = 500;   // from the praise to the word (Numbers 850)
+    QString revealSound;          // after the third wrong check, before the word: "" or "gen007.wav"
     int revealWordDelayMs = 500;  // from the third wrong check to the word (550 after "gen007.wav")
-    bool lastWord = false;      // the tenth word: the dialog closes as the word's recording starts
-    bool narrowLeadIn = false;  // an empty lead-in 45 twips wide, so that the box starts at the left
+    bool lastWord = false;        // the tenth word: the dialog closes as the word's recording starts
+    bool narrowLeadIn = false;    // an empty lead-in 45 twips wide, so that the box starts at the left
 };
 
 class Writer : public ExerciseDialog {

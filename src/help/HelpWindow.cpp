@@ -8,8 +8,8 @@
 #include "app/Controls.h"
 #include "app/DialogKeys.h"
 #include "app/Fonts.h"
-#include "app/LanguageBox.h"
 #include "app/Language.h"
+#include "app/LanguageBox.h"
 #include "app/LingoSelector.h"
 #include "app/Modal.h"
 #include "app/PolishHint.h"
@@ -83,7 +83,8 @@ void HelpWindow::createMenu() {
     mnuMenu_ = menuBar_->addMenu(QStringLiteral("Topics"));
     mnuMenu_->setObjectName(QStringLiteral("mnuMenu"));
     for (const MenuItem& item : MenuItems) {
-        QAction* action = item.page == 0 ? mnuMenu_->addSeparator() : mnuMenu_->addAction(QString::fromUtf16(item.caption));
+        QAction* action =
+            item.page == 0 ? mnuMenu_->addSeparator() : mnuMenu_->addAction(QString::fromUtf16(item.caption));
         action->setObjectName(QLatin1String(item.name));
         if (item.page == 0) continue;
         menuItems_[size_t(item.page)] = action;

@@ -105,7 +105,8 @@ GetNameDialog::GetNameDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt:
     hint_->cancelOnPointerOver(command1_);
     hint_->cancelOnPointerOver(command2_);
 
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& text) { command1_->setEnabled(!text.isEmpty()); });
+    connect(text1_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { command1_->setEnabled(!text.isEmpty()); });
     connect(text1_, &NameBox::enterPressed, this, [this] {
         if (text1_->text().isEmpty()) {
             toolkit::beep();

@@ -23,7 +23,8 @@ QString printedNumber(int value) {
 
 std::vector<RecordLine> workRecordLines(const ProgressRecord& progress, const QString& pupilName, const QString& date) {
     std::vector<RecordLine> lines;
-    lines.push_back({RecordLine::Style::Title, TitleColumn, QLatin1Char('"') + ProductName + QStringLiteral("\" Work Record")});
+    lines.push_back(
+        {RecordLine::Style::Title, TitleColumn, QLatin1Char('"') + ProductName + QStringLiteral("\" Work Record")});
     lines.push_back(empty());
     lines.push_back(empty());
     lines.push_back(body(HeaderColumn, QStringLiteral("Date: ") + date));
@@ -42,17 +43,18 @@ std::vector<RecordLine> workRecordLines(const ProgressRecord& progress, const QS
             lines.push_back(body(ActivityColumn, QStringLiteral("Sentences exercise completed.")));
         }
         if (progress.BestQuiz[i] >= 0) {
-            lines.push_back(body(ActivityColumn, QStringLiteral("Quiz.  Best score: ") + printedNumber(progress.BestQuiz[i]) +
-                                                     QStringLiteral(" sur 30.")));
+            lines.push_back(body(ActivityColumn, QStringLiteral("Quiz.  Best score: ") +
+                                                     printedNumber(progress.BestQuiz[i]) + QStringLiteral(" sur 30.")));
         }
         if (progress.BestWrite[i] >= 0) {
             lines.push_back(body(ActivityColumn, QStringLiteral("Writing.  Best score: ") +
-                                                     printedNumber(progress.BestWrite[i]) + QStringLiteral(" sur 30.")));
+                                                     printedNumber(progress.BestWrite[i]) +
+                                                     QStringLiteral(" sur 30.")));
         }
         if (progress.BestTest[i] >= 0) {
-            lines.push_back(body(ActivityColumn, QStringLiteral("Test.  Best score: ") + printedNumber(progress.BestTest[i]) +
-                                                     QStringLiteral(" out of ") + QString::number(progress.TestLength[i]) +
-                                                     QLatin1Char('.')));
+            lines.push_back(body(ActivityColumn, QStringLiteral("Test.  Best score: ") +
+                                                     printedNumber(progress.BestTest[i]) + QStringLiteral(" out of ") +
+                                                     QString::number(progress.TestLength[i]) + QLatin1Char('.')));
         }
         lines.push_back(empty());
     }

@@ -11,11 +11,16 @@ WorkRecord::WorkRecord(std::function<GetNameDialog&()> getName, PrintDevice& dev
 
 std::optional<QString> WorkRecord::nameTooltip(int interfaceLanguage) {
     switch (interfaceLanguage) {
-    case 0: return QStringLiteral(" What is your name? ");
-    case 2: return QStringLiteral(" Wie heißt du? ");
-    case 3: return QStringLiteral(" Cuál es tu nombre? ");
-    case -1: return std::nullopt;
-    default: return QString();  // French, Polish
+        case 0:
+            return QStringLiteral(" What is your name? ");
+        case 2:
+            return QStringLiteral(" Wie heißt du? ");
+        case 3:
+            return QStringLiteral(" Cuál es tu nombre? ");
+        case -1:
+            return std::nullopt;
+        default:
+            return QString();  // French, Polish
     }
 }
 

@@ -54,9 +54,9 @@ public:
     void readTop(const QJsonObject& root, PageLayout& out) {
         readHeader(root);
         const Section sections[] = {
-            {Hotspots, Key::ByItem, true},          {Frames, Key::ByItem, false},
-            {Arrows, Key::ByItem, true},            {SentenceFrames, Key::BySentence, false},
-            {Overlays, Key::ByName, true},          {Controls, Key::ByName, true},
+            {Hotspots, Key::ByItem, true}, {Frames, Key::ByItem, false},
+            {Arrows, Key::ByItem, true},   {SentenceFrames, Key::BySentence, false},
+            {Overlays, Key::ByName, true}, {Controls, Key::ByName, true},
         };
         for (auto it = root.begin(); it != root.end(); ++it) {
             const QString& member = it.key();
@@ -118,8 +118,7 @@ private:
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const QString& m = it.key();
             const bool known = m == Left || m == Top || m == Width || m == Height ||
-                               (section.picture && m == Picture) ||
-                               (section.key == Key::ByItem && m == Item) ||
+                               (section.picture && m == Picture) || (section.key == Key::ByItem && m == Item) ||
                                (section.key == Key::BySentence && m == Sentence) ||
                                (section.key == Key::ByName && m == Name);
             if (!known) problem(where + QStringLiteral(": unknown member \"%1\" ignored").arg(m));
@@ -263,8 +262,7 @@ ReadResult read(const QByteArray& json, int topicId) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
-        result.problems.append(
-            QStringLiteral("not JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+        result.problems.append(QStringLiteral("not JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
         return result;
     }
     if (!document.isObject()) {
@@ -299,8 +297,6 @@ QByteArray write(const PageLayout& layout, int topicId) {
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QString fileName(int topicId) {
-    return content::topic(topicId).contentFolder + QStringLiteral("\\Layout.json");
-}
+QString fileName(int topicId) { return content::topic(topicId).contentFolder + QStringLiteral("\\Layout.json"); }
 
 }  // namespace layout

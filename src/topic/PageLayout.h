@@ -48,10 +48,10 @@ struct PictureBoxGeometry {
 };
 
 struct PageLayout {
-    std::map<int, PictureBoxGeometry> hotspots;  // ClickFrame(item); a picture only on pages of images
-    std::map<int, Box> frames;                   // Shape2(item)
-    std::map<int, PictureBoxGeometry> arrows;    // Arrow(item)
-    std::map<int, Box> sentenceFrames;           // Shape1(sentence)
+    std::map<int, PictureBoxGeometry> hotspots;      // ClickFrame(item); a picture only on pages of images
+    std::map<int, Box> frames;                       // Shape2(item)
+    std::map<int, PictureBoxGeometry> arrows;        // Arrow(item)
+    std::map<int, Box> sentenceFrames;               // Shape1(sentence)
     std::map<QString, PictureBoxGeometry> overlays;  // "Picture2", "Picture3", "Picture4"
     // The controls of a special page's own machinery, by control name ("PersonLabel(1)",
     // "QuizFrame(12)"); the names a page may have are variants::ownControlNames.

@@ -15,8 +15,8 @@ namespace variants {
 
 namespace {
 
-using content::R;
 using content::ItemRanges;
+using content::R;
 namespace id = content::topic_id;
 
 // The three inset boxes and the sentence picture inside each.
@@ -162,8 +162,10 @@ std::array<PageVariant, content::TopicCount> buildVariants() {
     rows[id::Shops].sentenceRightEdge = 13905;
     rows[id::Shops].fixedLabelTops = {{2, 1260}};
     rows[id::Town].framelessSentences = {7};
-    rows[id::House].overlays = {{QStringLiteral("Picture2"), 0}, {QStringLiteral("Picture3"), 1}, {QStringLiteral("Picture4"), 3}};
-    rows[id::Town].overlays = {{QStringLiteral("Picture3"), 0}, {QStringLiteral("Picture4"), 1}, {QStringLiteral("Picture2"), 7}};
+    rows[id::House].overlays = {
+        {QStringLiteral("Picture2"), 0}, {QStringLiteral("Picture3"), 1}, {QStringLiteral("Picture4"), 3}};
+    rows[id::Town].overlays = {
+        {QStringLiteral("Picture3"), 0}, {QStringLiteral("Picture4"), 1}, {QStringLiteral("Picture2"), 7}};
     // Family: the label moves with the person in focus (persons 0, 1, 2 from sentences 0, 2, 5).
     rows[id::Family].fixedLabelTops = {{0, 5100}, {1, 5100}, {2, 2400}, {3, 2400},
                                        {4, 2400}, {5, 5100}, {6, 5100}, {7, 5100}};
@@ -227,26 +229,26 @@ std::vector<QString> ownControlNames(int topicId) {
         for (int n = first; n <= last; ++n) names.push_back(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n));
     };
     switch (topicId) {
-    case id::Family:
-        names.push_back(QStringLiteral("Chooser"));
-        indexed("PersonLabel", 0, 2);
-        indexed("Image1", 0, 3);
-        indexed("SentenceLabel", 0, 6);
-        break;
-    case id::FoodAndDrink:
-        indexed("QuizFrame", 0, 35);
-        names.push_back(QStringLiteral("Picture5"));
-        break;
-    case id::Shops:
-        for (int n : content::topic(id::Shops).hotspotItems) {
-            if (content::shopSign(n)) names.push_back(QStringLiteral("Label1(%1)").arg(n));
-        }
-        break;
-    case id::Seasons:
-        for (int k = 1; k <= 4; ++k) names.push_back(QStringLiteral("Label%1").arg(k));
-        break;
-    default:
-        break;
+        case id::Family:
+            names.push_back(QStringLiteral("Chooser"));
+            indexed("PersonLabel", 0, 2);
+            indexed("Image1", 0, 3);
+            indexed("SentenceLabel", 0, 6);
+            break;
+        case id::FoodAndDrink:
+            indexed("QuizFrame", 0, 35);
+            names.push_back(QStringLiteral("Picture5"));
+            break;
+        case id::Shops:
+            for (int n : content::topic(id::Shops).hotspotItems) {
+                if (content::shopSign(n)) names.push_back(QStringLiteral("Label1(%1)").arg(n));
+            }
+            break;
+        case id::Seasons:
+            for (int k = 1; k <= 4; ++k) names.push_back(QStringLiteral("Label%1").arg(k));
+            break;
+        default:
+            break;
     }
     return names;
 }

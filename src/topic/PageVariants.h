@@ -56,10 +56,10 @@ struct PageVariant {
     // Sentences mode.
     SentenceLabel sentenceLabel = SentenceLabel::AboveFrame;
     InsetBox inset;
-    int sentenceLabelTop = 0;    // UnderInset and WindowCentred
-    int frameLabelGap = 420;     // AboveFrame: the label's distance above the frame
-    bool frameLeftClamp = true;  // AboveFrame: Left is at least 30
-    int sentenceRightEdge = 0;   // the sentence label's right clamp; 0 for none
+    int sentenceLabelTop = 0;             // UnderInset and WindowCentred
+    int frameLabelGap = 420;              // AboveFrame: the label's distance above the frame
+    bool frameLeftClamp = true;           // AboveFrame: Left is at least 30
+    int sentenceRightEdge = 0;            // the sentence label's right clamp; 0 for none
     std::vector<int> framelessSentences;  // sentences whose frame is not shown (it still places the label)
     std::vector<Overlay> overlays;
     std::vector<FixedLabelTop> fixedLabelTops;
@@ -69,21 +69,21 @@ struct PageVariant {
     int testLabelTop = 8610;
 
     // The template's other differences.
-    bool verticalButtonBar = false;   // Europe: the buttons stand in a column at the right edge
-    bool markerInWriteMode = false;   // Europe, Town: the marker frames "Ecrire" too
+    bool verticalButtonBar = false;            // Europe: the buttons stand in a column at the right edge
+    bool markerInWriteMode = false;            // Europe, Town: the marker frames "Ecrire" too
     unsigned labelBackgroundBgr = 0x00E0FFFF;  // the word label's background (&H00BBGGRR)
-    int wordLabelRightEdge = 13890;   // Words mode: the label's right edge at most here
-    bool hasSoundTimer7 = false;      // the exercises of these pages speak the item's own word
-    bool captionedHotspots = false;   // Numbers, Alphabet: a page without a picture, whose hotspots
-                                      // are cards printed with their caption
+    int wordLabelRightEdge = 13890;            // Words mode: the label's right edge at most here
+    bool hasSoundTimer7 = false;               // the exercises of these pages speak the item's own word
+    bool captionedHotspots = false;            // Numbers, Alphabet: a page without a picture, whose hotspots
+                                               // are cards printed with their caption
 
     // Words mode.
-    content::ItemRanges fullStopItems;   // Time: the label reads " " + word + ". "
-    bool labelForEmptyWord = false;      // Time: the label is shown even for an empty word
+    content::ItemRanges fullStopItems;      // Time: the label reads " " + word + ". "
+    bool labelForEmptyWord = false;         // Time: the label is shown even for an empty word
     content::ItemRanges hoverWithoutLabel;  // Farm 30, 31: hovering does not start LabelTimer1
-    bool hoverShowsNothing = false;      // Alphabet: hovering does nothing at all
-    int fixedWordSoundDelay = 0;         // Alphabet 20, FoodAndDrink 100; 0: 20 or 200 by the label
-    bool clickLeavesLabelTimer = false;  // Alphabet: a click does not touch LabelTimer1
+    bool hoverShowsNothing = false;         // Alphabet: hovering does nothing at all
+    int fixedWordSoundDelay = 0;            // Alphabet 20, FoodAndDrink 100; 0: 20 or 200 by the label
+    bool clickLeavesLabelTimer = false;     // Alphabet: a click does not touch LabelTimer1
 };
 
 // The row of topic 0..35.

@@ -105,34 +105,34 @@ void SentencesMode::placeCaption() {
     int left = 0;
     int top = 0;
     switch (variant.sentenceLabel) {
-    case variants::SentenceLabel::UnderInset: {
-        const PictureBox* box = page_.insetBox();
-        const int boxLeft = box ? twips::left(box) : (windowWidth - variant.inset.width) / 2;
-        const int boxWidth = box ? twips::width(box) : variant.inset.width;
-        left = boxLeft + boxWidth / 2 - width / 2;
-        top = variant.sentenceLabelTop;
-        break;
-    }
-    case variants::SentenceLabel::WindowCentred:
-        left = (windowWidth - width) / 2;
-        top = variant.sentenceLabelTop;
-        break;
-    case variants::SentenceLabel::AboveFrame: {
-        const RoundedShape* frame = page_.shape1(sentence);
-        if (!frame) {
-            // A layout without this frame: the sentence stands centred in the lower part.
-            left = (windowWidth - width) / 2;
-            top = 6000;
+        case variants::SentenceLabel::UnderInset: {
+            const PictureBox* box = page_.insetBox();
+            const int boxLeft = box ? twips::left(box) : (windowWidth - variant.inset.width) / 2;
+            const int boxWidth = box ? twips::width(box) : variant.inset.width;
+            left = boxLeft + boxWidth / 2 - width / 2;
+            top = variant.sentenceLabelTop;
             break;
         }
-        left = twips::left(frame) + twips::width(frame) / 2 - width / 2;
-        if (variant.sentenceRightEdge > 0 && left > variant.sentenceRightEdge - width)
-            left = variant.sentenceRightEdge - width;
-        if (variant.frameLeftClamp && left < LeftMargin) left = LeftMargin;
-        top = twips::top(frame) - variant.frameLabelGap;
-        if (top < MinTopAboveFrame) top = twips::top(frame) + twips::height(frame) + GapBelowFrame;
-        break;
-    }
+        case variants::SentenceLabel::WindowCentred:
+            left = (windowWidth - width) / 2;
+            top = variant.sentenceLabelTop;
+            break;
+        case variants::SentenceLabel::AboveFrame: {
+            const RoundedShape* frame = page_.shape1(sentence);
+            if (!frame) {
+                // A layout without this frame: the sentence stands centred in the lower part.
+                left = (windowWidth - width) / 2;
+                top = 6000;
+                break;
+            }
+            left = twips::left(frame) + twips::width(frame) / 2 - width / 2;
+            if (variant.sentenceRightEdge > 0 && left > variant.sentenceRightEdge - width)
+                left = variant.sentenceRightEdge - width;
+            if (variant.frameLeftClamp && left < LeftMargin) left = LeftMargin;
+            top = twips::top(frame) - variant.frameLabelGap;
+            if (top < MinTopAboveFrame) top = twips::top(frame) + twips::height(frame) + GapBelowFrame;
+            break;
+        }
     }
     if (variant.sentenceLabel != variants::SentenceLabel::AboveFrame && variant.sentenceRightEdge > 0 &&
         left > variant.sentenceRightEdge - width) {
@@ -174,28 +174,28 @@ void SentencesMode::afterChoice(std::uint64_t run) {
     if (run != run_ || page_.PageMode != page_mode::Sentences) return;
     AppState& s = appState();
     switch (s.DialogChoice) {
-    case 1: {
-        const int next = nextSentence(s.SentenceIndex);
-        if (next < 0) return;  // Next is not offered after the last sentence
-        WordLabel* label = page_.label();
-        label->hide();
-        label->setCaption(QString());
-        hideDisplays(s.SentenceIndex);
-        s.SentenceIndex = int16_t(next);
-        showDisplays(next);
-        page_.LabelTimer2.start();
-        break;
-    }
-    case 2:
-        page_.SoundTimer2.start();
-        break;
-    case 3:
-        hideDisplays(s.SentenceIndex);
-        page_.hideSentenceDisplays();
-        page_.shape3()->hide();
-        page_.PageMode = page_mode::None;
-        break;
-    default:
-        break;
+        case 1: {
+            const int next = nextSentence(s.SentenceIndex);
+            if (next < 0) return;  // Next is not offered after the last sentence
+            WordLabel* label = page_.label();
+            label->hide();
+            label->setCaption(QString());
+            hideDisplays(s.SentenceIndex);
+            s.SentenceIndex = int16_t(next);
+            showDisplays(next);
+            page_.LabelTimer2.start();
+            break;
+        }
+        case 2:
+            page_.SoundTimer2.start();
+            break;
+        case 3:
+            hideDisplays(s.SentenceIndex);
+            page_.hideSentenceDisplays();
+            page_.shape3()->hide();
+            page_.PageMode = page_mode::None;
+            break;
+        default:
+            break;
     }
 }

@@ -166,7 +166,8 @@ void TopicPage::unload(bool byMenuButton) {
     // (as large as the page itself): showing it again makes new ones. That waits until the event
     // that closed it (a click on Menu, the close box) has been handled.
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             if (!isVisible()) destroy();
         },
         Qt::QueuedConnection);
@@ -187,7 +188,8 @@ void TopicPage::showPicture(const QString& name) {
     picture1_->loadFile(path);
     // Named by its topic; what it shows (the restaurant's second picture is another view) is
     // its description.
-    picture1_->setAccessibleDescription(picture1_->hasPicture() ? Program::current().pictureManifest.describe(name) : QString());
+    picture1_->setAccessibleDescription(picture1_->hasPicture() ? Program::current().pictureManifest.describe(name)
+                                                                : QString());
     shownPicture_ = path;
 }
 
@@ -212,9 +214,12 @@ void TopicPage::WordList(int n) {
 QWidget* TopicPage::highlight(int n) {
     const int control = behaviour_->highlightNumber(*this, n);
     switch (variants::highlightOf(variant_, control)) {
-    case variants::Highlight::Arrow: return arrow(control);
-    case variants::Highlight::Frame: return shape2(control);
-    case variants::Highlight::None: break;
+        case variants::Highlight::Arrow:
+            return arrow(control);
+        case variants::Highlight::Frame:
+            return shape2(control);
+        case variants::Highlight::None:
+            break;
     }
     return nullptr;
 }
@@ -273,9 +278,14 @@ void TopicPage::modeButtonClicked(int i) {
     }
     placeMarker(i);
     switch (i) {
-    case page_mode::Quiz: twips::move(label_, twips::left(label_), variant_.quizLabelTop); break;
-    case page_mode::Test: twips::move(label_, twips::left(label_), variant_.testLabelTop); break;
-    default: break;
+        case page_mode::Quiz:
+            twips::move(label_, twips::left(label_), variant_.quizLabelTop);
+            break;
+        case page_mode::Test:
+            twips::move(label_, twips::left(label_), variant_.testLabelTop);
+            break;
+        default:
+            break;
     }
     // Body's hotspot 32 takes part in Write mode only; Sentences mode leaves it as it is.
     if (i != page_mode::Sentences) setWriteOnlyHotspotVisible(i == page_mode::Write);
@@ -350,7 +360,8 @@ void TopicPage::mouseMoveEvent(QMouseEvent* event) {
 int PageBehaviour::clickedItem(TopicPage& page, int hotspot, int mode) {
     const int topicId = page.topicId();
     const int item = content::itemForHotspot(topicId, hotspot);
-    if (mode == page_mode::Words && (!content::wordsModeClickActs(topicId, item) || content::itemClickDead(topicId, item)))
+    if (mode == page_mode::Words &&
+        (!content::wordsModeClickActs(topicId, item) || content::itemClickDead(topicId, item)))
         return -1;
     if ((mode == page_mode::Quiz || mode == page_mode::Test) && !content::hotspotClicksOutsideWordsMode(topicId))
         return -1;

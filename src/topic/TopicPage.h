@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/PageFacts.h"
 #include "app/Timer.h"
 #include "app/WindowPlacement.h"
+#include "content/PageFacts.h"
 #include "topic/PageBehaviour.h"
 #include "topic/PageLayout.h"
 #include "topic/PageVariants.h"
@@ -65,13 +65,13 @@ public:
     const QStringList& layoutProblems() const { return layoutProblems_; }
 
     // ---- Fields of the page.
-    int16_t HoverItem = 0;      // the hotspot last entered in Words mode
-    QString CurrentWord;        // what WordList gave for the last look-up
+    int16_t HoverItem = 0;               // the hotspot last entered in Words mode
+    QString CurrentWord;                 // what WordList gave for the last look-up
     int16_t PageMode = page_mode::None;  // 0 none, 1 Words, 2 Sentences, 3 Quiz, 4 Write, 5 Test
-    int16_t AnswerItem = 0;     // the item clicked as an answer (Quiz, Test)
-    int16_t AnswerRight = 0;    // -1 when AnswerItem was judged right
-    int16_t FlashItem = 0;      // the item whose highlight TimerFlash2 toggles
-    QString ArticleText;        // the article split off CurrentWord in Write mode
+    int16_t AnswerItem = 0;              // the item clicked as an answer (Quiz, Test)
+    int16_t AnswerRight = 0;             // -1 when AnswerItem was judged right
+    int16_t FlashItem = 0;               // the item whose highlight TimerFlash2 toggles
+    QString ArticleText;                 // the article split off CurrentWord in Write mode
     // Rotation memories of Quiz and Write: one flag per item number up to the page's highest
     // hotspot; cleared each time the page is opened.
     std::vector<int16_t> QuizUsed;
@@ -92,13 +92,13 @@ public:
 
     // ---- Controls.
     PictureBox* picture1() const { return picture1_; }
-    CaptionLabel* clickFrame(int n) const;  // nullptr where the page has no such hotspot
-    RoundedShape* shape2(int n) const;      // highlight frame
-    PictureBox* arrow(int n) const;         // highlight arrow
-    RoundedShape* shape1(int k) const;      // sentence frame
-    PictureBox* insetBox() const { return inset_; }        // Picture2 on inset pages
+    CaptionLabel* clickFrame(int n) const;                      // nullptr where the page has no such hotspot
+    RoundedShape* shape2(int n) const;                          // highlight frame
+    PictureBox* arrow(int n) const;                             // highlight arrow
+    RoundedShape* shape1(int k) const;                          // sentence frame
+    PictureBox* insetBox() const { return inset_; }             // Picture2 on inset pages
     PictureBox* insetPicture() const { return insetPicture_; }  // Picture3 on inset pages
-    PictureBox* overlay(const QString& name) const;  // Picture2..4 on House and Town
+    PictureBox* overlay(const QString& name) const;             // Picture2..4 on House and Town
     WordLabel* label() const { return label_; }
     Button* button(int i) const { return buttons_.at(size_t(i)); }
     RoundedShape* shape3() const { return shape3_; }

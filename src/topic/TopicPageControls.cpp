@@ -46,10 +46,10 @@ layout::ReadResult readLayoutFile(int topicId) {
 struct ButtonPlace {
     int left, top;
 };
-constexpr ButtonPlace BarPlaces[TopicPage::ButtonCount] = {
-    {615, 9360}, {2865, 9360}, {9615, 9360}, {5115, 9360}, {7365, 9360}, {11865, 9360}};
-constexpr ButtonPlace ColumnPlaces[TopicPage::ButtonCount] = {
-    {11880, 840}, {11880, 2280}, {11880, 6600}, {11880, 3720}, {11880, 5160}, {11880, 8040}};
+constexpr ButtonPlace BarPlaces[TopicPage::ButtonCount] = {{615, 9360},  {2865, 9360}, {9615, 9360},
+                                                           {5115, 9360}, {7365, 9360}, {11865, 9360}};
+constexpr ButtonPlace ColumnPlaces[TopicPage::ButtonCount] = {{11880, 840},  {11880, 2280}, {11880, 6600},
+                                                              {11880, 3720}, {11880, 5160}, {11880, 8040}};
 constexpr int ButtonWidth = 1455;
 constexpr int ButtonHeight = 495;
 // The marker stands 120 twips out from its button on every side.
@@ -57,7 +57,8 @@ constexpr int MarkerMargin = 120;
 constexpr int MarkerWidth = 1695;
 constexpr int MarkerHeight = 735;
 
-const char16_t* const ButtonCaptions[TopicPage::ButtonCount] = {u"Menu", u"Mots", u"Phrases", u"Quiz", u"Ecrire", u"Test"};
+const char16_t* const ButtonCaptions[TopicPage::ButtonCount] = {u"Menu", u"Mots",   u"Phrases",
+                                                                u"Quiz", u"Ecrire", u"Test"};
 
 }  // namespace
 
@@ -107,7 +108,8 @@ void TopicPage::buildControls() {
         const QString word = content::word(topicId_, n).value_or(QString()).trimmed();
         if (!word.isEmpty()) hotspot->setAccessibleName(word);
         place(hotspot, geometry->second.box);
-        connect(hotspot, &CaptionLabel::mouseDown, this, [this, n](int button, QPoint) { hotspotMouseDown(n, button); });
+        connect(hotspot, &CaptionLabel::mouseDown, this,
+                [this, n](int button, QPoint) { hotspotMouseDown(n, button); });
         connect(hotspot, &CaptionLabel::clicked, this, [this, n] { hotspotClicked(n); });
         connect(hotspot, &CaptionLabel::mouseMoved, this, [this, n](QPoint pos) { hotspotMouseMoved(n, pos); });
         hotspots_[n] = hotspot;

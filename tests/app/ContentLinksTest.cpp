@@ -33,22 +33,28 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("expected");  // relative to the temporary folder, "" for none
-        QTest::newRow("the content folder is a link")
-            << "file real/Kitchen/Kitchen1.jpg; link real -> Pictures" << "Kitchen\\Kitchen1.jpg" << "Pictures/Kitchen/Kitchen1.jpg";
+        QTest::newRow("the content folder is a link") << "file real/Kitchen/Kitchen1.jpg; link real -> Pictures"
+                                                      << "Kitchen\\Kitchen1.jpg"
+                                                      << "Pictures/Kitchen/Kitchen1.jpg";
         QTest::newRow("a topic folder is a link")
-            << "file real/Kitchen/Kitchen1.jpg; link ../real/Kitchen -> Pictures/Kitchen" << "KITCHEN\\kitchen1.JPG"
+            << "file real/Kitchen/Kitchen1.jpg; link ../real/Kitchen -> Pictures/Kitchen"
+            << "KITCHEN\\kitchen1.JPG"
             << "Pictures/Kitchen/Kitchen1.jpg";
         QTest::newRow("a folder linked twice over")
             << "file real/Kitchen/Kitchen1.jpg; link real -> other; link ../other/Kitchen -> Pictures/Kitchen"
-            << "Kitchen\\Kitchen1.jpg" << "Pictures/Kitchen/Kitchen1.jpg";
+            << "Kitchen\\Kitchen1.jpg"
+            << "Pictures/Kitchen/Kitchen1.jpg";
         QTest::newRow("a file is a link")
-            << "file real/Kitchen1.jpg; link ../../real/Kitchen1.jpg -> Pictures/Kitchen/Kitchen1.jpg" << "Kitchen\\Kitchen1.jpg"
+            << "file real/Kitchen1.jpg; link ../../real/Kitchen1.jpg -> Pictures/Kitchen/Kitchen1.jpg"
+            << "Kitchen\\Kitchen1.jpg"
             << "Pictures/Kitchen/Kitchen1.jpg";
         QTest::newRow("a link to a missing file finds nothing")
-            << "file Pictures/Index.jpg; link ../../real/gone.jpg -> Pictures/Kitchen/Kitchen1.jpg" << "Kitchen\\Kitchen1.jpg"
+            << "file Pictures/Index.jpg; link ../../real/gone.jpg -> Pictures/Kitchen/Kitchen1.jpg"
+            << "Kitchen\\Kitchen1.jpg"
             << "";
         QTest::newRow("a link back up the tree does not loop")
-            << "file Pictures/Kitchen/Kitchen1.jpg; link .. -> Pictures/Kitchen/up" << "Kitchen\\Kitchen1.jpg"
+            << "file Pictures/Kitchen/Kitchen1.jpg; link .. -> Pictures/Kitchen/up"
+            << "Kitchen\\Kitchen1.jpg"
             << "Pictures/Kitchen/Kitchen1.jpg";
     }
     void namesResolveThroughLinks() {

@@ -133,10 +133,14 @@ private slots:
     void namedFontsUseTheirLookAlikes_data() {
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("installed");
-        QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
-        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-        QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
+        QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                       << "Comic Neue";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Verdana") << "Verdana"
+                                 << "DejaVu Sans";
     }
     void namedFontsUseTheirLookAlikes() {
         QFETCH(QString, named);

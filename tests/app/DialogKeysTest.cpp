@@ -86,15 +86,24 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("pressed");
-        QTest::newRow("the focused button") << "A" << "B" << int(Qt::Key_Return) << 0 << "A";
-        QTest::newRow("the focused default") << "B" << "B" << int(Qt::Key_Return) << 0 << "B";
-        QTest::newRow("keypad Enter") << "A" << "" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "A";
-        QTest::newRow("a text box passes Enter to the default") << "box" << "B" << int(Qt::Key_Return) << 0 << "B";
-        QTest::newRow("a picture passes Enter to the default") << "picture" << "B" << int(Qt::Key_Enter) << 0 << "B";
-        QTest::newRow("no default, no focused button") << "box" << "" << int(Qt::Key_Return) << 0 << "";
-        QTest::newRow("a hidden default") << "picture" << "B hidden" << int(Qt::Key_Return) << 0 << "";
-        QTest::newRow("a disabled default") << "box" << "B disabled" << int(Qt::Key_Return) << 0 << "";
-        QTest::newRow("Ctrl+Enter is no Enter") << "A" << "B" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+        QTest::newRow("the focused button") << "A"
+                                            << "B" << int(Qt::Key_Return) << 0 << "A";
+        QTest::newRow("the focused default") << "B"
+                                             << "B" << int(Qt::Key_Return) << 0 << "B";
+        QTest::newRow("keypad Enter") << "A"
+                                      << "" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "A";
+        QTest::newRow("a text box passes Enter to the default") << "box"
+                                                                << "B" << int(Qt::Key_Return) << 0 << "B";
+        QTest::newRow("a picture passes Enter to the default") << "picture"
+                                                               << "B" << int(Qt::Key_Enter) << 0 << "B";
+        QTest::newRow("no default, no focused button") << "box"
+                                                       << "" << int(Qt::Key_Return) << 0 << "";
+        QTest::newRow("a hidden default") << "picture"
+                                          << "B hidden" << int(Qt::Key_Return) << 0 << "";
+        QTest::newRow("a disabled default") << "box"
+                                            << "B disabled" << int(Qt::Key_Return) << 0 << "";
+        QTest::newRow("Ctrl+Enter is no Enter") << "A"
+                                                << "B" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
     }
     void enterPressesTheFocusedButtonOrTheDefault() {
         QFETCH(QString, focus);

@@ -15,15 +15,23 @@ private slots:
     void describe_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shows");
-        QTest::newRow("as listed") << "House\\Picture2.gif" << "the path to the front door";
-        QTest::newRow("another case, forward slash") << "house/PICTURE2.GIF" << "the path to the front door";
-        QTest::newRow("a line ending in CR LF") << "Splash.jpg" << "splash: the French flag";
+        QTest::newRow("as listed") << "House\\Picture2.gif"
+                                   << "the path to the front door";
+        QTest::newRow("another case, forward slash") << "house/PICTURE2.GIF"
+                                                     << "the path to the front door";
+        QTest::newRow("a line ending in CR LF") << "Splash.jpg"
+                                                << "splash: the French flag";
         QTest::newRow("UTF-8 text") << "Hints\\PolishName.gif" << QString::fromUtf8("Polish hint: Jak masz na imię?");
-        QTest::newRow("not listed") << "House\\Picture9.gif" << "";
-        QTest::newRow("the heading is no file") << "file" << "";
-        QTest::newRow("a line without a tab") << "Broken.gif" << "";
-        QTest::newRow("a file listed with nothing it shows") << "Empty.gif" << "";
-        QTest::newRow("no name") << "" << "";
+        QTest::newRow("not listed") << "House\\Picture9.gif"
+                                    << "";
+        QTest::newRow("the heading is no file") << "file"
+                                                << "";
+        QTest::newRow("a line without a tab") << "Broken.gif"
+                                              << "";
+        QTest::newRow("a file listed with nothing it shows") << "Empty.gif"
+                                                             << "";
+        QTest::newRow("no name") << ""
+                                 << "";
     }
     void describe() {
         QFETCH(QString, name);

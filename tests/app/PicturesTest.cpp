@@ -60,8 +60,8 @@ QByteArray pngHeaderOnly(quint32 w, quint32 h) {
     qToBigEndian<quint32>(h, ihdr.data() + 4);
     ihdr[8] = 8;  // bit depth
     ihdr[9] = 2;  // RGB
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray::fromHex("789c030000000001")) +
-           chunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+           chunk("IDAT", QByteArray::fromHex("789c030000000001")) + chunk("IEND", {});
 }
 
 // A whole grey JPEG of w x h pixels (multiples of 8), made without encoding it: one grey
@@ -118,7 +118,8 @@ private slots:
         QTest::newRow("PNG, half") << TestProgram::encode(filled(120, 90, Qt::red), "PNG") << -1;
         // Its headers and 24 of its 480 rows: the decoder would fill the box's other rows with grey.
         QTest::newRow("JPEG, cut in its pixel data") << flatJpeg(640, 480) << 200;
-        QTest::newRow("GIF, half") << QByteArray::fromHex("47494638396102000100800000ff000000ff002c00000000020001000002028c0b003b")
+        QTest::newRow("GIF, half") << QByteArray::fromHex(
+                                          "47494638396102000100800000ff000000ff002c00000000020001000002028c0b003b")
                                    << 30;
     }
     void picturesCutShortLeaveTheBoxEmpty() {
@@ -179,7 +180,8 @@ private slots:
     // much of it as an arrow shows, and every arrow shares that copy.
     void boxesShowingOneFileShareOneDecode() {
         PictureFolder f;
-        const QString path = f.write(QStringLiteral("Arrow.png"), TestProgram::encode(filled(3500, 2500, Qt::red), "PNG"));
+        const QString path =
+            f.write(QStringLiteral("Arrow.png"), TestProgram::encode(filled(3500, 2500, Qt::red), "PNG"));
         PictureCache& cache = PictureCache::shared();
         const int before = cache.decodeCount();
         std::vector<std::unique_ptr<PictureBox>> arrows;
@@ -267,7 +269,8 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             boxes.push_back(std::make_unique<PictureBox>());
             boxes.back()->resize(929, 666);
-            boxes.back()->loadFile(f.write(QStringLiteral("Big%1.png").arg(i), TestProgram::encode(filled(929, 666, QColor(i * 60, 0, 0)), "PNG")));
+            boxes.back()->loadFile(f.write(QStringLiteral("Big%1.png").arg(i),
+                                           TestProgram::encode(filled(929, 666, QColor(i * 60, 0, 0)), "PNG")));
         }
         QVERIFY(boxes[0]->hasPicture());
         QVERIFY(boxes[1]->hasPicture());
@@ -281,7 +284,8 @@ private slots:
 
     void doubleSizeNames() {
         QCOMPARE(pictures::doubleSizeName(QStringLiteral("Background.jpg")), QStringLiteral("Background@2x.jpg"));
-        QCOMPARE(pictures::doubleSizeName(QStringLiteral("House\\Picture2.gif")), QStringLiteral("House\\Picture2@2x.gif"));
+        QCOMPARE(pictures::doubleSizeName(QStringLiteral("House\\Picture2.gif")),
+                 QStringLiteral("House\\Picture2@2x.gif"));
         QCOMPARE(pictures::doubleSizeName(QStringLiteral("/a.b/Picture")), QStringLiteral("/a.b/Picture@2x"));
     }
 
@@ -313,9 +317,11 @@ private slots:
         QFETCH(bool, twiceCut);
         QFETCH(bool, twiceShown);
         PictureFolder f;
-        const QString picture = f.write(QStringLiteral("Flags/Flag.png"), TestProgram::encode(filled(20, 10, Qt::red), "PNG"));
+        const QString picture =
+            f.write(QStringLiteral("Flags/Flag.png"), TestProgram::encode(filled(20, 10, Qt::red), "PNG"));
         if (!twiceName.isEmpty()) {
-            QByteArray bytes = TestProgram::encode(filled(twiceSize.width(), twiceSize.height(), Qt::blue), twiceCut ? "BMP" : "PNG");
+            QByteArray bytes =
+                TestProgram::encode(filled(twiceSize.width(), twiceSize.height(), Qt::blue), twiceCut ? "BMP" : "PNG");
             if (twiceCut) bytes.chop(bytes.size() / 3);
             QFile file(f.write(QStringLiteral("Flags/") + twiceName, bytes));
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -336,7 +342,8 @@ private slots:
     // the picture the program asks for, it shows nothing.
     void aDoubleSizeFileNeedsItsPicture() {
         PictureFolder f;
-        const QString twice = f.write(QStringLiteral("Flags/flag@2X.png"), TestProgram::encode(filled(40, 20, Qt::blue), "PNG"));
+        const QString twice =
+            f.write(QStringLiteral("Flags/flag@2X.png"), TestProgram::encode(filled(40, 20, Qt::blue), "PNG"));
         const QString picture = f.t.folder() + QStringLiteral("Pictures/Flags/Flag.png");
         QCOMPARE(pictures::findDoubleSize(picture), twice);
         QVERIFY(PictureCache::shared().picture(picture, Fit::TopLeft, QSize(20, 10), 2).isNull());
@@ -351,7 +358,8 @@ class DoubleDensityTest : public QObject {
 private slots:
     void boxDrawsTheFileForItsScreen() {
         PictureFolder f;
-        const QString picture = f.write(QStringLiteral("Zoo/Background.png"), TestProgram::encode(filled(30, 20, Qt::red), "PNG"));
+        const QString picture =
+            f.write(QStringLiteral("Zoo/Background.png"), TestProgram::encode(filled(30, 20, Qt::red), "PNG"));
         // The double-size file: blue, with a one-pixel white line only it can show.
         QImage twice = filled(60, 40, Qt::blue);
         for (int y = 0; y < 40; ++y) twice.setPixelColor(1, y, Qt::white);

@@ -32,9 +32,9 @@ private slots:
             for (int i = 0; i < 4; ++i) v += splash->label(i)->isVisible() ? '1' : '0';
             return v + (splash->commandButton()->isVisible() ? '1' : '0');
         };
-        const std::pair<qint64, QString> steps[] = {
-            {2769, "00000"}, {2770, "10000"}, {3869, "10000"}, {3870, "11000"},
-            {4970, "11100"}, {7189, "11100"}, {7190, "11111"}, {60000, "11111"}};
+        const std::pair<qint64, QString> steps[] = {{2769, "00000"}, {2770, "10000"}, {3869, "10000"},
+                                                    {3870, "11000"}, {4970, "11100"}, {7189, "11100"},
+                                                    {7190, "11111"}, {60000, "11111"}};
         for (const auto& [time, expected] : steps) {
             t.clock.advance(time - t.clock.now());
             QCOMPARE(visible(), expected);
@@ -332,8 +332,8 @@ private slots:
         QTest::newRow("15360 x 8640") << QRect(0, 0, 15360, 8640) << 108203 << 59250;
         QTest::newRow("1 x 1") << QRect(0, 0, 1, 1) << -6990 << -5543;
         QTest::newRow("primary screen right of another") << QRect(1920, 0, 1920, 1080) << 28800 + 7403 << 2550;
-        QTest::newRow("primary screen left of and above another") << QRect(-2560, -1440, 2560, 1440)
-                                                                  << -38400 + 12203 << -21600 + 5250;
+        QTest::newRow("primary screen left of and above another")
+            << QRect(-2560, -1440, 2560, 1440) << -38400 + 12203 << -21600 + 5250;
     }
     void sharedPositionOnScreensOfEverySize() {
         QFETCH(QRect, screenPx);

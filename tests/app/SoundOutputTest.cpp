@@ -225,8 +225,8 @@ private slots:
         Fixture f;
         std::vector<qint16> stereo(2000, 1000);
         QByteArray stereoWav = pcm16MonoWav(stereo, 44100);
-        stereoWav[22] = 2;          // two channels
-        stereoWav[32] = 4;          // four bytes a frame
+        stereoWav[22] = 2;  // two channels
+        stereoWav[32] = 4;  // four bytes a frame
         f.output.play("Stereo.wav", f.write("Stereo.wav", stereoWav));
         Fixture::eventLoop();
         f.output.play("Word.wav", f.write("Word.wav", toneWav(100, 440)));

@@ -15,11 +15,16 @@ private slots:
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("asked");
         QTest::addColumn<bool>("found");
-        QTest::newRow("backslash name") << "Sounds/House/House106.wav" << "House\\House106.wav" << true;
-        QTest::newRow("case of every component") << "Sounds/House/House106.wav" << "HOUSE\\house106.WAV" << true;
-        QTest::newRow("root file") << "Sounds/Click.wav" << "click.wav" << true;
-        QTest::newRow("missing file") << "Sounds/House/House106.wav" << "House\\House107.wav" << false;
-        QTest::newRow("no climbing out") << "secret.wav" << "..\\secret.wav" << false;
+        QTest::newRow("backslash name") << "Sounds/House/House106.wav"
+                                        << "House\\House106.wav" << true;
+        QTest::newRow("case of every component") << "Sounds/House/House106.wav"
+                                                 << "HOUSE\\house106.WAV" << true;
+        QTest::newRow("root file") << "Sounds/Click.wav"
+                                   << "click.wav" << true;
+        QTest::newRow("missing file") << "Sounds/House/House106.wav"
+                                      << "House\\House107.wav" << false;
+        QTest::newRow("no climbing out") << "secret.wav"
+                                         << "..\\secret.wav" << false;
     }
     void namesResolveWithBackslashesAndAnyCase() {
         QFETCH(QString, onDisk);
@@ -107,9 +112,12 @@ private slots:
     void folderGetsOneTrailingSeparator_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no separator") << "/opt/parlavista" << "/opt/parlavista/";
-        QTest::newRow("slash already") << "/opt/parlavista/" << "/opt/parlavista/";
-        QTest::newRow("backslash already") << "C:\\Parlavista\\" << "C:\\Parlavista\\";
+        QTest::newRow("no separator") << "/opt/parlavista"
+                                      << "/opt/parlavista/";
+        QTest::newRow("slash already") << "/opt/parlavista/"
+                                       << "/opt/parlavista/";
+        QTest::newRow("backslash already") << "C:\\Parlavista\\"
+                                           << "C:\\Parlavista\\";
     }
     void folderGetsOneTrailingSeparator() {
         QFETCH(QString, folder);

@@ -1,10 +1,10 @@
 // Reading recordings: which files are played and which give the alert, and the samples read back.
 #include <QTest>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "app/AlertSound.h"
 #include "app/WavFile.h"
@@ -37,7 +37,8 @@ QByteArray fmtBody(int tag, int channels, int rate, int bits, int blockAlign = -
 QByteArray extensibleBody(int subTag, int channels, int rate, int bits, bool standardGuid = true) {
     QByteArray guid = le(quint32(subTag), 4) + QByteArray("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12);
     if (!standardGuid) guid[10] = 'X';
-    return fmtBody(0xFFFE, channels, rate, bits) + le(22, 2) + le(quint32(bits), 2) + le(channels == 1 ? 4 : 3, 4) + guid;
+    return fmtBody(0xFFFE, channels, rate, bits) + le(22, 2) + le(quint32(bits), 2) + le(channels == 1 ? 4 : 3, 4) +
+           guid;
 }
 
 QByteArray riff(const QByteArray& chunks, quint32 declared = 0xFFFFFFFE) {
@@ -80,23 +81,26 @@ private slots:
             SampleType::UInt8, 1, 11025);
         row("16-bit stereo at 44.1 kHz", riff(chunk("fmt ", fmtBody(1, 2, 44100, 16)) + chunk("data", pcm)), "", 500,
             SampleType::Int16, 2, 44100);
-        row("24-bit stereo, read as 32-bit", riff(chunk("fmt ", fmtBody(1, 2, 48000, 24)) + chunk("data", pcm.left(1998))),
-            "", 333, SampleType::Int32, 2, 48000);
+        row("24-bit stereo, read as 32-bit",
+            riff(chunk("fmt ", fmtBody(1, 2, 48000, 24)) + chunk("data", pcm.left(1998))), "", 333, SampleType::Int32,
+            2, 48000);
         row("32-bit float mono", riff(chunk("fmt ", fmtBody(3, 1, 8000, 32)) + chunk("data", pcm)), "", 500,
             SampleType::Float, 1, 8000);
         row("extensible 16-bit PCM", riff(chunk("fmt ", extensibleBody(1, 2, 22050, 16)) + chunk("data", pcm)), "", 500,
             SampleType::Int16, 2);
-        row("an 18-byte fmt chunk", riff(chunk("fmt ", fmtBody(1, 1, 22050, 16) + le(0, 2)) + chunk("data", pcm)), "", 1000);
+        row("an 18-byte fmt chunk", riff(chunk("fmt ", fmtBody(1, 1, 22050, 16) + le(0, 2)) + chunk("data", pcm)), "",
+            1000);
         // Chunks in any order, with padding and chunks of other kinds.
-        row("an odd-sized chunk before fmt, padded",
-            riff(chunk("LIST", "abcde") + fmt16 + chunk("data", pcm)), "", 1000);
+        row("an odd-sized chunk before fmt, padded", riff(chunk("LIST", "abcde") + fmt16 + chunk("data", pcm)), "",
+            1000);
         row("data before fmt", riff(chunk("data", pcm) + fmt16), "", 1000);
         row("a chunk after the data", riff(fmt16 + chunk("data", pcm) + chunk("LIST", "INFOabcd")), "", 1000);
         row("RIFF length wrong", riff(fmt16 + chunk("data", pcm), 7), "", 1000);
         // Lengths a writer could not fill in: the data is the rest of the file.
         row("data length 0xFFFFFFFF", riff(fmt16 + chunk("data", pcm, 0xFFFFFFFF)), "", 1000);
         row("data length 0", riff(fmt16 + chunk("data", pcm, 0)), "", 1000);
-        row("unknown length ending in half a frame", riff(fmt16 + "data" + le(0xFFFFFFFF, 4) + pcm.left(1999)), "", 999);
+        row("unknown length ending in half a frame", riff(fmt16 + "data" + le(0xFFFFFFFF, 4) + pcm.left(1999)), "",
+            999);
         row("data length shorter than the samples", riff(fmt16 + chunk("data", pcm, 600)), "", 300);
 
         // Damaged files.
@@ -109,7 +113,8 @@ private slots:
         row("no data chunk", riff(fmt16 + chunk("LIST", "INFO")), "no samples");
         row("no fmt chunk", riff(chunk("data", pcm)), "no format");
         row("unknown length before fmt", riff(chunk("data", pcm, 0xFFFFFFFF) + fmt16), "no format");
-        row("a chunk running past the end", riff(chunk("LIST", "abcd", 100000) + fmt16 + chunk("data", pcm)), "cut short");
+        row("a chunk running past the end", riff(chunk("LIST", "abcd", 100000) + fmt16 + chunk("data", pcm)),
+            "cut short");
         row("fmt chunk too short", riff(chunk("fmt ", fmtBody(1, 1, 22050, 16).left(12)) + chunk("data", pcm)),
             "bad format chunk");
         row("fmt chunk of 4 GB", riff(chunk("fmt ", fmtBody(1, 1, 22050, 16), 0xFFFFFFF0) + chunk("data", pcm)),
@@ -123,12 +128,15 @@ private slots:
         row("64-bit float", riff(chunk("fmt ", fmtBody(3, 1, 22050, 64)) + chunk("data", pcm)), "unknown encoding");
         row("extensible, unknown sub-format",
             riff(chunk("fmt ", extensibleBody(1, 2, 22050, 16, false)) + chunk("data", pcm)), "unknown encoding");
-        row("no channels", riff(chunk("fmt ", fmtBody(1, 0, 22050, 16, 2)) + chunk("data", pcm)), "neither mono nor stereo");
-        row("six channels", riff(chunk("fmt ", fmtBody(1, 6, 22050, 16)) + chunk("data", pcm)), "neither mono nor stereo");
+        row("no channels", riff(chunk("fmt ", fmtBody(1, 0, 22050, 16, 2)) + chunk("data", pcm)),
+            "neither mono nor stereo");
+        row("six channels", riff(chunk("fmt ", fmtBody(1, 6, 22050, 16)) + chunk("data", pcm)),
+            "neither mono nor stereo");
         row("rate 0", riff(chunk("fmt ", fmtBody(1, 1, 0, 16)) + chunk("data", pcm)), "unplayable rate");
         row("rate 999", riff(chunk("fmt ", fmtBody(1, 1, 999, 16)) + chunk("data", pcm)), "unplayable rate");
         row("rate of 4 GHz", riff(chunk("fmt ", fmtBody(1, 1, -1, 16, 2)) + chunk("data", pcm)), "unplayable rate");
-        row("block size wrong", riff(chunk("fmt ", fmtBody(1, 2, 22050, 16, 2)) + chunk("data", pcm)), "bad block size");
+        row("block size wrong", riff(chunk("fmt ", fmtBody(1, 2, 22050, 16, 2)) + chunk("data", pcm)),
+            "bad block size");
     }
     void opensOnlyWhatCanBePlayed() {
         QFETCH(QByteArray, bytes);

@@ -25,19 +25,18 @@ QString where(int topicId, int item) { return topic(topicId).formName + u' ' + Q
 
 // Whether a run that uses the dialog can ask the item: the review dialog shows test items, the
 // Writer Write items; the other dialogs show no item of their own.
-bool dialogShowsItem(int topicId, ExerciseDialog dialog, int item)
-{
+bool dialogShowsItem(int topicId, ExerciseDialog dialog, int item) {
     switch (dialog) {
-    case ExerciseDialog::TestNextForm:
-        return drawSetContains(testItems(topicId), item);
-    case ExerciseDialog::Writer:
-        return writeItems(topicId) && drawSetContains(*writeItems(topicId), item);
-    default:
-        return false;
+        case ExerciseDialog::TestNextForm:
+            return drawSetContains(testItems(topicId), item);
+        case ExerciseDialog::Writer:
+            return writeItems(topicId) && drawSetContains(*writeItems(topicId), item);
+        default:
+            return false;
     }
 }
 
-} // namespace
+}  // namespace
 
 class AnswerTableTests : public QObject {
     Q_OBJECT
@@ -54,18 +53,17 @@ private slots:
     void reviewOffer();
 };
 
-void AnswerTableTests::acceptedAnswers_data()
-{
+void AnswerTableTests::acceptedAnswers_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("question");
-    QTest::addColumn<QList<int>>("right"); // every answer that is right, the question included
+    QTest::addColumn<QList<int>>("right");  // every answer that is right, the question included
     QTest::addColumn<QList<int>>("wrong");
     using namespace topic_id;
     QTest::newRow("House une allée") << int(House) << 18 << QList<int>{18, 23, 46, 53, 54, 67}
                                      << QList<int>{17, 19, 22, 47, 66};
     QTest::newRow("House des collines") << int(House) << 2 << QList<int>{2, 40, 65, 68} << QList<int>{1, 3, 41, 67};
-    QTest::newRow("DepStore le sous-sol") << int(DepStore) << 23 << QList<int>{15, 16, 17, 18, 19, 20, 23, 32}
-                                          << QList<int>{14, 21, 22, 30, 31};
+    QTest::newRow("DepStore le sous-sol")
+        << int(DepStore) << 23 << QList<int>{15, 16, 17, 18, 19, 20, 23, 32} << QList<int>{14, 21, 22, 30, 31};
     // Hotspot 69 is France too, but only 42 is accepted with it.
     QTest::newRow("Europe same word unlisted") << int(Europe) << 0 << QList<int>{0, 42} << QList<int>{69, 43};
     // 40 is a second hotspot of the hand, not of the arm.
@@ -78,30 +76,25 @@ void AnswerTableTests::acceptedAnswers_data()
     QTest::newRow("FoodAndDrink the other egg") << int(FoodAndDrink) << 26 << QList<int>{26} << QList<int>{35};
 }
 
-void AnswerTableTests::acceptedAnswers()
-{
+void AnswerTableTests::acceptedAnswers() {
     QFETCH(int, id);
     QFETCH(int, question);
     QFETCH(QList<int>, right);
     QFETCH(QList<int>, wrong);
     QList<int> accepted{question};
-    for (int n : expandItems(acceptedHotspots(id, question)))
-        accepted.append(n);
+    for (int n : expandItems(acceptedHotspots(id, question))) accepted.append(n);
     std::sort(accepted.begin(), accepted.end());
     QCOMPARE(accepted, right);
-    for (int answer : right)
-        QVERIFY2(answerAccepted(id, question, answer), qPrintable(QString::number(answer)));
-    for (int answer : wrong)
-        QVERIFY2(!answerAccepted(id, question, answer), qPrintable(QString::number(answer)));
+    for (int answer : right) QVERIFY2(answerAccepted(id, question, answer), qPrintable(QString::number(answer)));
+    for (int answer : wrong) QVERIFY2(!answerAccepted(id, question, answer), qPrintable(QString::number(answer)));
 }
 
-void AnswerTableTests::acceptListsFitTheirTopics()
-{
+void AnswerTableTests::acceptListsFitTheirTopics() {
     // Accepted numbers that no click can give: no hotspot makes them, or (Family 11) not while
     // the question's person is shown. They are harmless and kept as the lists give them; any
     // other such number is a mistake in the lists.
     const QStringList knownUnreachable = {
-        u"Family 41 <- 11"_s, u"School 6 <- 50"_s, u"School 6 <- 51"_s,
+        u"Family 41 <- 11"_s, u"School 6 <- 50"_s,       u"School 6 <- 51"_s,
         u"Shops 6 <- 37"_s,   u"FruitAndVeg 20 <- 41"_s, u"Going 6 <- 37"_s,
     };
     QStringList unreachable;
@@ -110,14 +103,13 @@ void AnswerTableTests::acceptListsFitTheirTopics()
         const int stride = record.clickRules.personStride;
         for (int question = 0; question < ItemBound; ++question) {
             const ItemRanges& hotspots = acceptedHotspots(id, question);
-            if (hotspots.empty())
-                continue;
+            if (hotspots.empty()) continue;
             QVERIFY2(drawSetContains(quizItems(id), question), qPrintable(where(id, question)));
             // Family numbers the answer by the person the question shows.
             const int person = stride ? question / stride : 0;
             for (int answer : expandItems(hotspots)) {
-                const bool clickable = std::any_of(
-                    record.hotspotItems.begin(), record.hotspotItems.end(), [&](int hotspot) {
+                const bool clickable =
+                    std::any_of(record.hotspotItems.begin(), record.hotspotItems.end(), [&](int hotspot) {
                         return !clickIgnored(id, hotspot) && itemForHotspot(id, hotspot, person) == answer;
                     });
                 if (!clickable || itemClickDead(id, answer))
@@ -128,8 +120,7 @@ void AnswerTableTests::acceptListsFitTheirTopics()
     QCOMPARE(unreachable, knownUnreachable);
 }
 
-void AnswerTableTests::revealedAnswers()
-{
+void AnswerTableTests::revealedAnswers() {
     // Body shows the back's hotspot 32, hidden outside Write mode, with the revealed "son dos".
     QCOMPARE(hotspotShownWithAnswer(topic_id::Body, 17), 32);
     QVERIFY(hotspotWriteModeOnly(topic_id::Body, 32));
@@ -142,8 +133,7 @@ void AnswerTableTests::revealedAnswers()
     QVERIFY(!revealedQuizDialogOffset(topic_id::World, 5));
 }
 
-void AnswerTableTests::dialogPlaces_data()
-{
+void AnswerTableTests::dialogPlaces_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<ExerciseDialog>("dialog");
     QTest::addColumn<int>("item");
@@ -178,8 +168,7 @@ void AnswerTableTests::dialogPlaces_data()
     row("Alphabet TestNextForm", Alphabet, TestNextForm, 25, 8805, 0);
 }
 
-void AnswerTableTests::dialogPlaces()
-{
+void AnswerTableTests::dialogPlaces() {
     QFETCH(int, id);
     QFETCH(ExerciseDialog, dialog);
     QFETCH(int, item);
@@ -190,24 +179,21 @@ void AnswerTableTests::dialogPlaces()
     QCOMPARE(place.leftShift, shift);
 }
 
-void AnswerTableTests::itemPlacesOnlyForAskedItems()
-{
+void AnswerTableTests::itemPlacesOnlyForAskedItems() {
     // A place given for single items only ever names items that the dialog can show.
     for (int id = 0; id < TopicCount; ++id) {
         for (ExerciseDialog dialog : AllDialogs) {
             const DialogPlace noItem = dialogPlace(id, dialog, -1);
             for (int item = 0; item < ItemBound; ++item) {
                 const DialogPlace place = dialogPlace(id, dialog, item);
-                if (place.topOffset == noItem.topOffset && place.leftShift == noItem.leftShift)
-                    continue;
+                if (place.topOffset == noItem.topOffset && place.leftShift == noItem.leftShift) continue;
                 QVERIFY2(dialogShowsItem(id, dialog, item), qPrintable(where(id, item)));
             }
         }
     }
 }
 
-void AnswerTableTests::reviewOffer_data()
-{
+void AnswerTableTests::reviewOffer_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("offer");
     QTest::newRow("Jobs3") << int(topic_id::Jobs3) << u"Tu veux voir les erreurs?"_s;
@@ -216,15 +202,13 @@ void AnswerTableTests::reviewOffer_data()
     QTest::newRow("Alphabet") << int(topic_id::Alphabet) << u"Veux-tu voir les erreurs?"_s;
 }
 
-void AnswerTableTests::reviewOffer()
-{
+void AnswerTableTests::reviewOffer() {
     QFETCH(int, id);
     QFETCH(QString, offer);
     QCOMPARE(content::reviewOffer(id), offer);
 }
 
-int runAnswerTableTests(int argc, char** argv)
-{
+int runAnswerTableTests(int argc, char** argv) {
     AnswerTableTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

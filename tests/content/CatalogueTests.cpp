@@ -35,8 +35,7 @@ private slots:
     void delays();
 };
 
-void CatalogueTests::recordsAreInTopicOrder()
-{
+void CatalogueTests::recordsAreInTopicOrder() {
     QCOMPARE(int(topics().size()), TopicCount);
     for (int id = 0; id < TopicCount; ++id) {
         QCOMPARE(topic(id).id, id);
@@ -47,19 +46,16 @@ void CatalogueTests::recordsAreInTopicOrder()
     QCOMPARE(topic(topic_id::FoodAndDrink).formName, u"FoodAndDrink"_s);
 }
 
-void CatalogueTests::indexColumnsAreNumberedWithoutGaps()
-{
+void CatalogueTests::indexColumnsAreNumberedWithoutGaps() {
     // Each heading lists its topics in rows 1, 2, 3 ... with no row taken twice.
     const int topicsPerColumn[3] = {11, 13, 12};
     for (int column = 0; column < 3; ++column) {
         std::vector<int> rows;
         for (const TopicRecord& record : topics())
-            if (record.indexColumn == column)
-                rows.push_back(record.indexRow);
+            if (record.indexColumn == column) rows.push_back(record.indexRow);
         std::sort(rows.begin(), rows.end());
         QCOMPARE(int(rows.size()), topicsPerColumn[column]);
-        for (int i = 0; i < int(rows.size()); ++i)
-            QCOMPARE(rows[std::size_t(i)], i + 1);
+        for (int i = 0; i < int(rows.size()); ++i) QCOMPARE(rows[std::size_t(i)], i + 1);
     }
     QCOMPARE(topic(topic_id::House).indexRow, 1);
     QCOMPARE(topic(topic_id::Alphabet).indexColumn, 1);
@@ -68,19 +64,16 @@ void CatalogueTests::indexColumnsAreNumberedWithoutGaps()
     QCOMPARE(topic(topic_id::Zoo).indexRow, 12);
 }
 
-void CatalogueTests::windowCaptionNamesTheTopic()
-{
+void CatalogueTests::windowCaptionNamesTheTopic() {
     for (const TopicRecord& record : topics()) {
-        if (record.id == topic_id::Seasons)
-            continue; // its window caption is spaced differently from its index label
+        if (record.id == topic_id::Seasons) continue;  // its window caption is spaced differently from its index label
         QCOMPARE(record.windowCaption, u"Parlavista - "_s + record.indexCaption);
     }
     QCOMPARE(topic(topic_id::Going).indexCaption, u"Où aller?"_s);
     QCOMPARE(topic(topic_id::LivingRoom).indexCaption, u"La salle de séjour"_s);
 }
 
-void CatalogueTests::seasonsCaptionsKeepTheirSpaces()
-{
+void CatalogueTests::seasonsCaptionsKeepTheirSpaces() {
     const TopicRecord& seasons = topic(topic_id::Seasons);
     QCOMPARE(seasons.indexCaption, u"    Les saisons, les mois,   les jours et les dates"_s);
     QCOMPARE(seasons.windowCaption, u"Parlavista -     Les saisons, les mois, les jours et les dates"_s);
@@ -90,8 +83,7 @@ void CatalogueTests::seasonsCaptionsKeepTheirSpaces()
     QCOMPARE(seasons.titleEnglish, u" Seasons, Months,  Days and Dates "_s);
 }
 
-void CatalogueTests::titles_data()
-{
+void CatalogueTests::titles_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("german");
@@ -109,8 +101,7 @@ void CatalogueTests::titles_data()
                               << u" Alfabet "_s;
 }
 
-void CatalogueTests::titles()
-{
+void CatalogueTests::titles() {
     QFETCH(int, id);
     QFETCH(QString, english);
     QFETCH(QString, german);
@@ -124,8 +115,7 @@ void CatalogueTests::titles()
     QCOMPARE(record.polishHint, polish.isEmpty());
 }
 
-void CatalogueTests::polishHintsAreTheEightPictureTitles()
-{
+void CatalogueTests::polishHintsAreTheEightPictureTitles() {
     std::set<int> hinted;
     for (const TopicRecord& record : topics()) {
         if (record.polishHint) {
@@ -135,17 +125,15 @@ void CatalogueTests::polishHintsAreTheEightPictureTitles()
             QVERIFY2(!record.titlePolish.isEmpty(), qPrintable(record.formName));
         }
     }
-    const std::set<int> expected = {topic_id::Bathroom, topic_id::Pets,   topic_id::Shape,
-                                    topic_id::Seasons,  topic_id::Body,   topic_id::World,
-                                    topic_id::Town,     topic_id::Clothes};
+    const std::set<int> expected = {topic_id::Bathroom, topic_id::Pets,  topic_id::Shape, topic_id::Seasons,
+                                    topic_id::Body,     topic_id::World, topic_id::Town,  topic_id::Clothes};
     QCOMPARE(hinted, expected);
 }
 
-void CatalogueTests::tooltipTitlesHaveOneSpaceEachSide()
-{
+void CatalogueTests::tooltipTitlesHaveOneSpaceEachSide() {
     const auto spaced = [](const QString& title) {
-        return title.size() > 2 && title.startsWith(u' ') && title.endsWith(u' ')
-               && !title.startsWith(u"  "_s) && !title.endsWith(u"  "_s);
+        return title.size() > 2 && title.startsWith(u' ') && title.endsWith(u' ') && !title.startsWith(u"  "_s) &&
+               !title.endsWith(u"  "_s);
     };
     for (const TopicRecord& record : topics()) {
         QVERIFY2(spaced(record.titleEnglish), qPrintable(record.formName));
@@ -155,20 +143,16 @@ void CatalogueTests::tooltipTitlesHaveOneSpaceEachSide()
     }
 }
 
-void CatalogueTests::hotspotCounts_data()
-{
+void CatalogueTests::hotspotCounts_data() {
     // The number of hotspots of each topic's page, topic 0 to 35.
-    const int counts[TopicCount] = {45, 53, 62, 57, 54, 15, 21, 67, 19, 18, 18, 69,
-                                    19, 54, 24, 20, 33, 54, 72, 70, 33, 25, 30, 18,
-                                    103, 41, 21, 26, 34, 51, 40, 58, 27, 32, 17, 26};
+    const int counts[TopicCount] = {45, 53, 62, 57, 54, 15, 21,  67, 19, 18, 18, 69, 19, 54, 24, 20, 33, 54,
+                                    72, 70, 33, 25, 30, 18, 103, 41, 21, 26, 34, 51, 40, 58, 27, 32, 17, 26};
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("count");
-    for (int id = 0; id < TopicCount; ++id)
-        QTest::newRow(qPrintable(topic(id).formName)) << id << counts[id];
+    for (int id = 0; id < TopicCount; ++id) QTest::newRow(qPrintable(topic(id).formName)) << id << counts[id];
 }
 
-void CatalogueTests::hotspotCounts()
-{
+void CatalogueTests::hotspotCounts() {
     QFETCH(int, id);
     QFETCH(int, count);
     const std::vector<int>& items = topic(id).hotspotItems;
@@ -177,8 +161,7 @@ void CatalogueTests::hotspotCounts()
     QVERIFY(items.front() == 0);
 }
 
-void CatalogueTests::filesFollowFolderAndPrefix()
-{
+void CatalogueTests::filesFollowFolderAndPrefix() {
     // Every recording and picture name of a topic lies in its folder and starts with its prefix.
     for (const TopicRecord& record : topics()) {
         const QString stem = record.contentFolder + u'\\' + record.soundPrefix;
@@ -207,8 +190,7 @@ void CatalogueTests::filesFollowFolderAndPrefix()
     QCOMPARE(topic(topic_id::Bathroom).backgroundPicture, u"Bathroom\\Background.bmp"_s);
 }
 
-void CatalogueTests::sentenceStyleMatchesPicturePattern()
-{
+void CatalogueTests::sentenceStyleMatchesPicturePattern() {
     for (const TopicRecord& record : topics()) {
         const bool inset = record.sentenceStyle == SentenceStyle::Inset;
         QVERIFY2(inset != record.sentencePictureStem.isEmpty(), qPrintable(record.formName));
@@ -224,33 +206,30 @@ void CatalogueTests::sentenceStyleMatchesPicturePattern()
     QCOMPARE(topic(topic_id::Leisure).sentencePictureExt, u".bmp"_s);
 }
 
-void CatalogueTests::sentenceSequences()
-{
+void CatalogueTests::sentenceSequences() {
     const std::vector<int> all = {0, 1, 2, 3, 4, 5, 6, 7};
     for (const TopicRecord& record : topics()) {
         switch (record.id) {
-        case topic_id::House:
-            QCOMPARE(record.sentenceSequence, (std::vector<int>{0, 1, 3, 4, 5, 6, 7}));
-            break;
-        case topic_id::School:
-            QCOMPARE(record.sentenceSequence, (std::vector<int>{0, 1, 2, 3, 4, 6, 7}));
-            break;
-        case topic_id::Alphabet:
-            QVERIFY(record.sentenceSequence.empty());
-            break;
-        default:
-            QVERIFY2(record.sentenceSequence == all, qPrintable(record.formName));
+            case topic_id::House:
+                QCOMPARE(record.sentenceSequence, (std::vector<int>{0, 1, 3, 4, 5, 6, 7}));
+                break;
+            case topic_id::School:
+                QCOMPARE(record.sentenceSequence, (std::vector<int>{0, 1, 2, 3, 4, 6, 7}));
+                break;
+            case topic_id::Alphabet:
+                QVERIFY(record.sentenceSequence.empty());
+                break;
+            default:
+                QVERIFY2(record.sentenceSequence == all, qPrintable(record.formName));
         }
     }
 }
 
-void CatalogueTests::everySequencedSentenceExists()
-{
+void CatalogueTests::everySequencedSentenceExists() {
     // Sentences mode steps through exactly the sentences the topic's table holds.
     for (const TopicRecord& record : topics()) {
         for (int s : record.sentenceSequence)
-            QVERIFY2(sentence(record.id, s).has_value(),
-                     qPrintable(record.formName + u' ' + QString::number(s)));
+            QVERIFY2(sentence(record.id, s).has_value(), qPrintable(record.formName + u' ' + QString::number(s)));
         std::vector<int> sequence = record.sentenceSequence;
         std::sort(sequence.begin(), sequence.end());
         QVERIFY2(sentenceIndices(record.id) == sequence, qPrintable(record.formName));
@@ -260,8 +239,7 @@ void CatalogueTests::everySequencedSentenceExists()
     QVERIFY(!sentence(topic_id::Alphabet, 0));
 }
 
-void CatalogueTests::delays_data()
-{
+void CatalogueTests::delays_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("soundDelay");
     QTest::addColumn<int>("dialogDelay");
@@ -276,8 +254,7 @@ void CatalogueTests::delays_data()
     QTest::newRow("Alphabet") << 35 << 0 << 0;
 }
 
-void CatalogueTests::delays()
-{
+void CatalogueTests::delays() {
     QFETCH(int, id);
     QFETCH(int, soundDelay);
     QFETCH(int, dialogDelay);
@@ -285,8 +262,7 @@ void CatalogueTests::delays()
     QCOMPARE(topic(id).dialogDelayMs, dialogDelay);
 }
 
-int runCatalogueTests(int argc, char** argv)
-{
+int runCatalogueTests(int argc, char** argv) {
     CatalogueTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

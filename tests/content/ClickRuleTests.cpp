@@ -30,8 +30,7 @@ private slots:
     void otherTopicsFollowTheTemplate();
 };
 
-void ClickRuleTests::ignoredHotspots_data()
-{
+void ClickRuleTests::ignoredHotspots_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("hotspot");
     QTest::addColumn<bool>("ignored");
@@ -64,16 +63,14 @@ void ClickRuleTests::ignoredHotspots_data()
     QTest::newRow("House 59") << 7 << 59 << false;
 }
 
-void ClickRuleTests::ignoredHotspots()
-{
+void ClickRuleTests::ignoredHotspots() {
     QFETCH(int, id);
     QFETCH(int, hotspot);
     QFETCH(bool, ignored);
     QCOMPARE(clickIgnored(id, hotspot), ignored);
 }
 
-void ClickRuleTests::aliases_data()
-{
+void ClickRuleTests::aliases_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("hotspot");
     QTest::addColumn<int>("item");
@@ -90,8 +87,7 @@ void ClickRuleTests::aliases_data()
     QTest::newRow("School 60") << 11 << 60 << 60;
 }
 
-void ClickRuleTests::aliases()
-{
+void ClickRuleTests::aliases() {
     QFETCH(int, id);
     QFETCH(int, hotspot);
     QFETCH(int, item);
@@ -99,8 +95,7 @@ void ClickRuleTests::aliases()
     QCOMPARE(itemForHotspot(id, hotspot), item);
 }
 
-void ClickRuleTests::familyRenumbering_data()
-{
+void ClickRuleTests::familyRenumbering_data() {
     QTest::addColumn<int>("hotspot");
     QTest::addColumn<int>("person");
     QTest::addColumn<int>("item");
@@ -121,8 +116,7 @@ void ClickRuleTests::familyRenumbering_data()
     QTest::newRow("group 14 / Robert") << 14 << 2 << 44 << true << QString();
 }
 
-void ClickRuleTests::familyRenumbering()
-{
+void ClickRuleTests::familyRenumbering() {
     QFETCH(int, hotspot);
     QFETCH(int, person);
     QFETCH(int, item);
@@ -135,8 +129,7 @@ void ClickRuleTests::familyRenumbering()
     QCOMPARE(content::word(topic_id::Family, item), std::optional<QString>(word));
 }
 
-void ClickRuleTests::familyDeadItemsAreTheWordlessOnes()
-{
+void ClickRuleTests::familyDeadItemsAreTheWordlessOnes() {
     // The clicks that do nothing are exactly the items listed with no word.
     for (int item = 0; item < 45; ++item) {
         const std::optional<QString> w = word(topic_id::Family, item);
@@ -147,8 +140,7 @@ void ClickRuleTests::familyDeadItemsAreTheWordlessOnes()
     QVERIFY(!word(topic_id::Family, 45));
 }
 
-void ClickRuleTests::quizClicks_data()
-{
+void ClickRuleTests::quizClicks_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("clicked");
     QTest::addColumn<int>("question");
@@ -166,8 +158,7 @@ void ClickRuleTests::quizClicks_data()
     QTest::newRow("House has no groups") << 7 << 3 << 12 << false;
 }
 
-void ClickRuleTests::quizClicks()
-{
+void ClickRuleTests::quizClicks() {
     QFETCH(int, id);
     QFETCH(int, clicked);
     QFETCH(int, question);
@@ -175,8 +166,7 @@ void ClickRuleTests::quizClicks()
     QCOMPARE(quizClickIgnored(id, clicked, question), ignored);
 }
 
-void ClickRuleTests::foodAndDrinkActsInWordsModeOnly()
-{
+void ClickRuleTests::foodAndDrinkActsInWordsModeOnly() {
     QVERIFY(wordsModeClickActs(topic_id::FoodAndDrink, 0));
     QVERIFY(wordsModeClickActs(topic_id::FoodAndDrink, 35));
     QVERIFY(!wordsModeClickActs(topic_id::FoodAndDrink, 36));
@@ -186,8 +176,7 @@ void ClickRuleTests::foodAndDrinkActsInWordsModeOnly()
     QVERIFY(hotspotClicksOutsideWordsMode(topic_id::Town));
 }
 
-void ClickRuleTests::bodyHotspot32IsForWriteModeOnly()
-{
+void ClickRuleTests::bodyHotspot32IsForWriteModeOnly() {
     QVERIFY(hasHotspot(topic_id::Body, 32));
     QVERIFY(hotspotWriteModeOnly(topic_id::Body, 32));
     QVERIFY(!hotspotWriteModeOnly(topic_id::Body, 31));
@@ -195,33 +184,27 @@ void ClickRuleTests::bodyHotspot32IsForWriteModeOnly()
     QVERIFY(!word(topic_id::Body, 32).has_value());
 }
 
-void ClickRuleTests::alphabetRecordingsByCharacterCode()
-{
-    for (int item = 0; item < 26; ++item)
-        QCOMPARE(wordRecordingNumber(topic_id::Alphabet, item), 'A' + item);
+void ClickRuleTests::alphabetRecordingsByCharacterCode() {
+    for (int item = 0; item < 26; ++item) QCOMPARE(wordRecordingNumber(topic_id::Alphabet, item), 'A' + item);
     QCOMPARE(wordRecordingNumber(topic_id::Zoo, 25), 25);
 }
 
-void ClickRuleTests::otherTopicsFollowTheTemplate()
-{
+void ClickRuleTests::otherTopicsFollowTheTemplate() {
     // Only the topics with a rule of their own carry one; a rule set on the wrong topic shows here.
-    const std::set<int> withRules = {topic_id::Family, topic_id::Time,   topic_id::Body,
-                                     topic_id::Europe, topic_id::World,  topic_id::Shops,
-                                     topic_id::Town,   topic_id::FoodAndDrink, topic_id::Farm,
-                                     topic_id::Alphabet};
+    const std::set<int> withRules = {topic_id::Family, topic_id::Time,    topic_id::Body, topic_id::Europe,
+                                     topic_id::World,  topic_id::Shops,   topic_id::Town, topic_id::FoodAndDrink,
+                                     topic_id::Farm,   topic_id::Alphabet};
     for (const TopicRecord& record : topics()) {
         const ClickRules& rules = record.clickRules;
-        const bool any = !rules.ignoredHotspots.empty() || !rules.aliases.empty() || rules.personStride != 0
-                         || !rules.deadItems.empty() || rules.wordsModeOnlyItems || !rules.quizGroups.empty()
-                         || rules.writeModeOnlyHotspot >= 0 || rules.signsCountAsShops
-                         || rules.wordRecordingOffset != 0;
+        const bool any = !rules.ignoredHotspots.empty() || !rules.aliases.empty() || rules.personStride != 0 ||
+                         !rules.deadItems.empty() || rules.wordsModeOnlyItems || !rules.quizGroups.empty() ||
+                         rules.writeModeOnlyHotspot >= 0 || rules.signsCountAsShops || rules.wordRecordingOffset != 0;
         QCOMPARE(any, withRules.count(record.id) == 1);
     }
     QVERIFY(topic(topic_id::Shops).clickRules.signsCountAsShops);
 }
 
-int runClickRuleTests(int argc, char** argv)
-{
+int runClickRuleTests(int argc, char** argv) {
     ClickRuleTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

@@ -36,29 +36,25 @@ private slots:
     void writeFeedback();
 };
 
-void ExerciseTableTests::drawSetSizes_data()
-{
+void ExerciseTableTests::drawSetSizes_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("quizCount");
-    QTest::addColumn<int>("writeCount"); // -1: no Write mode
+    QTest::addColumn<int>("writeCount");  // -1: no Write mode
     QTest::addColumn<int>("length");
     // The item counts as the tables give them in brackets, independent of the ranges.
     const int rows[][4] = {
-        {0, 32, 32, 32},  {1, 31, 31, 31},  {2, 35, 33, 34},  {3, 29, 31, 29},  {4, 31, 30, 31},
-        {5, 31, 31, 31},  {6, 21, 21, 21},  {7, 33, 33, 33},  {8, 19, 19, 19},  {9, 18, 18, 18},
-        {10, 18, 18, 18}, {11, 27, 26, 27}, {12, 19, 19, 19}, {13, 54, 54, 54}, {14, 24, 24, 24},
-        {15, 20, 20, 20}, {16, 33, 33, 33}, {17, 32, 32, 32}, {18, 34, 27, 34}, {19, 31, 31, 31},
-        {20, 24, 24, 24}, {21, 25, 25, 25}, {22, 29, 29, 29}, {23, 18, 18, 18}, {24, 27, 26, 26},
-        {25, 40, 40, 40}, {26, 21, 21, 21}, {27, 26, 26, 26}, {28, 31, 31, 31}, {29, 36, 36, 36},
-        {30, 37, 37, 37}, {31, 30, 30, 30}, {32, 24, 24, 24}, {33, 23, 23, 23}, {34, 17, 17, 17},
-        {35, 26, -1, 26},
+        {0, 32, 32, 32},  {1, 31, 31, 31},  {2, 35, 33, 34},  {3, 29, 31, 29},  {4, 31, 30, 31},  {5, 31, 31, 31},
+        {6, 21, 21, 21},  {7, 33, 33, 33},  {8, 19, 19, 19},  {9, 18, 18, 18},  {10, 18, 18, 18}, {11, 27, 26, 27},
+        {12, 19, 19, 19}, {13, 54, 54, 54}, {14, 24, 24, 24}, {15, 20, 20, 20}, {16, 33, 33, 33}, {17, 32, 32, 32},
+        {18, 34, 27, 34}, {19, 31, 31, 31}, {20, 24, 24, 24}, {21, 25, 25, 25}, {22, 29, 29, 29}, {23, 18, 18, 18},
+        {24, 27, 26, 26}, {25, 40, 40, 40}, {26, 21, 21, 21}, {27, 26, 26, 26}, {28, 31, 31, 31}, {29, 36, 36, 36},
+        {30, 37, 37, 37}, {31, 30, 30, 30}, {32, 24, 24, 24}, {33, 23, 23, 23}, {34, 17, 17, 17}, {35, 26, -1, 26},
     };
     for (const auto& row : rows)
         QTest::newRow(qPrintable(topic(row[0]).formName)) << row[0] << row[1] << row[2] << row[3];
 }
 
-void ExerciseTableTests::drawSetSizes()
-{
+void ExerciseTableTests::drawSetSizes() {
     QFETCH(int, id);
     QFETCH(int, quizCount);
     QFETCH(int, writeCount);
@@ -72,12 +68,10 @@ void ExerciseTableTests::drawSetSizes()
         QVERIFY2(!word(id, item).value_or(QString()).isEmpty(), qPrintable(QString::number(item)));
 }
 
-void ExerciseTableTests::drawSetsLeaveOutTheirExclusions()
-{
+void ExerciseTableTests::drawSetsLeaveOutTheirExclusions() {
     // House never asks the hotspots that only cover parts of other objects.
     const DrawSet& house = quizItems(topic_id::House);
-    for (int item : {5, 9, 11, 23})
-        QVERIFY(!drawSetContains(house, item));
+    for (int item : {5, 9, 11, 23}) QVERIFY(!drawSetContains(house, item));
     QVERIFY(drawSetContains(house, 0));
     QVERIFY(drawSetContains(house, 36));
     QVERIFY(!drawSetContains(house, 37));
@@ -89,8 +83,7 @@ void ExerciseTableTests::drawSetsLeaveOutTheirExclusions()
     QVERIFY(!drawSetContains(*writeItems(topic_id::Bathroom), 24));
 }
 
-void ExerciseTableTests::questionCaptions_data()
-{
+void ExerciseTableTests::questionCaptions_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("caption");
@@ -111,16 +104,14 @@ void ExerciseTableTests::questionCaptions_data()
     QTest::newRow("Alphabet") << int(topic_id::Alphabet) << 0 << QString();
 }
 
-void ExerciseTableTests::questionCaptions()
-{
+void ExerciseTableTests::questionCaptions() {
     QFETCH(int, id);
     QFETCH(int, item);
     QFETCH(QString, caption);
     QCOMPARE(questionCaption(id, item), caption);
 }
 
-void ExerciseTableTests::spokenQuestionsDropTheFraming()
-{
+void ExerciseTableTests::spokenQuestionsDropTheFraming() {
     QCOMPARE(spokenQuestion(topic_id::House, 2), u"Trouve des collines."_s);
     QCOMPARE(spokenQuestion(topic_id::Shops, 6), u"Trouve un magasin de fleurs."_s);
     QCOMPARE(spokenQuestion(topic_id::Family, 20), u"Trouve le frère de Brigitte."_s);
@@ -128,12 +119,12 @@ void ExerciseTableTests::spokenQuestionsDropTheFraming()
     QCOMPARE(spokenQuestion(topic_id::Alphabet, 0), QString());
 }
 
-void ExerciseTableTests::questionRecordings()
-{
+void ExerciseTableTests::questionRecordings() {
     QCOMPARE(questionSoundName(topic_id::House, 6), u"House\\House306.wav"_s);
     QCOMPARE(questionSoundName(topic_id::LivingRoom, 12), u"Living\\Living312.wav"_s);
     QCOMPARE(questionSoundName(topic_id::Bathroom, 0), u"Bathroom\\Bath300.wav"_s);
-    for (int id : {topic_id::Numbers, topic_id::Leisure, topic_id::Road, topic_id::Alphabet, topic_id::Time, topic_id::Going})
+    for (int id :
+         {topic_id::Numbers, topic_id::Leisure, topic_id::Road, topic_id::Alphabet, topic_id::Time, topic_id::Going})
         QVERIFY2(questionPrompt(id) == QuestionPrompt::TrouveThenWord, qPrintable(topic(id).formName));
     for (int id : {topic_id::House, topic_id::Family, topic_id::Shops, topic_id::Seasons, topic_id::FoodAndDrink})
         QVERIFY2(questionPrompt(id) == QuestionPrompt::QuestionSound, qPrintable(topic(id).formName));
@@ -142,15 +133,13 @@ void ExerciseTableTests::questionRecordings()
     QVERIFY(!answerWaitAfterWordInTest(topic_id::Numbers));
 }
 
-void ExerciseTableTests::questionCaptionPlacement()
-{
+void ExerciseTableTests::questionCaptionPlacement() {
     QCOMPARE(questionCaptionLeft(topic_id::House, 2000), 5990);
     QCOMPARE(questionCaptionLeft(topic_id::Europe, 2000), 560);
-    QCOMPARE(questionCaptionLeft(topic_id::Europe, 3400), 30); // not less than 30
+    QCOMPARE(questionCaptionLeft(topic_id::Europe, 3400), 30);  // not less than 30
 }
 
-void ExerciseTableTests::praiseByScore_data()
-{
+void ExerciseTableTests::praiseByScore_data() {
     QTest::addColumn<int>("score");
     QTest::addColumn<QString>("sound");
     QTest::newRow("3") << 3 << u"gen101.wav"_s;
@@ -160,15 +149,13 @@ void ExerciseTableTests::praiseByScore_data()
     QTest::newRow("30") << 30 << u"gen110.wav"_s;
 }
 
-void ExerciseTableTests::praiseByScore()
-{
+void ExerciseTableTests::praiseByScore() {
     QFETCH(int, score);
     QFETCH(QString, sound);
     QCOMPARE(scoreSoundName(score), sound);
 }
 
-void ExerciseTableTests::wrongAnswerFeedback_data()
-{
+void ExerciseTableTests::wrongAnswerFeedback_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("wrong");
     QTest::addColumn<int>("delay");
@@ -182,8 +169,7 @@ void ExerciseTableTests::wrongAnswerFeedback_data()
     QTest::newRow("Time") << int(topic_id::Time) << u"gen001.wav"_s << 600 << u"gen207.wav"_s;
 }
 
-void ExerciseTableTests::wrongAnswerFeedback()
-{
+void ExerciseTableTests::wrongAnswerFeedback() {
     QFETCH(int, id);
     QFETCH(QString, wrong);
     QFETCH(int, delay);
@@ -193,11 +179,10 @@ void ExerciseTableTests::wrongAnswerFeedback()
     QCOMPARE(laterAttemptSound(id), later);
 }
 
-void ExerciseTableTests::seasonsHints_data()
-{
+void ExerciseTableTests::seasonsHints_data() {
     QTest::addColumn<int>("question");
     QTest::addColumn<int>("clicked");
-    QTest::addColumn<QString>("hint"); // empty: the usual wrong-answer feedback
+    QTest::addColumn<QString>("hint");  // empty: the usual wrong-answer feedback
     QTest::newRow("season, month clicked") << 0 << 5 << u"Seasons\\Seasons006.wav"_s;
     QTest::newRow("season, other season") << 0 << 3 << QString();
     QTest::newRow("month, day clicked") << 7 << 18 << u"Seasons\\Seasons007.wav"_s;
@@ -209,8 +194,7 @@ void ExerciseTableTests::seasonsHints_data()
     QTest::newRow("date, other date") << 32 << 23 << QString();
 }
 
-void ExerciseTableTests::seasonsHints()
-{
+void ExerciseTableTests::seasonsHints() {
     QFETCH(int, question);
     QFETCH(int, clicked);
     QFETCH(QString, hint);
@@ -219,8 +203,7 @@ void ExerciseTableTests::seasonsHints()
     QVERIFY(!wrongAnswerHint(topic_id::House, question, clicked));
 }
 
-void ExerciseTableTests::eggsSayTheirVariant()
-{
+void ExerciseTableTests::eggsSayTheirVariant() {
     QCOMPARE(wrongAnswerWordSound(topic_id::FoodAndDrink, 35, 26), u"FoodAndDrink\\FoodAndDrink126a.wav"_s);
     QCOMPARE(wrongAnswerWordSound(topic_id::FoodAndDrink, 26, 35), u"FoodAndDrink\\FoodAndDrink135a.wav"_s);
     QCOMPARE(wrongAnswerWordSound(topic_id::FoodAndDrink, 0, 26), u"FoodAndDrink\\FoodAndDrink126.wav"_s);
@@ -228,8 +211,7 @@ void ExerciseTableTests::eggsSayTheirVariant()
     QCOMPARE(wrongAnswerWordSound(topic_id::Alphabet, 0, 1), u"Alphabet\\Alphabet66.wav"_s);
 }
 
-void ExerciseTableTests::writeQuestions_data()
-{
+void ExerciseTableTests::writeQuestions_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("start");
@@ -292,7 +274,8 @@ void ExerciseTableTests::writeQuestions_data()
     row("Road Carrefour", Road, 16, QString(), QString(), u"Carrefour"_s, u"Road\\Road002.wav"_s);
     row("Farm fermier", Farm, 23, u"C'est "_s, u"le "_s, u"fermier"_s, u"gen203.wav"_s);
     row("Farm plural", Farm, 11, u"Ce sont "_s, u"des "_s, u"poules"_s, u"gen202.wav"_s);
-    row("DepStore rayon pour", DepStore, 4, QString(), u"le rayon pour "_s, u"enfants"_s, u"DepStore\\DepStore002.wav"_s);
+    row("DepStore rayon pour", DepStore, 4, QString(), u"le rayon pour "_s, u"enfants"_s,
+        u"DepStore\\DepStore002.wav"_s);
     row("DepStore rayon d'", DepStore, 16, QString(), u"le rayon d'"_s, u"appareils électriques"_s,
         u"DepStore\\DepStore002.wav"_s);
     row("DepStore l'", DepStore, 0, QString(), u"l'"_s, u"ascenseur"_s, u"gen201.wav"_s);
@@ -305,8 +288,7 @@ void ExerciseTableTests::writeQuestions_data()
     row("Going il", Going, 1, QString(), u"Il "_s, u"descend."_s, u"Going\\Going002.wav"_s);
 }
 
-void ExerciseTableTests::writeQuestions()
-{
+void ExerciseTableTests::writeQuestions() {
     QFETCH(int, id);
     QFETCH(int, item);
     QFETCH(QString, start);
@@ -325,15 +307,13 @@ void ExerciseTableTests::writeQuestions()
         QVERIFY((question->leadIn() + question->targetWord).endsWith(*word(id, item)));
 }
 
-void ExerciseTableTests::writeHasNoQuestionWithoutAWord()
-{
-    QVERIFY(!writeQuestion(topic_id::Alphabet, 0));    // no Write mode
-    QVERIFY(!writeQuestion(topic_id::Family, 11));     // no word
-    QVERIFY(!writeQuestion(topic_id::House, 99));      // outside the table
+void ExerciseTableTests::writeHasNoQuestionWithoutAWord() {
+    QVERIFY(!writeQuestion(topic_id::Alphabet, 0));  // no Write mode
+    QVERIFY(!writeQuestion(topic_id::Family, 11));   // no word
+    QVERIFY(!writeQuestion(topic_id::House, 99));    // outside the table
     // Every item a Write run can ask has a question with something to type.
     for (int id = 0; id < TopicCount; ++id) {
-        if (!writeItems(id))
-            continue;
+        if (!writeItems(id)) continue;
         for (int item : drawSetItems(*writeItems(id))) {
             const std::optional<WriteQuestion> question = writeQuestion(id, item);
             const QString where = topic(id).formName + u' ' + QString::number(item);
@@ -341,14 +321,14 @@ void ExerciseTableTests::writeHasNoQuestionWithoutAWord()
             // "Ce sont " only ever leads into a plural word.
             if (question->sentenceStart.startsWith(u"Ce sont"_s)) {
                 const QString w = *word(id, item);
-                QVERIFY2(w.startsWith(u"des "_s) || w.startsWith(u"les "_s) || w.startsWith(u"ses "_s), qPrintable(where));
+                QVERIFY2(w.startsWith(u"des "_s) || w.startsWith(u"les "_s) || w.startsWith(u"ses "_s),
+                         qPrintable(where));
             }
         }
     }
 }
 
-void ExerciseTableTests::writeFeedback()
-{
+void ExerciseTableTests::writeFeedback() {
     QCOMPARE(writeRightSound(topic_id::House), u"gen002.wav"_s);
     QCOMPARE(writeRightSound(topic_id::Numbers), u"gen005.wav"_s);
     QCOMPARE(writeRightWordDelayMs(topic_id::Numbers), 850);
@@ -360,8 +340,7 @@ void ExerciseTableTests::writeFeedback()
     QCOMPARE(writeAnswerSoundName(topic_id::House, 6), u"House\\House106.wav"_s);
 }
 
-int runExerciseTableTests(int argc, char** argv)
-{
+int runExerciseTableTests(int argc, char** argv) {
     ExerciseTableTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

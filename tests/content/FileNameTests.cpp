@@ -13,24 +13,23 @@ namespace {
 
 enum class Kind { Welcome, Word, Sentence, SentencePicture, PagePicture };
 
-QString nameOf(Kind kind, int topicId, int n)
-{
+QString nameOf(Kind kind, int topicId, int n) {
     switch (kind) {
-    case Kind::Welcome:
-        return welcomeSoundName(topicId);
-    case Kind::Word:
-        return wordSoundName(topicId, n);
-    case Kind::Sentence:
-        return sentenceSoundName(topicId, n);
-    case Kind::SentencePicture:
-        return sentencePictureName(topicId, n);
-    case Kind::PagePicture:
-        return pagePictureName(topicId);
+        case Kind::Welcome:
+            return welcomeSoundName(topicId);
+        case Kind::Word:
+            return wordSoundName(topicId, n);
+        case Kind::Sentence:
+            return sentenceSoundName(topicId, n);
+        case Kind::SentencePicture:
+            return sentencePictureName(topicId, n);
+        case Kind::PagePicture:
+            return pagePictureName(topicId);
     }
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Kind)
 
@@ -44,8 +43,7 @@ private slots:
     void noRecordingCarriesAThreeDigitItemNumber();
 };
 
-void FileNameTests::names_data()
-{
+void FileNameTests::names_data() {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("n");
@@ -88,8 +86,7 @@ void FileNameTests::names_data()
     QTest::newRow("page Alphabet") << Kind::PagePicture << 35 << 0 << QString();
 }
 
-void FileNameTests::names()
-{
+void FileNameTests::names() {
     QFETCH(Kind, kind);
     QFETCH(int, id);
     QFETCH(int, n);
@@ -97,12 +94,10 @@ void FileNameTests::names()
     QCOMPARE(nameOf(kind, id, n), expected);
 }
 
-void FileNameTests::houseAndSchoolSentenceRecordings()
-{
+void FileNameTests::houseAndSchoolSentenceRecordings() {
     const auto recordings = [](int topicId) {
         QStringList names;
-        for (int s : topic(topicId).sentenceSequence)
-            names << sentenceSoundName(topicId, s);
+        for (int s : topic(topicId).sentenceSequence) names << sentenceSoundName(topicId, s);
         return names;
     };
     QCOMPARE(recordings(topic_id::House),
@@ -110,21 +105,18 @@ void FileNameTests::houseAndSchoolSentenceRecordings()
                           u"House\\House204.wav"_s, u"House\\House205.wav"_s, u"House\\House206.wav"_s,
                           u"House\\House207.wav"_s}));
     QCOMPARE(recordings(topic_id::School),
-             QStringList({u"School\\School200.wav"_s, u"School\\School201.wav"_s,
-                          u"School\\School202.wav"_s, u"School\\School203.wav"_s,
-                          u"School\\School204.wav"_s, u"School\\School206.wav"_s,
+             QStringList({u"School\\School200.wav"_s, u"School\\School201.wav"_s, u"School\\School202.wav"_s,
+                          u"School\\School203.wav"_s, u"School\\School204.wav"_s, u"School\\School206.wav"_s,
                           u"School\\School207.wav"_s}));
 }
 
-void FileNameTests::noRecordingCarriesAThreeDigitItemNumber()
-{
+void FileNameTests::noRecordingCarriesAThreeDigitItemNumber() {
     // Whatever a click can give, on every page and for every person of Family, the word recording
     // is the prefix followed by 1 and two digits (Alphabet: the two-digit character code).
     for (const TopicRecord& record : topics()) {
         const QString prefix = QRegularExpression::escape(record.contentFolder + u'\\' + record.soundPrefix);
-        const QRegularExpression pattern(u'^' + prefix
-                                         + (record.id == topic_id::Alphabet ? u"\\d\\d"_s : u"1\\d\\d"_s)
-                                         + u"\\.wav$"_s);
+        const QRegularExpression pattern(u'^' + prefix +
+                                         (record.id == topic_id::Alphabet ? u"\\d\\d"_s : u"1\\d\\d"_s) + u"\\.wav$"_s);
         const int persons = record.id == topic_id::Family ? 3 : 1;
         for (int hotspot : record.hotspotItems) {
             for (int person = 0; person < persons; ++person) {
@@ -138,8 +130,7 @@ void FileNameTests::noRecordingCarriesAThreeDigitItemNumber()
     QCOMPARE(wordSoundName(topic_id::Town, itemForHotspot(topic_id::Town, 103)), u"Town\\Town124.wav"_s);
 }
 
-int runFileNameTests(int argc, char** argv)
-{
+int runFileNameTests(int argc, char** argv) {
     FileNameTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

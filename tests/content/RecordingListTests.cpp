@@ -16,15 +16,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Recording* find(const QString& name)
-{
+const Recording* find(const QString& name) {
     for (const Recording& recording : allRecordings())
-        if (recording.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &recording;
+        if (recording.name.compare(name, Qt::CaseInsensitive) == 0) return &recording;
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 class RecordingListTests : public QObject {
     Q_OBJECT
@@ -44,8 +42,7 @@ private slots:
     void songTiming();
 };
 
-void RecordingListTests::namesAreListedOnce()
-{
+void RecordingListTests::namesAreListedOnce() {
     QSet<QString> names;
     for (const Recording& recording : allRecordings()) {
         QVERIFY2(!recording.name.isEmpty(), qPrintable(recording.text));
@@ -54,8 +51,7 @@ void RecordingListTests::namesAreListedOnce()
     }
 }
 
-void RecordingListTests::speechHasSomethingToSay()
-{
+void RecordingListTests::speechHasSomethingToSay() {
     for (const Recording& recording : allRecordings()) {
         QVERIFY2(!recording.text.trimmed().isEmpty(), qPrintable(recording.name));
         if (!recording.sameAs.isEmpty())
@@ -63,13 +59,12 @@ void RecordingListTests::speechHasSomethingToSay()
     }
 }
 
-void RecordingListTests::listed_data()
-{
+void RecordingListTests::listed_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::newRow("welcome") << u"Bathroom\\Bath001.wav"_s << u"La salle de bains"_s;
-    QTest::newRow("welcome, spaces simplified") << u"Seasons\\Seasons001.wav"_s
-                                                << u"Les saisons, les mois, les jours et les dates"_s;
+    QTest::newRow("welcome, spaces simplified")
+        << u"Seasons\\Seasons001.wav"_s << u"Les saisons, les mois, les jours et les dates"_s;
     QTest::newRow("word") << u"House\\House106.wav"_s << *word(topic_id::House, 6);
     QTest::newRow("secondary hotspot") << u"House\\House140.wav"_s << u"des collines"_s;
     QTest::newRow("Town alias") << u"Town\\Town124.wav"_s << u"une église"_s;
@@ -96,8 +91,7 @@ void RecordingListTests::listed_data()
     QTest::newRow("gen206") << u"gen206.wav"_s << *promptText(u"gen206.wav"_s);
 }
 
-void RecordingListTests::listed()
-{
+void RecordingListTests::listed() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     const Recording* recording = find(name);
@@ -107,8 +101,7 @@ void RecordingListTests::listed()
     QVERIFY(isSpeech(recording->kind));
 }
 
-void RecordingListTests::notListed_data()
-{
+void RecordingListTests::notListed_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("House skips sentence 2") << u"House\\House202.wav"_s;
     QTest::newRow("School skips sentence 5") << u"School\\School205.wav"_s;
@@ -123,14 +116,12 @@ void RecordingListTests::notListed_data()
     QTest::newRow("Alphabet has no sentences") << u"Alphabet\\Alphabet200.wav"_s;
 }
 
-void RecordingListTests::notListed()
-{
+void RecordingListTests::notListed() {
     QFETCH(QString, name);
     QVERIFY(!find(name));
 }
 
-void RecordingListTests::everyClickableHotspotHasItsWord()
-{
+void RecordingListTests::everyClickableHotspotHasItsWord() {
     // A Words-mode click on any hotspot whose click acts plays its item's recording, which says
     // the item's word; a hotspot without a word clicks.
     for (const TopicRecord& record : topics()) {
@@ -138,8 +129,8 @@ void RecordingListTests::everyClickableHotspotHasItsWord()
         for (int person = 0; person < persons; ++person) {
             for (int hotspot : record.hotspotItems) {
                 const int item = itemForHotspot(record.id, hotspot, person);
-                if (clickIgnored(record.id, hotspot) || hotspotWriteModeOnly(record.id, hotspot)
-                    || itemClickDead(record.id, item) || !wordsModeClickActs(record.id, item))
+                if (clickIgnored(record.id, hotspot) || hotspotWriteModeOnly(record.id, hotspot) ||
+                    itemClickDead(record.id, item) || !wordsModeClickActs(record.id, item))
                     continue;
                 const QString name = wordSoundName(record.id, item);
                 const Recording* recording = find(name);
@@ -155,8 +146,7 @@ void RecordingListTests::everyClickableHotspotHasItsWord()
     QCOMPARE(find(u"World\\World154.wav"_s)->sameAs, u"Click.wav"_s);
 }
 
-void RecordingListTests::everyQuestionOfEveryRun()
-{
+void RecordingListTests::everyQuestionOfEveryRun() {
     for (const TopicRecord& record : topics()) {
         for (int item : drawSetItems(quizItems(record.id))) {
             QVERIFY2(find(wordSoundName(record.id, item)), qPrintable(wordSoundName(record.id, item)));
@@ -168,12 +158,12 @@ void RecordingListTests::everyQuestionOfEveryRun()
         }
         if (writeItems(record.id))
             for (int item : drawSetItems(*writeItems(record.id)))
-                QVERIFY2(find(writeAnswerSoundName(record.id, item)), qPrintable(writeAnswerSoundName(record.id, item)));
+                QVERIFY2(find(writeAnswerSoundName(record.id, item)),
+                         qPrintable(writeAnswerSoundName(record.id, item)));
     }
 }
 
-void RecordingListTests::everySentenceOfEverySequence()
-{
+void RecordingListTests::everySentenceOfEverySequence() {
     for (const TopicRecord& record : topics()) {
         for (int s : record.sentenceSequence) {
             const Recording* recording = find(sentenceSoundName(record.id, s));
@@ -184,13 +174,11 @@ void RecordingListTests::everySentenceOfEverySequence()
     }
 }
 
-void RecordingListTests::promptsSayWhatTheyAreFor()
-{
+void RecordingListTests::promptsSayWhatTheyAreFor() {
     // Every prompt the tables can name has its wording, and every wording is for a listed prompt.
     int prompts = 0;
     for (const Recording& recording : allRecordings()) {
-        if (recording.kind != RecordingKind::Prompt || recording.name.endsWith(u"a.wav"_s))
-            continue;
+        if (recording.kind != RecordingKind::Prompt || recording.name.endsWith(u"a.wav"_s)) continue;
         ++prompts;
         QVERIFY2(promptText(recording.name), qPrintable(recording.name));
     }
@@ -198,8 +186,7 @@ void RecordingListTests::promptsSayWhatTheyAreFor()
     QVERIFY(!promptText(u"House\\House106.wav"_s));
 }
 
-void RecordingListTests::songTiming_data()
-{
+void RecordingListTests::songTiming_data() {
     QTest::addColumn<int>("letter");
     QTest::addColumn<int>("time");
     QTest::addColumn<int>("onset");
@@ -216,8 +203,7 @@ void RecordingListTests::songTiming_data()
     QTest::newRow("Z") << 25 << 1150 << 18980;
 }
 
-void RecordingListTests::songTiming()
-{
+void RecordingListTests::songTiming() {
     QFETCH(int, letter);
     QFETCH(int, time);
     QFETCH(int, onset);
@@ -226,8 +212,7 @@ void RecordingListTests::songTiming()
     QCOMPARE(alphabet::songLengthMs(), 20130);
 }
 
-int runRecordingListTests(int argc, char** argv)
-{
+int runRecordingListTests(int argc, char** argv) {
     RecordingListTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

@@ -46,10 +46,9 @@ namespace {
 constexpr bool Listed = true;
 constexpr bool Outside = false;
 
-} // namespace
+}  // namespace
 
-void VocabularyTests::words_data()
-{
+void VocabularyTests::words_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("listed");
@@ -201,43 +200,34 @@ void VocabularyTests::words_data()
     row("Alphabet 26", 35, 26, Outside, {});
 }
 
-void VocabularyTests::words()
-{
+void VocabularyTests::words() {
     QFETCH(int, id);
     QFETCH(int, item);
     QFETCH(bool, listed);
     QFETCH(QString, word);
     const std::optional<QString> found = content::word(id, item);
     QCOMPARE(found.has_value(), listed);
-    if (listed)
-        QCOMPARE(*found, word);
+    if (listed) QCOMPARE(*found, word);
 }
 
-void VocabularyTests::everyTopicHasAWordTable()
-{
+void VocabularyTests::everyTopicHasAWordTable() {
     // A topic whose table was not registered would give no words at all.
-    for (const TopicRecord& record : topics())
-        QVERIFY2(!wordItems(record.id).empty(), qPrintable(record.formName));
+    for (const TopicRecord& record : topics()) QVERIFY2(!wordItems(record.id).empty(), qPrintable(record.formName));
     QVERIFY(!word(-1, 0));
     QVERIFY(!word(TopicCount, 0));
 }
 
-void VocabularyTests::noItemListedTwice()
-{
+void VocabularyTests::noItemListedTwice() {
     // An item in two rows would take whichever word was read first.
     for (int id = 0; id < TopicCount; ++id) {
         const tables::TopicText& t = tables::topicTexts()[std::size_t(id)];
         std::map<int, int> listed;
         for (const tables::WordRow& row : t.words)
-            for (int item : expandItems(row.items))
-                ++listed[item];
-        for (const tables::CaptionRow& row : t.captioned)
-            ++listed[row.item];
-        for (const tables::SignRow& row : t.signs)
-            ++listed[row.item];
+            for (int item : expandItems(row.items)) ++listed[item];
+        for (const tables::CaptionRow& row : t.captioned) ++listed[row.item];
+        for (const tables::SignRow& row : t.signs) ++listed[row.item];
         for (const tables::FamilyRow& row : t.family)
-            for (int person = 0; person < 3; ++person)
-                ++listed[familyItem(row.hotspot, person)];
+            for (int person = 0; person < 3; ++person) ++listed[familyItem(row.hotspot, person)];
         for (const auto& [item, times] : listed)
             QVERIFY2(times == 1, qPrintable(topic(id).formName + u" item "_s + QString::number(item)));
         std::set<int> sentences;
@@ -246,8 +236,7 @@ void VocabularyTests::noItemListedTwice()
     }
 }
 
-void VocabularyTests::wordsLieOnHotspots()
-{
+void VocabularyTests::wordsLieOnHotspots() {
     // Every listed item has a hotspot (Family's items are numbered by person instead), and the
     // only hotspots without an entry are Body's Write-mode hotspot, World 54 and the headings,
     // joining words and dotted lines of the restaurant's menu.
@@ -257,23 +246,19 @@ void VocabularyTests::wordsLieOnHotspots()
         {topic_id::FoodAndDrink, {36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}},
     };
     for (const TopicRecord& record : topics()) {
-        if (record.id == topic_id::Family)
-            continue;
+        if (record.id == topic_id::Family) continue;
         const std::vector<int> items = wordItems(record.id);
         for (int item : items)
-            QVERIFY2(hasHotspot(record.id, item),
-                     qPrintable(record.formName + u" item "_s + QString::number(item)));
+            QVERIFY2(hasHotspot(record.id, item), qPrintable(record.formName + u" item "_s + QString::number(item)));
         std::vector<int> missing;
         for (int hotspot : record.hotspotItems)
-            if (!std::binary_search(items.begin(), items.end(), hotspot))
-                missing.push_back(hotspot);
+            if (!std::binary_search(items.begin(), items.end(), hotspot)) missing.push_back(hotspot);
         QVERIFY2(missing == withoutEntry[record.id], qPrintable(record.formName));
     }
     QCOMPARE(wordItems(topic_id::Family).size(), std::size_t(45));
 }
 
-void VocabularyTests::wordsAreSingleTrimmedLines()
-{
+void VocabularyTests::wordsAreSingleTrimmedLines() {
     for (const TopicRecord& record : topics()) {
         for (int item : wordItems(record.id)) {
             const QString w = *word(record.id, item);
@@ -282,8 +267,7 @@ void VocabularyTests::wordsAreSingleTrimmedLines()
     }
 }
 
-void VocabularyTests::sentences_data()
-{
+void VocabularyTests::sentences_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
@@ -316,8 +300,7 @@ void VocabularyTests::sentences_data()
     row("Musical", 20, 6, u"Le chef d'orchestre se sert d'une baguette."_s);
     row("Leisure", 21, 7, u"Elle se sert de laine et d'aiguilles à tricoter."_s);
     row("Sport", 22, 7, u"On joue au badminton avec des raquettes et un volant."_s);
-    row("Shops two lines", 23, 2,
-        u"On va à l'agence de voyages pour \n faire une réservation pour des vacances."_s);
+    row("Shops two lines", 23, 2, u"On va à l'agence de voyages pour \n faire une réservation pour des vacances."_s);
     row("Town", 24, 5, u"Dans le parc de jeux il y a des balançoires et un toboggan."_s);
     row("Clothes", 25, 5, u"Il porte de grandes chaussures."_s);
     row("Transport", 26, 1, u"Il va au collège à pied."_s);
@@ -331,24 +314,21 @@ void VocabularyTests::sentences_data()
     row("Going", 34, 3, u"Il maintient l'échelle."_s);
 }
 
-void VocabularyTests::sentences()
-{
+void VocabularyTests::sentences() {
     QFETCH(int, id);
     QFETCH(int, index);
     QFETCH(QString, text);
     QCOMPARE(sentence(id, index), std::optional<QString>(text));
 }
 
-void VocabularyTests::twoLineSentences()
-{
+void VocabularyTests::twoLineSentences() {
     // Four sentences are shown on two lines, split by one line feed; no other text has one.
     std::set<std::pair<int, int>> twoLines;
     for (const TopicRecord& record : topics()) {
         for (int s : sentenceIndices(record.id)) {
             const int feeds = int(sentence(record.id, s)->count(u'\n'));
             QVERIFY(feeds <= 1);
-            if (feeds == 1)
-                twoLines.insert({record.id, s});
+            if (feeds == 1) twoLines.insert({record.id, s});
         }
     }
     const std::set<std::pair<int, int>> expected = {
@@ -356,8 +336,7 @@ void VocabularyTests::twoLineSentences()
     QCOMPARE(twoLines, expected);
 }
 
-void VocabularyTests::captions_data()
-{
+void VocabularyTests::captions_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("captioned");
@@ -392,20 +371,17 @@ void VocabularyTests::captions_data()
     row("House", 7, 0, false, {});
 }
 
-void VocabularyTests::captions()
-{
+void VocabularyTests::captions() {
     QFETCH(int, id);
     QFETCH(int, item);
     QFETCH(bool, captioned);
     QFETCH(QString, caption);
     const std::optional<QString> found = hotspotCaption(id, item);
     QCOMPARE(found.has_value(), captioned);
-    if (captioned)
-        QCOMPARE(*found, caption);
+    if (captioned) QCOMPARE(*found, caption);
 }
 
-void VocabularyTests::alphabetLettersAreTheirOwnWords()
-{
+void VocabularyTests::alphabetLettersAreTheirOwnWords() {
     for (int item = 0; item < 26; ++item) {
         const QString letter(QChar(u'A' + item));
         QCOMPARE(word(topic_id::Alphabet, item), std::optional<QString>(letter));
@@ -413,8 +389,7 @@ void VocabularyTests::alphabetLettersAreTheirOwnWords()
     }
 }
 
-void VocabularyTests::shopSigns_data()
-{
+void VocabularyTests::shopSigns_data() {
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("hasSign");
     QTest::addColumn<QString>("sign");
@@ -429,19 +404,16 @@ void VocabularyTests::shopSigns_data()
         QTest::newRow(qPrintable(u"no shop "_s + QString::number(item))) << item << false << QString();
 }
 
-void VocabularyTests::shopSigns()
-{
+void VocabularyTests::shopSigns() {
     QFETCH(int, item);
     QFETCH(bool, hasSign);
     QFETCH(QString, sign);
     const std::optional<QString> found = shopSign(item);
     QCOMPARE(found.has_value(), hasSign);
-    if (hasSign)
-        QCOMPARE(*found, sign);
+    if (hasSign) QCOMPARE(*found, sign);
 }
 
-void VocabularyTests::everySentenceShowsASign()
-{
+void VocabularyTests::everySentenceShowsASign() {
     for (int s : topic(topic_id::Shops).sentenceSequence) {
         const int shop = shopSignForSentence(s);
         QVERIFY2(shopSign(shop).has_value(), qPrintable(QString::number(s)));
@@ -452,8 +424,7 @@ void VocabularyTests::everySentenceShowsASign()
     QCOMPARE(shopSignForSentence(8), -1);
 }
 
-void VocabularyTests::familyTexts()
-{
+void VocabularyTests::familyTexts() {
     QCOMPARE(family::chooserHeading(), u" Choisis une personne!"_s);
     QCOMPARE(family::personNames()[1], u"Brigitte"_s);
     QCOMPARE(family::sentenceTags()[0], u"âge 11"_s);
@@ -466,8 +437,7 @@ void VocabularyTests::familyTexts()
     QVERIFY(tips.polish.isEmpty());
 }
 
-void VocabularyTests::seasonsHeadings()
-{
+void VocabularyTests::seasonsHeadings() {
     const auto& headings = seasons::headings();
     QCOMPARE(headings[0].caption, u"Les mois:"_s);
     QVERIFY(headings[0].tooltips.polishHint);
@@ -479,8 +449,7 @@ void VocabularyTests::seasonsHeadings()
              1);
 }
 
-void VocabularyTests::menuHeadingTooltips()
-{
+void VocabularyTests::menuHeadingTooltips() {
     QVERIFY(!food::menuHeadingTooltips(35));
     QVERIFY(!food::menuHeadingTooltips(42));
     QVERIFY(food::menuHeadingTooltips(36)->polishHint);
@@ -492,8 +461,7 @@ void VocabularyTests::menuHeadingTooltips()
     QCOMPARE(food::menuHeadingTooltips(41)->german, u" die Speisekarte "_s);
 }
 
-int runVocabularyTests(int argc, char** argv)
-{
+int runVocabularyTests(int argc, char** argv) {
     VocabularyTests tests;
     return QTest::qExec(&tests, argc, argv);
 }

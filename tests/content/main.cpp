@@ -1,8 +1,7 @@
 // Runs every test class of the content tables; the exit code is the number of failed classes.
 #include "ContentTests.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int failed = 0;
     failed += runCatalogueTests(argc, argv) != 0;
     failed += runFileNameTests(argc, argv) != 0;

@@ -34,17 +34,14 @@ struct Wav {
     int format = 0, channels = 0, rate = 0, bits = 0;
     std::vector<qint16> samples;
     double seconds() const { return double(samples.size()) / Rate; }
-    int peak() const
-    {
+    int peak() const {
         int peak = 0;
-        for (qint16 s : samples)
-            peak = std::max(peak, std::abs(int(s)));
+        for (qint16 s : samples) peak = std::max(peak, std::abs(int(s)));
         return peak;
     }
 };
 
-Wav readWav(const QString& path)
-{
+Wav readWav(const QString& path) {
     Wav wav;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -78,7 +75,10 @@ Wav readWav(const QString& path)
                 wav.samples[i] = qFromLittleEndian<qint16>(bytes.constData() + body + 2 * qsizetype(i));
             wav.valid = wav.format == 1 && wav.channels == 1 && wav.rate == Rate && wav.bits == 16;
             if (!wav.valid)
-                wav.problem = u"format %1, %2 channels, %3 Hz, %4 bits"_s.arg(wav.format).arg(wav.channels).arg(wav.rate).arg(wav.bits);
+                wav.problem = u"format %1, %2 channels, %3 Hz, %4 bits"_s.arg(wav.format)
+                                  .arg(wav.channels)
+                                  .arg(wav.rate)
+                                  .arg(wav.bits);
             return wav;
         }
         at = body + size + (size & 1);
@@ -88,11 +88,9 @@ Wav readWav(const QString& path)
 }
 
 // The time at which the sound ends: the last sample above 2 % of full scale.
-double soundEndSeconds(const Wav& wav)
-{
+double soundEndSeconds(const Wav& wav) {
     for (std::size_t i = wav.samples.size(); i-- > 0;)
-        if (std::abs(int(wav.samples[i])) > 655)
-            return double(i) / Rate;
+        if (std::abs(int(wav.samples[i])) > 655) return double(i) / Rate;
     return 0;
 }
 
@@ -102,7 +100,7 @@ struct Run {
     qint64 ms = 0;
 };
 
-} // namespace
+}  // namespace
 
 class ContentPackTests : public QObject {
     Q_OBJECT
@@ -121,16 +119,12 @@ private slots:
 
 private:
     Run build();
-    QString path(const QString& name) const
-    {
-        return dir_.filePath(u"Sounds/"_s + QString(name).replace(u'\\', u'/'));
-    }
+    QString path(const QString& name) const { return dir_.filePath(u"Sounds/"_s + QString(name).replace(u'\\', u'/')); }
 
     QTemporaryDir dir_;
 };
 
-Run ContentPackTests::build()
-{
+Run ContentPackTests::build() {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
@@ -144,16 +138,14 @@ Run ContentPackTests::build()
     return run;
 }
 
-void ContentPackTests::initTestCase()
-{
+void ContentPackTests::initTestCase() {
     QVERIFY(dir_.isValid());
     const Run run = build();
     QCOMPARE(run.exitCode, 0);
     qInfo("full build of the recordings: %.1f s", double(run.ms) / 1000);
 }
 
-void ContentPackTests::everyRecordingIsAPcmWavThatIsNotSilent()
-{
+void ContentPackTests::everyRecordingIsAPcmWavThatIsNotSilent() {
     for (const Recording& recording : allRecordings()) {
         const Wav wav = readWav(path(recording.name));
         QVERIFY2(wav.valid, qPrintable(recording.name + u": "_s + wav.problem));
@@ -165,15 +157,13 @@ void ContentPackTests::everyRecordingIsAPcmWavThatIsNotSilent()
     }
 }
 
-void ContentPackTests::manifestSaysWhatTheProgramShows()
-{
+void ContentPackTests::manifestSaysWhatTheProgramShows() {
     QFile file(dir_.filePath(u"Sounds/manifest.tsv"_s));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QHash<QString, QString> says;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).remove(u'\n');
-        if (line.startsWith(u'#'))
-            continue;
+        if (line.startsWith(u'#')) continue;
         const qsizetype tab = line.indexOf(u'\t');
         QVERIFY2(tab > 0, qPrintable(line));
         QVERIFY2(!says.contains(line.left(tab)), qPrintable(line));
@@ -192,8 +182,7 @@ void ContentPackTests::manifestSaysWhatTheProgramShows()
                 const int item = itemForHotspot(record.id, hotspot, person);
                 const std::optional<QString> shown = word(record.id, item);
                 const QString name = wordSoundName(record.id, item);
-                if (!shown || shown->isEmpty() || !says.contains(name))
-                    continue;
+                if (!shown || shown->isEmpty() || !says.contains(name)) continue;
                 QCOMPARE(says.value(name), *shown);
                 ++checked;
             }
@@ -206,11 +195,9 @@ void ContentPackTests::manifestSaysWhatTheProgramShows()
     QVERIFY(checked > 1500);
 }
 
-void ContentPackTests::nothingBesideTheList()
-{
+void ContentPackTests::nothingBesideTheList() {
     QSet<QString> listed;
-    for (const Recording& recording : allRecordings())
-        listed.insert(path(recording.name));
+    for (const Recording& recording : allRecordings()) listed.insert(path(recording.name));
     QDirIterator files(dir_.filePath(u"Sounds"_s), {u"*.wav"_s}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
@@ -218,8 +205,7 @@ void ContentPackTests::nothingBesideTheList()
     }
 }
 
-void ContentPackTests::promptsEndBeforeTheWordThatFollows_data()
-{
+void ContentPackTests::promptsEndBeforeTheWordThatFollows_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("nextAfterMs");
     // Each of these is cut off by a word recording started after a fixed delay.
@@ -231,8 +217,7 @@ void ContentPackTests::promptsEndBeforeTheWordThatFollows_data()
     QTest::newRow("Write answer shown") << u"gen007.wav"_s << writeRevealWordDelayMs(topic_id::Road);
 }
 
-void ContentPackTests::promptsEndBeforeTheWordThatFollows()
-{
+void ContentPackTests::promptsEndBeforeTheWordThatFollows() {
     QFETCH(QString, name);
     QFETCH(int, nextAfterMs);
     const Wav wav = readWav(path(name));
@@ -241,8 +226,7 @@ void ContentPackTests::promptsEndBeforeTheWordThatFollows()
              qPrintable(u"%1 ends at %2 ms"_s.arg(name).arg(soundEndSeconds(wav) * 1000)));
 }
 
-void ContentPackTests::musicLastsUntilItIsStartedAgain()
-{
+void ContentPackTests::musicLastsUntilItIsStartedAgain() {
     const Wav music = readWav(path(u"Music.wav"_s));
     QVERIFY(music.valid);
     QVERIFY2(music.seconds() >= 35.6, qPrintable(QString::number(music.seconds())));
@@ -255,14 +239,13 @@ void ContentPackTests::musicLastsUntilItIsStartedAgain()
     }
 }
 
-void ContentPackTests::songSaysEachLetterAsItIsFramed()
-{
+void ContentPackTests::songSaysEachLetterAsItIsFramed() {
     // The melody lies below 900 Hz; above 1500 Hz only the voice is heard. In 5 ms frames of that
     // band, a letter starts where the level rises above 2 % of its loudest after at least 20 ms
     // below it.
     QProcess sox;
     sox.start(u"sox"_s, {path(u"Alphabet_Song.wav"_s), u"-t"_s, u"raw"_s, u"-e"_s, u"signed"_s, u"-b"_s, u"16"_s,
-                        u"-c"_s, u"1"_s, u"-"_s, u"sinc"_s, u"1500"_s});
+                         u"-c"_s, u"1"_s, u"-"_s, u"sinc"_s, u"1500"_s});
     QVERIFY(sox.waitForFinished(60000));
     const QByteArray raw = sox.readAllStandardOutput();
     QVERIFY(raw.size() > Rate);
@@ -278,14 +261,13 @@ void ContentPackTests::songSaysEachLetterAsItIsFramed()
     }
     const double threshold = 0.02 * *std::max_element(level.begin(), level.end());
     std::vector<double> onsets;
-    int quiet = 4; // the start of the song counts as quiet
+    int quiet = 4;  // the start of the song counts as quiet
     for (std::size_t i = 0; i < level.size(); ++i) {
         if (level[i] < threshold) {
             ++quiet;
             continue;
         }
-        if (quiet >= 4)
-            onsets.push_back(double(i) * frame / Rate * 1000);
+        if (quiet >= 4) onsets.push_back(double(i) * frame / Rate * 1000);
         quiet = 0;
     }
     for (int letter = 0; letter < alphabet::LetterCount; ++letter) {
@@ -294,15 +276,16 @@ void ContentPackTests::songSaysEachLetterAsItIsFramed()
             return std::abs(a - framed) < std::abs(b - framed);
         });
         QVERIFY(nearest != onsets.end());
-        QVERIFY2(std::abs(*nearest - framed) <= 100,
-                 qPrintable(u"letter %1 framed at %2 ms, heard at %3 ms"_s.arg(QChar(u'A' + letter)).arg(framed).arg(*nearest)));
+        QVERIFY2(
+            std::abs(*nearest - framed) <= 100,
+            qPrintable(
+                u"letter %1 framed at %2 ms, heard at %3 ms"_s.arg(QChar(u'A' + letter)).arg(framed).arg(*nearest)));
     }
     // Nothing is said in the silence between the letters beyond the letters' own syllables.
     QVERIFY2(onsets.size() <= std::size_t(alphabet::LetterCount) + 8, qPrintable(QString::number(onsets.size())));
 }
 
-void ContentPackTests::rebuildMakesNothing()
-{
+void ContentPackTests::rebuildMakesNothing() {
     const QDateTime manifestTime = QFileInfo(path(u"manifest.tsv"_s)).lastModified();
     const Run run = build();
     QCOMPARE(run.exitCode, 0);
@@ -311,8 +294,7 @@ void ContentPackTests::rebuildMakesNothing()
     qInfo("rebuild with nothing to do: %.2f s", double(run.ms) / 1000);
 }
 
-void ContentPackTests::missingOrChangedFileIsMadeAgain()
-{
+void ContentPackTests::missingOrChangedFileIsMadeAgain() {
     const QString word = path(u"House\\House106.wav"_s);
     const QString music = path(u"Music.wav"_s);
     const double wordSeconds = readWav(word).seconds();

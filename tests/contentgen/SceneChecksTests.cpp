@@ -34,7 +34,9 @@ scene::Scene sceneOf(int topicId, const QByteArray& objectsJson, const QByteArra
         else
             o.items.push_back(item.toInt());
         o.box = scene::readBox(json.value(QStringLiteral("box")), o.where);
-        o.hotspots[o.items.front()] = json.contains(QStringLiteral("hotspot")) ? scene::readBox(json.value(QStringLiteral("hotspot")), o.where) : o.box;
+        o.hotspots[o.items.front()] = json.contains(QStringLiteral("hotspot"))
+                                          ? scene::readBox(json.value(QStringLiteral("hotspot")), o.where)
+                                          : o.box;
         for (size_t k = 1; k < o.items.size(); ++k) o.hotspots[o.items[k]] = o.box;
         for (int it : o.items) s.objectOfItem[it] = i;
         s.objects.push_back(o);
@@ -52,7 +54,9 @@ std::vector<scenechecks::PendingPair> pendingOf(const QString& text) {
     return scenechecks::readPendingRedraw(path);
 }
 
-QString atlasPath() { return QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules/world-atlas/countries-50m.json"); }
+QString atlasPath() {
+    return QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules/world-atlas/countries-50m.json");
+}
 
 }  // namespace
 
@@ -84,33 +88,30 @@ void SceneChecksTests::wordsDrawnAlike_data() {
 
     // Musical: 9 un violon, 10 un alto, 11 un violoncelle, 12 une contrebasse.
     QTest::newRow("one icon from two sets, other colour and flip")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 80, 170], "draw": [{"shape": "icon", "icon": "tw:violin", "color": "#a06020", "flip": true}]}])")
-        << QString() << 1 << 0 << QStringList{QStringLiteral("un violon"), QStringLiteral("un alto"), QStringLiteral("\"violin\"")};
-    QTest::newRow("different icons")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << QString() << 1 << 0
+        << QStringList{QStringLiteral("un violon"), QStringLiteral("un alto"), QStringLiteral("\"violin\"")};
+    QTest::newRow("different icons") << id::Musical
+                                     << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "gi:viola"}])")
-        << QString() << 0 << 0 << QStringList{};
+                                     << QString() << 0 << 0 << QStringList{};
     QTest::newRow("the same icon as a small detail of one of them")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 200, 200], "draw": [{"shape": "icon", "icon": "fe:violin", "box": [100, 0, 40, 40]}]}])")
         << QString() << 0 << 0 << QStringList{};
     QTest::newRow("marked as one thing drawn twice")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "fe:violin", "sameAs": 9}])")
         << QString() << 0 << 0 << QStringList{};
     QTest::newRow("sameAs naming an item with no object")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "gi:viola", "sameAs": 12}])")
         << QString() << 1 << 0 << QStringList{QStringLiteral("sameAs")};
     QTest::newRow("the same person recipe in another place")
         << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#3070c0", "armLeft": "up"}]},
+        << QByteArray(
+               R"([{"item": 9, "box": [0, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#3070c0", "armLeft": "up"}]},
                           {"item": 10, "box": [300, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#3070c0", "armLeft": "up", "box": [300, 10, 50, 150], "flip": true}]}])")
         << QString() << 1 << 0 << QStringList{QStringLiteral("person drawing")};
     QTest::newRow("two persons dressed differently")
@@ -119,17 +120,17 @@ void SceneChecksTests::wordsDrawnAlike_data() {
                           {"item": 10, "box": [300, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#c03030"}]}])")
         << QString() << 0 << 0 << QStringList{};
     QTest::newRow("one outline of plain shapes drawn larger")
-        << id::Musical
-        << QByteArray(R"([{"item": 11, "box": [0, 0, 80, 190], "draw": [
+        << id::Musical << QByteArray(R"([{"item": 11, "box": [0, 0, 80, 190], "draw": [
                              {"shape": "rect", "box": [35, 0, 10, 80]}, {"shape": "ellipse", "box": [10, 60, 60, 60]},
                              {"shape": "ellipse", "box": [0, 100, 80, 90]}, {"shape": "line", "points": [40, 10, 40, 180]}]},
                           {"item": 12, "box": [200, 0, 120, 285], "draw": [
                              {"shape": "rect", "box": [252.5, 0, 15, 120]}, {"shape": "ellipse", "box": [215, 90, 90, 90]},
                              {"shape": "ellipse", "box": [200, 150, 120, 135]}, {"shape": "line", "points": [260, 15, 260, 270]}]}])")
-        << QString() << 1 << 0 << QStringList{QStringLiteral("un violoncelle"), QStringLiteral("une contrebasse"), QStringLiteral("plain shapes")};
+        << QString() << 1 << 0
+        << QStringList{QStringLiteral("un violoncelle"), QStringLiteral("une contrebasse"),
+                       QStringLiteral("plain shapes")};
     QTest::newRow("outlines of other proportions")
-        << id::Musical
-        << QByteArray(R"([{"item": 11, "box": [0, 0, 80, 190], "draw": [
+        << id::Musical << QByteArray(R"([{"item": 11, "box": [0, 0, 80, 190], "draw": [
                              {"shape": "rect", "box": [35, 0, 10, 80]}, {"shape": "ellipse", "box": [10, 60, 60, 60]},
                              {"shape": "ellipse", "box": [0, 100, 80, 90]}]},
                           {"item": 12, "box": [200, 0, 120, 285], "draw": [
@@ -138,25 +139,22 @@ void SceneChecksTests::wordsDrawnAlike_data() {
         << QString() << 0 << 0 << QStringList{};
     // Station: 14 and 31 are both "une valise".
     QTest::newRow("two items of one word")
-        << id::Station
-        << QByteArray(R"([{"item": 14, "box": [0, 0, 60, 60], "icon": "fe:luggage"},
+        << id::Station << QByteArray(R"([{"item": 14, "box": [0, 0, 60, 60], "icon": "fe:luggage"},
                           {"item": 31, "box": [100, 0, 60, 60], "icon": "fe:luggage"}])")
         << QString() << 0 << 0 << QStringList{};
     QTest::newRow("a listed pair is a warning")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "fe:violin"}])")
         << QStringLiteral("# known\nMusical 10 9\n") << 0 << 1 << QStringList{};
     QTest::newRow("a pair listed for another topic is still a fault")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "fe:violin"}])")
         << QStringLiteral("Sport 9 10\n") << 1 << 0 << QStringList{QStringLiteral("un alto")};
     QTest::newRow("a listed pair drawn apart now must leave the list")
-        << id::Musical
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
+        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "gi:viola"}])")
-        << QStringLiteral("Musical 9 10\n") << 1 << 0 << QStringList{QStringLiteral("line 1"), QStringLiteral("remove")};
+        << QStringLiteral("Musical 9 10\n") << 1 << 0
+        << QStringList{QStringLiteral("line 1"), QStringLiteral("remove")};
 }
 
 void SceneChecksTests::wordsDrawnAlike() {
@@ -171,7 +169,8 @@ void SceneChecksTests::wordsDrawnAlike() {
     const scenechecks::Findings f = scenechecks::reusedDrawings(s, pendingOf(pending));
     QCOMPARE(f.faults.size(), faults);
     QCOMPARE(f.warnings.size(), warnings);
-    for (const QString& n : named) QVERIFY2(f.faults.value(0).contains(n), qPrintable(f.faults.value(0) + " lacks " + n));
+    for (const QString& n : named)
+        QVERIFY2(f.faults.value(0).contains(n), qPrintable(f.faults.value(0) + " lacks " + n));
 }
 
 void SceneChecksTests::pendingListIsReadOrRefused_data() {
@@ -209,12 +208,15 @@ void SceneChecksTests::pendingListIsReadOrRefused() {
 void SceneChecksTests::pendingListNamesOnlyTopicsBeingRedrawn() {
     // The list holds the known faults of the topics whose drawings are being redrawn, and no
     // other: every other topic must pass its checks outright.
-    const QStringList beingRedrawn{QStringLiteral("Body"),   QStringLiteral("Bathroom"), QStringLiteral("Sport"),
-                                   QStringLiteral("Jobs1"),  QStringLiteral("Jobs2"),    QStringLiteral("Jobs3"),
-                                   QStringLiteral("Family"), QStringLiteral("FoodAndDrink"), QStringLiteral("FruitAndVeg")};
-    const auto list = scenechecks::readPendingRedraw(QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/scenes/pending-redraw.txt"));
+    const QStringList beingRedrawn{
+        QStringLiteral("Body"),   QStringLiteral("Bathroom"),     QStringLiteral("Sport"),
+        QStringLiteral("Jobs1"),  QStringLiteral("Jobs2"),        QStringLiteral("Jobs3"),
+        QStringLiteral("Family"), QStringLiteral("FoodAndDrink"), QStringLiteral("FruitAndVeg")};
+    const auto list = scenechecks::readPendingRedraw(
+        QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/scenes/pending-redraw.txt"));
     for (const scenechecks::PendingPair& p : list)
-        QVERIFY2(beingRedrawn.contains(p.topic), qPrintable(QStringLiteral("line %1 names %2").arg(p.line).arg(p.topic)));
+        QVERIFY2(beingRedrawn.contains(p.topic),
+                 qPrintable(QStringLiteral("line %1 names %2").arg(p.line).arg(p.topic)));
 }
 
 void SceneChecksTests::dialogStandsWhereThePageCentresIt() {
@@ -230,23 +232,24 @@ void SceneChecksTests::subjectUnderTheDialog_data() {
     // LivingRoom frames its sentences; 9 une fille, 10 un chien, 17 une laisse.
     QTest::newRow("the dog wholly under the dialog")
         << QByteArray(R"([{"item": 10, "box": [414, 522, 96, 86]}, {"item": 17, "box": [30, 550, 122, 60]}])")
-        << QByteArray(R"({"sentences": {"5": [10, 17]}})") << QStringList{QStringLiteral("sentences.5 (\"Le chien a sa laisse.\")") + QStringLiteral(": the Sentences dialog covers 100% of item 10 (\"un chien\")")};
+        << QByteArray(R"({"sentences": {"5": [10, 17]}})")
+        << QStringList{QStringLiteral("sentences.5 (\"Le chien a sa laisse.\")") +
+                       QStringLiteral(": the Sentences dialog covers 100% of item 10 (\"un chien\")")};
     QTest::newRow("both clear of it")
         << QByteArray(R"([{"item": 10, "box": [104, 522, 96, 86]}, {"item": 17, "box": [600, 550, 122, 60]}])")
         << QByteArray(R"({"sentences": {"5": [10, 17]}})") << QStringList{};
     // Apart, the two lie either side of the dialog: the floor between them may be hidden.
     QTest::newRow("its bottom tenth less a row under the dialog")
-        << QByteArray(R"([{"item": 9, "box": [479, 429, 100, 100]}])")
-        << QByteArray(R"({"sentences": {"2": [9]}})") << QStringList{};
+        << QByteArray(R"([{"item": 9, "box": [479, 429, 100, 100]}])") << QByteArray(R"({"sentences": {"2": [9]}})")
+        << QStringList{};
     QTest::newRow("its bottom tenth and a row")
-        << QByteArray(R"([{"item": 9, "box": [479, 431, 100, 100]}])")
-        << QByteArray(R"({"sentences": {"2": [9]}})") << QStringList{QStringLiteral("sentences.2")};
-    QTest::newRow("a frame given as a box")
-        << QByteArray(R"([{"item": 9, "box": [0, 0, 40, 40]}])")
-        << QByteArray(R"({"sentences": {"6": {"box": [474, 408, 150, 186]}}})") << QStringList{QStringLiteral("of its frame")};
-    QTest::newRow("below the button bar only")
-        << QByteArray(R"([{"item": 9, "box": [400, 616, 100, 40]}])")
-        << QByteArray(R"({"sentences": {"2": [9]}})") << QStringList{};
+        << QByteArray(R"([{"item": 9, "box": [479, 431, 100, 100]}])") << QByteArray(R"({"sentences": {"2": [9]}})")
+        << QStringList{QStringLiteral("sentences.2")};
+    QTest::newRow("a frame given as a box") << QByteArray(R"([{"item": 9, "box": [0, 0, 40, 40]}])")
+                                            << QByteArray(R"({"sentences": {"6": {"box": [474, 408, 150, 186]}}})")
+                                            << QStringList{QStringLiteral("of its frame")};
+    QTest::newRow("below the button bar only") << QByteArray(R"([{"item": 9, "box": [400, 616, 100, 40]}])")
+                                               << QByteArray(R"({"sentences": {"2": [9]}})") << QStringList{};
 }
 
 void SceneChecksTests::subjectUnderTheDialog() {
@@ -268,13 +271,19 @@ void SceneChecksTests::hotspotTooSmall_data() {
     QTest::newRow("16 x 16") << QByteArray(R"([{"item": 9, "box": [10, 10, 16, 16]}])") << QString() << 0 << 0;
     QTest::newRow("thin") << QByteArray(R"([{"item": 9, "box": [10, 10, 200, 15]}])") << QString() << 1 << 0;
     QTest::newRow("narrow") << QByteArray(R"([{"item": 9, "box": [10, 10, 14, 200]}])") << QString() << 1 << 0;
-    QTest::newRow("a projection's half pixel") << QByteArray(R"([{"item": 9, "box": [10, 10, 15.6, 40]}])") << QString() << 0 << 0;
+    QTest::newRow("a projection's half pixel")
+        << QByteArray(R"([{"item": 9, "box": [10, 10, 15.6, 40]}])") << QString() << 0 << 0;
     QTest::newRow("small hotspot of a big drawing")
-        << QByteArray(R"([{"item": 9, "box": [10, 10, 200, 200], "hotspot": [10, 10, 12, 12]}])") << QString() << 1 << 0;
-    QTest::newRow("a part too small") << QByteArray(R"([{"item": [9, 10], "box": [10, 10, 200, 8]}])") << QString() << 2 << 0;
-    QTest::newRow("listed for the topic") << QByteArray(R"([{"item": 9, "box": [10, 10, 8, 8]}])") << QStringLiteral("Musical 9\n") << 0 << 1;
-    QTest::newRow("listed but big enough now") << QByteArray(R"([{"item": 9, "box": [10, 10, 30, 30]}])") << QStringLiteral("Musical 9\n") << 1 << 0;
-    QTest::newRow("a pair line is not a hotspot line") << QByteArray(R"([{"item": 9, "box": [10, 10, 8, 8]}])") << QStringLiteral("Musical 9 10\n") << 1 << 0;
+        << QByteArray(R"([{"item": 9, "box": [10, 10, 200, 200], "hotspot": [10, 10, 12, 12]}])") << QString() << 1
+        << 0;
+    QTest::newRow("a part too small") << QByteArray(R"([{"item": [9, 10], "box": [10, 10, 200, 8]}])") << QString() << 2
+                                      << 0;
+    QTest::newRow("listed for the topic")
+        << QByteArray(R"([{"item": 9, "box": [10, 10, 8, 8]}])") << QStringLiteral("Musical 9\n") << 0 << 1;
+    QTest::newRow("listed but big enough now")
+        << QByteArray(R"([{"item": 9, "box": [10, 10, 30, 30]}])") << QStringLiteral("Musical 9\n") << 1 << 0;
+    QTest::newRow("a pair line is not a hotspot line")
+        << QByteArray(R"([{"item": 9, "box": [10, 10, 8, 8]}])") << QStringLiteral("Musical 9 10\n") << 1 << 0;
 }
 
 void SceneChecksTests::hotspotTooSmall() {
@@ -285,7 +294,8 @@ void SceneChecksTests::hotspotTooSmall() {
     const scenechecks::Findings f = scenechecks::smallHotspots(sceneOf(id::Musical, objects), pendingOf(pending));
     QCOMPARE(f.faults.size(), faults);
     QCOMPARE(f.warnings.size(), warnings);
-    if (faults > 0 && pending.isEmpty()) QVERIFY2(f.faults[0].contains(QStringLiteral("item 9 (\"un violon\")")), qPrintable(f.faults[0]));
+    if (faults > 0 && pending.isEmpty())
+        QVERIFY2(f.faults[0].contains(QStringLiteral("item 9 (\"un violon\")")), qPrintable(f.faults[0]));
 }
 
 void SceneChecksTests::countryHotspotOnItsLand_data() {
@@ -311,8 +321,9 @@ void SceneChecksTests::countryHotspotOnItsLand() {
     QFETCH(bool, thin);
     static const MapAtlas atlas(atlasPath());
     // The projections and limits of the Europe and World pages.
-    const MapProjection projection = world ? MapProjection(MapProjection::World, QRectF(0, 0, 934, 616), -180, -58, 180, 84)
-                                           : MapProjection(MapProjection::Europe, QRectF(0, 0, 784, 625), -22, 34, 36, 70);
+    const MapProjection projection =
+        world ? MapProjection(MapProjection::World, QRectF(0, 0, 934, 616), -180, -58, 180, 84)
+              : MapProjection(MapProjection::Europe, QRectF(0, 0, 784, 625), -22, 34, 36, 70);
     const QRectF limit(0, 0, world ? 929 : 784, 616);
     const MapCountry* c = atlas.find(country);
     QVERIFY(c);
@@ -333,8 +344,11 @@ void SceneChecksTests::countryHotspotOnItsLand() {
         QVERIFY2(land.contains(place.hotspot.center()), "the hotspot's middle is off the country");
         int inside = 0, all = 0;
         for (double x = place.hotspot.left() + 1; x < place.hotspot.right(); x += 2)
-            for (double y = place.hotspot.top() + 1; y < place.hotspot.bottom(); y += 2, ++all) inside += land.contains(QPointF(x, y));
-        if (!thin) QVERIFY2(inside * 100 >= all * 95, qPrintable(QStringLiteral("%1 of %2 points on land").arg(inside).arg(all)));
+            for (double y = place.hotspot.top() + 1; y < place.hotspot.bottom(); y += 2, ++all)
+                inside += land.contains(QPointF(x, y));
+        if (!thin)
+            QVERIFY2(inside * 100 >= all * 95,
+                     qPrintable(QStringLiteral("%1 of %2 points on land").arg(inside).arg(all)));
     }
 }
 

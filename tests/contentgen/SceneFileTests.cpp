@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 namespace {
 
 QString builder() { return QStringLiteral(CONTENTGEN_PATH); }
@@ -57,7 +56,8 @@ QJsonArray alphabetAreas(int from = 0, QList<int> skip = {}) {
     QJsonArray objects;
     for (int i = from; i < 26; ++i)
         if (!skip.contains(i))
-        objects.append(QJsonObject{{"item", i}, {"area", true}, {"box", QJsonArray{20 + (i % 9) * 100, 20 + (i / 9) * 150, 90, 140}}});
+            objects.append(QJsonObject{
+                {"item", i}, {"area", true}, {"box", QJsonArray{20 + (i % 9) * 100, 20 + (i / 9) * 150, 90, 140}}});
     return objects;
 }
 
@@ -71,9 +71,15 @@ QJsonArray pageDrawings() {
     return QJsonArray{
         QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 40, 20, 10}}, {"fill", "#c04040"}},
         QJsonObject{{"shape", "poly"}, {"points", QJsonArray{25, 25, 60, 30, 40, 70}}, {"fill", "#4040c0"}},
-        QJsonObject{{"shape", "poly"}, {"points", QJsonArray{0, 0.75, 0.5, 0.75, 0.25, 1}}, {"relative", true}, {"fill", "#40c040"}},
+        QJsonObject{{"shape", "poly"},
+                    {"points", QJsonArray{0, 0.75, 0.5, 0.75, 0.25, 1}},
+                    {"relative", true},
+                    {"fill", "#40c040"}},
         QJsonObject{{"shape", "rect"}, {"at", QJsonArray{0.1, 0.1, 0.2, 0.2}}, {"fill", "#f0c000"}},
-        QJsonObject{{"shape", "pose"}, {"pose", "walk"}, {"box", QJsonArray{40, 60, 50, 90}}, {"clip", QJsonArray{40, 60, 50, 60}}}};
+        QJsonObject{{"shape", "pose"},
+                    {"pose", "walk"},
+                    {"box", QJsonArray{40, 60, 50, 90}},
+                    {"clip", QJsonArray{40, 60, 50, 60}}}};
 }
 
 // The Alphabet page of version 1 with drawings on letter 0 (box at 20, 20) and on letter 20, the
@@ -85,12 +91,15 @@ QJsonObject version1Scene() {
     a.insert("over", QJsonObject{{"shape", "ellipse"}, {"box", QJsonArray{50, 60, 10, 10}}, {"fill", "#000000"}});
     objects[0] = a;
     QJsonArray members;
-    members.append(QJsonObject{{"item", 20}, {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 480, 10, 10}}}}}});
+    members.append(QJsonObject{
+        {"item", 20}, {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 480, 10, 10}}}}}});
     for (int i = 21; i < 24; ++i) members.append(QJsonObject{{"item", i}, {"area", true}});
-    objects.append(QJsonObject{{"grid", QJsonObject{{"box", QJsonArray{0, 470, 400, 150}}, {"cols", 4}}}, {"objects", members}});
-    return QJsonObject{{"background", "#ffffff"},
-                       {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{5, 5, 10, 10}}, {"fill", "#808080"}}}},
-                       {"objects", objects}};
+    objects.append(
+        QJsonObject{{"grid", QJsonObject{{"box", QJsonArray{0, 470, 400, 150}}, {"cols", 4}}}, {"objects", members}});
+    return QJsonObject{
+        {"background", "#ffffff"},
+        {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{5, 5, 10, 10}}, {"fill", "#808080"}}}},
+        {"objects", objects}};
 }
 
 // What version1Scene() looks like drawn: the same objects with nothing drawn on them, and every
@@ -129,8 +138,9 @@ QJsonObject sameDrawnOnThePage() {
 // The page of the Alphabet scene in `source` as the builder draws it (its contact sheet).
 QImage alphabetPage(const Source& source, QString* errors) {
     QTemporaryDir out;
-    const Run run = contentgen({QStringLiteral("--out"), out.path() + QStringLiteral("/program"), QStringLiteral("--source"),
-                                source.path(), QStringLiteral("--only"), QStringLiteral("pictures")});
+    const Run run =
+        contentgen({QStringLiteral("--out"), out.path() + QStringLiteral("/program"), QStringLiteral("--source"),
+                    source.path(), QStringLiteral("--only"), QStringLiteral("pictures")});
     *errors = run.errors;
     return QImage(out.path() + QStringLiteral("/contact-sheets/Alphabet.png"));
 }
@@ -170,8 +180,9 @@ private slots:
         // A key one drawing takes is still unknown to another: "width" is a line's, not a rectangle's.
         QTest::newRow("key of another drawing")
             << QJsonObject{{"version", 2},
-                           {"draw", QJsonArray{QJsonObject{{"shape", "line"}, {"points", QJsonArray{0, 0, 9, 9}}, {"width", 2}},
-                                               QJsonObject{{"shape", "rect"}, {"line", "#000000"}, {"width", 2}}}},
+                           {"draw",
+                            QJsonArray{QJsonObject{{"shape", "line"}, {"points", QJsonArray{0, 0, 9, 9}}, {"width", 2}},
+                                       QJsonObject{{"shape", "rect"}, {"line", "#000000"}, {"width", 2}}}},
                            {"objects", alphabetAreas()}}
             << "Alphabet.json: top level.draw[1]: unknown key \"width\" in a \"rect\" drawing";
 
@@ -184,7 +195,8 @@ private slots:
         QTest::newRow("unknown drawing in a sentence picture")
             << QJsonObject{{"version", 2},
                            {"objects", alphabetAreas()},
-                           {"sentencePictures", QJsonObject{{"3", QJsonObject{{"draw", QJsonArray{QJsonObject{{"shape", "rectangle"}}}}}}}}}
+                           {"sentencePictures",
+                            QJsonObject{{"3", QJsonObject{{"draw", QJsonArray{QJsonObject{{"shape", "rectangle"}}}}}}}}}
             << "Alphabet.json: sentencePictures.3.draw[0]: unknown drawing \"rectangle\"";
     }
     void unknownKeyFailsNamingFileAndPlace() {
@@ -204,13 +216,18 @@ private slots:
     // and what does not opened, and the final newline.
     void formatterWritesTheCanonicalText() {
         Source source;
-        source.write(QStringLiteral("Small.json"), "{\"objects\": [{\"box\": [1.0, 2.50, 3, 4], \"item\": 7, \"area\": true},\n"
-            "            {\"item\": 8, \"box\": [0,0,10,10], \"draw\": [{\"fill\": \"#102030\", \"shape\": \"rect\", \"box\": [1, 1, 2, 2]},\n"
-            "            {\"shape\": \"text\", \"text\": \"a long sentence that will not fit on the line of its object\", \"size\": 12}]}],\n"
+        source.write(
+            QStringLiteral("Small.json"),
+            "{\"objects\": [{\"box\": [1.0, 2.50, 3, 4], \"item\": 7, \"area\": true},\n"
+            "            {\"item\": 8, \"box\": [0,0,10,10], \"draw\": [{\"fill\": \"#102030\", \"shape\": \"rect\", "
+            "\"box\": [1, 1, 2, 2]},\n"
+            "            {\"shape\": \"text\", \"text\": \"a long sentence that will not fit on the line of its "
+            "object\", \"size\": 12}]}],\n"
             "            \"sentences\": {\"10\": [7], \"9\": [8]}, \"background\": \"#ffffff\", \"version\": 2}");
         const Run run = contentgen({QStringLiteral("--format-scenes"), QStringLiteral("--source"), source.path()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        const QByteArray expected = "{\n"
+        const QByteArray expected =
+            "{\n"
             "  \"version\": 2,\n"
             "  \"background\": \"#ffffff\",\n"
             "  \"objects\": [\n"
@@ -220,7 +237,8 @@ private slots:
             "      \"box\": [0, 0, 10, 10],\n"
             "      \"draw\": [\n"
             "        {\"shape\": \"rect\", \"box\": [1, 1, 2, 2], \"fill\": \"#102030\"},\n"
-            "        {\"shape\": \"text\", \"size\": 12, \"text\": \"a long sentence that will not fit on the line of its object\"}\n"
+            "        {\"shape\": \"text\", \"size\": 12, \"text\": \"a long sentence that will not fit on the line of "
+            "its object\"}\n"
             "      ]\n"
             "    }\n"
             "  ],\n"
@@ -234,14 +252,15 @@ private slots:
         const QByteArray canonical = "{\n  \"version\": 2,\n  \"background\": \"#ffffff\"\n}\n";
         source.write(QStringLiteral("Tidy.json"), canonical);
         source.write(QStringLiteral("Untidy.json"), "{\"version\": 2,\n    \"background\": \"#ffffff\"}");
-        const QStringList check = {QStringLiteral("--format-scenes"), QStringLiteral("--check"), QStringLiteral("--source"),
-                                   source.path()};
+        const QStringList check = {QStringLiteral("--format-scenes"), QStringLiteral("--check"),
+                                   QStringLiteral("--source"), source.path()};
         Run run = contentgen(check);
         QVERIFY(run.exitCode != 0);
         QVERIFY2(run.errors.contains(QStringLiteral("Untidy.json is not in canonical form")), qPrintable(run.errors));
         QVERIFY2(run.errors.contains(QStringLiteral("contentgen --format-scenes")), qPrintable(run.errors));
         QVERIFY2(!run.errors.contains(QStringLiteral("Tidy.json is not")), qPrintable(run.errors));
-        QCOMPARE(source.read(QStringLiteral("Untidy.json")), QByteArray("{\"version\": 2,\n    \"background\": \"#ffffff\"}"));
+        QCOMPARE(source.read(QStringLiteral("Untidy.json")),
+                 QByteArray("{\"version\": 2,\n    \"background\": \"#ffffff\"}"));
 
         run = contentgen({QStringLiteral("--format-scenes"), QStringLiteral("--source"), source.path()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
@@ -271,8 +290,10 @@ private slots:
         QCOMPARE(member.value("draw").toArray()[0].toObject().value("box").toArray(), (QJsonArray{24, 4, 10, 10}));
         QVERIFY2(!member.contains("box"), "a grid member keeps its place in the grid");
         QCOMPARE(v2.value("draw"), version1Scene().value("draw"));
-        QCOMPARE(objects[0].toObject().value("box"), version1Scene().value("objects").toArray()[0].toObject().value("box"));
-        QVERIFY2(contentgen({QStringLiteral("--format-scenes"), QStringLiteral("--check"), QStringLiteral("--source"), source.path()})
+        QCOMPARE(objects[0].toObject().value("box"),
+                 version1Scene().value("objects").toArray()[0].toObject().value("box"));
+        QVERIFY2(contentgen({QStringLiteral("--format-scenes"), QStringLiteral("--check"), QStringLiteral("--source"),
+                             source.path()})
                          .exitCode == 0,
                  "the migrated file is written in canonical form");
     }
@@ -301,12 +322,18 @@ private slots:
         source.write(QStringLiteral("Alphabet.json"), json(scene));
         const Run run = contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), source.path()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        const QJsonObject drawn = parsed(source.read(QStringLiteral("Alphabet.json"))).value("objects").toArray()[1].toObject().value("draw").toObject();
+        const QJsonObject drawn = parsed(source.read(QStringLiteral("Alphabet.json")))
+                                      .value("objects")
+                                      .toArray()[1]
+                                      .toObject()
+                                      .value("draw")
+                                      .toObject();
         QCOMPARE(drawn.value("box").toArray(), (QJsonArray{10, 10, 10, 10}));
         QCOMPARE(drawn.value("colour").toString(), QStringLiteral("#ff0000"));
         QString errors;
         QVERIFY(alphabetPage(source, &errors).isNull());
-        QVERIFY2(errors.contains(QStringLiteral(R"(Alphabet.json: objects[1].draw: unknown key "colour" in a "rect" drawing)")),
+        QVERIFY2(errors.contains(
+                     QStringLiteral(R"(Alphabet.json: objects[1].draw: unknown key "colour" in a "rect" drawing)")),
                  qPrintable(errors));
     }
 
@@ -315,7 +342,8 @@ private slots:
     void migratedSceneDrawsWhatVersion1Meant() {
         Source migrated, reference;
         migrated.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
-        QCOMPARE(contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), migrated.path()}).exitCode, 0);
+        QCOMPARE(contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), migrated.path()}).exitCode,
+                 0);
         reference.write(QStringLiteral("Alphabet.json"), json(sameDrawnOnThePage()));
         QString errors;
         const QImage page = alphabetPage(migrated, &errors);

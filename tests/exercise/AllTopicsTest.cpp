@@ -93,10 +93,12 @@ private slots:
                 }
                 fixture::click(page, point);
             }
-            if (page->AnswerRight != -1) failures << QStringLiteral("%1: judged wrong (clicked %2)").arg(q).arg(page->AnswerItem);
+            if (page->AnswerRight != -1)
+                failures << QStringLiteral("%1: judged wrong (clicked %2)").arg(q).arg(page->AnswerItem);
             t.clock.advance(100);  // the praise
             for (size_t i = before; i < t.sound.events.size(); ++i) {
-                if (t.sound.events[i].alert) failures << QStringLiteral("%1: %2 is missing").arg(q).arg(t.sound.events[i].name);
+                if (t.sound.events[i].alert)
+                    failures << QStringLiteral("%1: %2 is missing").arg(q).arg(t.sound.events[i].name);
             }
         }
         page->modeButtonClicked(1);
@@ -124,7 +126,9 @@ private slots:
             const QString word = content::word(topicId, q).value_or(QString());
             const QString shown = asked.leadIn() + asked.targetWord;
             if (!shown.endsWith(word, Qt::CaseInsensitive) || asked.targetWord.isEmpty())
-                failures << QStringLiteral("%1: \"%2\" + \"%3\" is not \"%4\"").arg(q).arg(asked.leadIn(), asked.targetWord, word);
+                failures << QStringLiteral("%1: \"%2\" + \"%3\" is not \"%4\"")
+                                .arg(q)
+                                .arg(asked.leadIn(), asked.targetWord, word);
             // Ask q first: every other item of the set has had its turn.
             page->modeButtonClicked(1);
             page->WriteUsed.assign(size_t(items.back()) + 1, 0);
@@ -137,12 +141,14 @@ private slots:
             typed.setCommitString(asked.targetWord);
             QCoreApplication::sendEvent(mode.writer().text1(), &typed);
             QTest::keyClick(mode.writer().text1(), Qt::Key_Return);
-            if (t.state().Score != 3) failures << QStringLiteral("%1: typing \"%2\" is not right").arg(q).arg(asked.targetWord);
+            if (t.state().Score != 3)
+                failures << QStringLiteral("%1: typing \"%2\" is not right").arg(q).arg(asked.targetWord);
             t.clock.advance(1000);
             QStringList heard;
             for (size_t i = before; i < t.sound.events.size(); ++i) {
                 heard << t.sound.events[i].name;
-                if (t.sound.events[i].alert) failures << QStringLiteral("%1: %2 is missing").arg(q).arg(t.sound.events[i].name);
+                if (t.sound.events[i].alert)
+                    failures << QStringLiteral("%1: %2 is missing").arg(q).arg(t.sound.events[i].name);
             }
             if (!heard.contains(content::writeAnswerSoundName(topicId, q)))
                 failures << QStringLiteral("%1: the word was not said (%2)").arg(q).arg(heard.join(' '));

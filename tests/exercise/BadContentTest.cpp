@@ -13,17 +13,17 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <random>
 #include <unistd.h>
+#include <random>
 
 #include "ExerciseFixture.h"
 #include "app/Controls.h"
 #include "app/LanguageBox.h"
 #include "app/LingoSelector.h"
-#include "app/PictureCache.h"
-#include "app/Twips.h"
 #include "app/PcmStream.h"
+#include "app/PictureCache.h"
 #include "app/Program.h"
+#include "app/Twips.h"
 #include "app/WavSoundOutput.h"
 #include "content/Catalogue.h"
 #include "content/PageFacts.h"
@@ -46,28 +46,39 @@ namespace {
 // What is wrong with the file.
 enum Fault {
     Missing,
-    Empty,             // 0 bytes
-    Truncated,         // the first half of a good file
-    Garbage,           // random bytes
+    Empty,      // 0 bytes
+    Truncated,  // the first half of a good file
+    Garbage,    // random bytes
     RecordingAsPicture,
     OtherPictureFormat,  // a picture, in another format than its name says
-    HugePng,           // a PNG header claiming 20000 x 20000 pixels
-    HugeJpeg,          // a JPEG whose frame header claims 20000 x 20000 pixels (its data holds 64 x 64)
+    HugePng,             // a PNG header claiming 20000 x 20000 pixels
+    HugeJpeg,            // a JPEG whose frame header claims 20000 x 20000 pixels (its data holds 64 x 64)
     PictureAsRecording,
-    HeaderLonger,      // a WAV header promising twice the samples the file holds
-    HeaderShorter,     // a WAV header promising half the samples the file holds
+    HeaderLonger,   // a WAV header promising twice the samples the file holds
+    HeaderShorter,  // a WAV header promising half the samples the file holds
     PictureAsLayout,
-    AbsurdNumbers,     // a layout of negative, huge, textual and missing numbers
+    AbsurdNumbers,  // a layout of negative, huge, textual and missing numbers
     ThousandsOfHotspots,
-    Directory,         // a folder under the file's name
-    Unreadable,        // no read permission
+    Directory,   // a folder under the file's name
+    Unreadable,  // no read permission
 };
 
-const char* const FaultNames[] = {"missing", "empty", "truncated", "garbage", "a recording under its name",
-                                  "a picture of another format", "a 20000 x 20000 PNG header",
-                                  "a 20000 x 20000 JPEG header", "a picture under its name", "WAV header longer than the data",
-                                  "WAV header shorter than the data", "a picture under its name", "absurd numbers",
-                                  "thousands of hotspots", "a folder", "unreadable"};
+const char* const FaultNames[] = {"missing",
+                                  "empty",
+                                  "truncated",
+                                  "garbage",
+                                  "a recording under its name",
+                                  "a picture of another format",
+                                  "a 20000 x 20000 PNG header",
+                                  "a 20000 x 20000 JPEG header",
+                                  "a picture under its name",
+                                  "WAV header longer than the data",
+                                  "WAV header shorter than the data",
+                                  "a picture under its name",
+                                  "absurd numbers",
+                                  "thousands of hotspots",
+                                  "a folder",
+                                  "unreadable"};
 
 QByteArray encode(const QImage& image, const char* format) {
     QByteArray bytes;
@@ -158,13 +169,14 @@ QByteArray absurdLayout(bool thousands) {
     good.hotspots[6] = {fixture::box(3000, 3000, 1500, 1200), {}};
     QJsonObject file = QJsonDocument::fromJson(layout::write(good, id::House)).object();
     QJsonArray hotspots = file.value(QStringLiteral("hotspots")).toArray();
-    const auto entry = [](const QJsonValue& item, const QJsonValue& left, const QJsonValue& top, const QJsonValue& width,
-                          const QJsonValue& height) {
+    const auto entry = [](const QJsonValue& item, const QJsonValue& left, const QJsonValue& top,
+                          const QJsonValue& width, const QJsonValue& height) {
         return QJsonObject{{"item", item}, {"left", left}, {"top", top}, {"width", width}, {"height", height}};
     };
     if (thousands) {
         // Each item of the page listed again and again, and thousands of items it does not have.
-        for (int i = 0; i < 5000; ++i) hotspots.append(entry(i % 40 == 0 ? 6 : 1000 + i, 15 * (i % 800), 15 * (i % 600), 150, 150));
+        for (int i = 0; i < 5000; ++i)
+            hotspots.append(entry(i % 40 == 0 ? 6 : 1000 + i, 15 * (i % 800), 15 * (i % 600), 150, 150));
     } else {
         hotspots.append(entry(12, -15000, 0, 1500, 1200));
         hotspots.append(entry(13, 1e300, 0, 1500, 1200));
@@ -185,36 +197,64 @@ void plant(TestProgram& t, const QString& relative, Fault fault, const QByteArra
     const QString path = t.folder() + relative;
     QFile::remove(path);
     switch (fault) {
-    case Missing:
-        t.program().pictures.rescan();
-        t.program().sounds.rescan();
-        return;
-    case Empty: t.writeFile(relative, QByteArray()); return;
-    case Truncated: t.writeFile(relative, good.left(good.size() / 2)); return;
-    case Garbage: t.writeFile(relative, garbage(5000)); return;
-    case RecordingAsPicture: t.writeFile(relative, TestProgram::wav(200)); return;
-    case OtherPictureFormat: t.writeFile(relative, otherPictureFormat(relative)); return;
-    case HugePng: t.writeFile(relative, hugePng()); return;
-    case HugeJpeg: t.writeFile(relative, hugeJpeg()); return;
-    case PictureAsRecording: t.writeFile(relative, encode(filled(64, 64), "JPEG")); return;
-    case HeaderLonger: t.writeFile(relative, wavClaiming(2)); return;
-    case HeaderShorter: t.writeFile(relative, wavClaiming(0.5)); return;
-    case PictureAsLayout: t.writeFile(relative, encode(filled(64, 64), "PNG")); return;
-    case AbsurdNumbers: t.writeFile(relative, absurdLayout(false)); return;
-    case ThousandsOfHotspots: t.writeFile(relative, absurdLayout(true)); return;
-    case Directory:
-        QDir().mkpath(path);
-        t.program().pictures.rescan();
-        t.program().sounds.rescan();
-        return;
-    case Unreadable:
-        t.writeFile(relative, good);
-        QFile::setPermissions(path, QFileDevice::Permissions());
-        return;
+        case Missing:
+            t.program().pictures.rescan();
+            t.program().sounds.rescan();
+            return;
+        case Empty:
+            t.writeFile(relative, QByteArray());
+            return;
+        case Truncated:
+            t.writeFile(relative, good.left(good.size() / 2));
+            return;
+        case Garbage:
+            t.writeFile(relative, garbage(5000));
+            return;
+        case RecordingAsPicture:
+            t.writeFile(relative, TestProgram::wav(200));
+            return;
+        case OtherPictureFormat:
+            t.writeFile(relative, otherPictureFormat(relative));
+            return;
+        case HugePng:
+            t.writeFile(relative, hugePng());
+            return;
+        case HugeJpeg:
+            t.writeFile(relative, hugeJpeg());
+            return;
+        case PictureAsRecording:
+            t.writeFile(relative, encode(filled(64, 64), "JPEG"));
+            return;
+        case HeaderLonger:
+            t.writeFile(relative, wavClaiming(2));
+            return;
+        case HeaderShorter:
+            t.writeFile(relative, wavClaiming(0.5));
+            return;
+        case PictureAsLayout:
+            t.writeFile(relative, encode(filled(64, 64), "PNG"));
+            return;
+        case AbsurdNumbers:
+            t.writeFile(relative, absurdLayout(false));
+            return;
+        case ThousandsOfHotspots:
+            t.writeFile(relative, absurdLayout(true));
+            return;
+        case Directory:
+            QDir().mkpath(path);
+            t.program().pictures.rescan();
+            t.program().sounds.rescan();
+            return;
+        case Unreadable:
+            t.writeFile(relative, good);
+            QFile::setPermissions(path, QFileDevice::Permissions());
+            return;
     }
 }
 
-QString filePath(const QString& backslashName) { return QString(backslashName).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+QString filePath(const QString& backslashName) {
+    return QString(backslashName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
 
 qint64 residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -228,7 +268,8 @@ constexpr qint64 MemoryBound = 48 * 1024 * 1024;
 // A queued call still runs: nothing holds the event loop.
 bool eventLoopAnswers() {
     bool ran = false;
-    QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
     QCoreApplication::processEvents();
     return ran;
 }
@@ -268,7 +309,8 @@ QStringList recordingsOf(int topicId, std::initializer_list<content::RecordingKi
 // The first topic whose sentences are shown as pictures in an inset box.
 int insetTopic() {
     for (int topic = 0; topic < content::TopicCount; ++topic) {
-        if (content::topic(topic).sentenceStyle == content::SentenceStyle::Inset && variants::pageVariant(topic).inset.exists())
+        if (content::topic(topic).sentenceStyle == content::SentenceStyle::Inset &&
+            variants::pageVariant(topic).inset.exists())
             return topic;
     }
     return -1;
@@ -277,7 +319,8 @@ int insetTopic() {
 // An item of House with a word (its hotspot click says it).
 int houseWord() {
     for (int n : content::topic(id::House).hotspotItems) {
-        if (!content::word(id::House, n).value_or(QString()).trimmed().isEmpty() && content::itemForHotspot(id::House, n) == n)
+        if (!content::word(id::House, n).value_or(QString()).trimmed().isEmpty() &&
+            content::itemForHotspot(id::House, n) == n)
             return n;
     }
     return -1;
@@ -325,9 +368,10 @@ private slots:
         QTest::addColumn<QString>("reader");
         QTest::addColumn<int>("fault");
         QTest::addColumn<bool>("shown");
-        for (const QString& reader : {PagePicture, SentencePicture, OverlayPicture, DishPicture, PolishPicture, FlagPicture}) {
-            for (const Fault fault : {Missing, Empty, Truncated, Garbage, RecordingAsPicture, OtherPictureFormat, HugePng,
-                                      HugeJpeg, Directory, Unreadable}) {
+        for (const QString& reader :
+             {PagePicture, SentencePicture, OverlayPicture, DishPicture, PolishPicture, FlagPicture}) {
+            for (const Fault fault : {Missing, Empty, Truncated, Garbage, RecordingAsPicture, OtherPictureFormat,
+                                      HugePng, HugeJpeg, Directory, Unreadable}) {
                 // A missing flag is LanguageTest::chooserLayout's.
                 if (reader == FlagPicture && fault == Missing) continue;
                 QTest::addRow("%s: %s", qPrintable(reader), FaultNames[fault])
@@ -358,7 +402,9 @@ private slots:
             return;
         }
 
-        const int topic = reader == SentencePicture ? insetTopic() : reader == DishPicture ? id::FoodAndDrink : id::House;
+        const int topic = reader == SentencePicture ? insetTopic()
+                          : reader == DishPicture   ? id::FoodAndDrink
+                                                    : id::House;
         QVERIFY(topic >= 0);
         QStringList files;  // the pictures the case damages, relative to the program folder
         const auto picture = [&files](const QString& name) { files << QStringLiteral("Pictures/") + filePath(name); };
@@ -374,7 +420,8 @@ private slots:
             }
         }
         if (reader == DishPicture) {
-            for (int n = 0; n < special::FoodAndDrinkPage::DishCount; ++n) picture(special::FoodAndDrinkPage::dishPictureName(n));
+            for (int n = 0; n < special::FoodAndDrinkPage::DishCount; ++n)
+                picture(special::FoodAndDrinkPage::dishPictureName(n));
         }
         if (reader == PolishPicture) picture(QStringLiteral("Hints\\PolishNext.gif"));
 
@@ -383,7 +430,8 @@ private slots:
                 layout::PageLayout l = exercise_fixture::gridLayout(topic);
                 int i = 0;
                 for (const auto& [name, sentence] : overlays)
-                    l.overlays[name] = {fixture::box(1000 + 2000 * i++, 7000, 1500, 900), QStringLiteral("House\\") + name + ".gif"};
+                    l.overlays[name] = {fixture::box(1000 + 2000 * i++, 7000, 1500, 900),
+                                        QStringLiteral("House\\") + name + ".gif"};
                 fixture::writeLayout(t, topic, l);
             }
             if (reader == PolishPicture) t.state().InterfaceLanguage = 4;
@@ -433,7 +481,9 @@ private slots:
         box->grab();
         QCOMPARE(box->hasPicture(), shown);
         QCOMPARE(box->pictureSize().isEmpty(), !shown);
-        QCOMPARE(int(page->PageMode), reader == PagePicture || reader == DishPicture ? 1 : reader == PolishPicture ? 3 : 2);
+        QCOMPARE(int(page->PageMode), reader == PagePicture || reader == DishPicture ? 1
+                                      : reader == PolishPicture                      ? 3
+                                                                                     : 2);
 
         // The page goes on: the pupil can still take a word (where the page shows its words).
         if (reader == PagePicture) {
@@ -453,8 +503,8 @@ private slots:
         QTest::addColumn<QString>("reader");
         QTest::addColumn<int>("fault");
         for (const QString& reader : {WordRecording, SentenceRecording, PromptRecording, Music, Blank}) {
-            for (const Fault fault : {Missing, Empty, Truncated, Garbage, PictureAsRecording, HeaderLonger, HeaderShorter,
-                                      Directory, Unreadable}) {
+            for (const Fault fault : {Missing, Empty, Truncated, Garbage, PictureAsRecording, HeaderLonger,
+                                      HeaderShorter, Directory, Unreadable}) {
                 QTest::addRow("%s: %s", qPrintable(reader), FaultNames[fault]) << reader << int(fault);
             }
         }
@@ -467,12 +517,13 @@ private slots:
         using Kind = content::RecordingKind;
         const QStringList names = reader == WordRecording       ? recordingsOf(id::House, {Kind::Word})
                                   : reader == SentenceRecording ? recordingsOf(id::House, {Kind::Sentence})
-                                  : reader == PromptRecording   ? recordingsOf(id::House, {Kind::Prompt, Kind::Question})
-                                  : reader == Music             ? recordingsOf(id::House, {Kind::Music})
-                                                                : recordingsOf(id::House, {Kind::Silence});
+                                  : reader == PromptRecording ? recordingsOf(id::House, {Kind::Prompt, Kind::Question})
+                                  : reader == Music           ? recordingsOf(id::House, {Kind::Music})
+                                                              : recordingsOf(id::House, {Kind::Silence});
         QVERIFY(!names.isEmpty());
         Page p(id::House, [&](TestProgram& t) {
-            for (const QString& name : names) plant(t, QStringLiteral("Sounds/") + filePath(name), Fault(fault), TestProgram::wav(300));
+            for (const QString& name : names)
+                plant(t, QStringLiteral("Sounds/") + filePath(name), Fault(fault), TestProgram::wav(300));
         });
         Audible audible(p.t);
 
@@ -511,8 +562,8 @@ private slots:
     void layoutFaultsLeaveOnlyTheHotspotsThatCanBeUsed_data() {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QList<int>>("hotspots");
-        for (const Fault fault : {Missing, Empty, Truncated, Garbage, PictureAsLayout, AbsurdNumbers, ThousandsOfHotspots,
-                                  Directory, Unreadable}) {
+        for (const Fault fault : {Missing, Empty, Truncated, Garbage, PictureAsLayout, AbsurdNumbers,
+                                  ThousandsOfHotspots, Directory, Unreadable}) {
             const bool partly = fault == AbsurdNumbers || fault == ThousandsOfHotspots;
             QTest::addRow("%s", FaultNames[fault]) << int(fault) << (partly ? QList<int>{6} : QList<int>{});
         }

@@ -1,7 +1,7 @@
 // The exercise dialogs, driven as a pupil drives them: the quiz dialog's question and final
 // screens with their Polish hints, the test result, and the review of a test's errors.
-#include <QScreen>
 #include <QAccessible>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -80,23 +80,57 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("font");  // family, pixel size (12 points), bold
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("quiz Label1") << "QuizForm" << "Label1" << QRect(0, 240, 3375, 375) << "" << "Comic Sans MS 16" << false;
-        QTest::newRow("quiz Command1") << "QuizForm" << "Command1" << QRect(240, 840, 1335, 495) << "Suivant" << "Comic Sans MS 16" << false;
-        QTest::newRow("quiz Command2") << "QuizForm" << "Command2" << QRect(1800, 840, 1335, 495) << "Finir" << "Comic Sans MS 16" << false;
-        QTest::newRow("quiz ComAgain") << "QuizForm" << "ComAgain" << QRect(240, 840, 1335, 495) << "Encore" << "Comic Sans MS 16" << true;
-        QTest::newRow("quiz ComOK") << "QuizForm" << "ComOK" << QRect(1800, 840, 1335, 495) << "Finir" << "Comic Sans MS 16" << true;
-        QTest::newRow("quiz Picture1") << "QuizForm" << "Picture1" << QRect(120, 600, 375, 135) << "" << "" << false;
-        QTest::newRow("quiz NextPolish") << "QuizForm" << "NextPolish" << QRect(0, 0, 810, 255) << "" << "" << true;
-        QTest::newRow("quiz TryAgainPolish") << "QuizForm" << "TryAgainPolish" << QRect(0, 0, 1530, 255) << "" << "" << true;
-        QTest::newRow("test Label1") << "TestForm" << "Label1" << QRect(0, 240, 3900, 375) << "" << "Arial 16 bold" << false;
-        QTest::newRow("test Label2") << "TestForm" << "Label2" << QRect(0, 720, 3900, 375) << "" << "Arial 16 bold" << false;
-        QTest::newRow("test ComYes") << "TestForm" << "ComYes" << QRect(240, 1200, 1335, 495) << "Oui" << "Comic Sans MS 16" << true;
-        QTest::newRow("test ComNo") << "TestForm" << "ComNo" << QRect(2160, 1200, 1335, 495) << "Non" << "Comic Sans MS 16" << true;
-        QTest::newRow("test ComOK") << "TestForm" << "ComOK" << QRect(1200, 1200, 1335, 495) << "OK" << "Comic Sans MS 16" << false;
-        QTest::newRow("test Picture1") << "TestForm" << "Picture1" << QRect(1320, 1800, 495, 135) << "" << "" << false;
-        QTest::newRow("review Command1") << "TestNextForm" << "Command1" << QRect(240, 240, 1215, 495) << "Suivant" << "Comic Sans MS 16" << false;
-        QTest::newRow("review Command2") << "TestNextForm" << "Command2" << QRect(1080, 840, 1215, 495) << QString::fromUtf8("Répéter") << "Comic Sans MS 16" << false;
-        QTest::newRow("review Command3") << "TestNextForm" << "Command3" << QRect(1920, 240, 1215, 495) << "Finir" << "Comic Sans MS 16" << false;
+        QTest::newRow("quiz Label1") << "QuizForm"
+                                     << "Label1" << QRect(0, 240, 3375, 375) << ""
+                                     << "Comic Sans MS 16" << false;
+        QTest::newRow("quiz Command1") << "QuizForm"
+                                       << "Command1" << QRect(240, 840, 1335, 495) << "Suivant"
+                                       << "Comic Sans MS 16" << false;
+        QTest::newRow("quiz Command2") << "QuizForm"
+                                       << "Command2" << QRect(1800, 840, 1335, 495) << "Finir"
+                                       << "Comic Sans MS 16" << false;
+        QTest::newRow("quiz ComAgain") << "QuizForm"
+                                       << "ComAgain" << QRect(240, 840, 1335, 495) << "Encore"
+                                       << "Comic Sans MS 16" << true;
+        QTest::newRow("quiz ComOK") << "QuizForm"
+                                    << "ComOK" << QRect(1800, 840, 1335, 495) << "Finir"
+                                    << "Comic Sans MS 16" << true;
+        QTest::newRow("quiz Picture1") << "QuizForm"
+                                       << "Picture1" << QRect(120, 600, 375, 135) << ""
+                                       << "" << false;
+        QTest::newRow("quiz NextPolish") << "QuizForm"
+                                         << "NextPolish" << QRect(0, 0, 810, 255) << ""
+                                         << "" << true;
+        QTest::newRow("quiz TryAgainPolish") << "QuizForm"
+                                             << "TryAgainPolish" << QRect(0, 0, 1530, 255) << ""
+                                             << "" << true;
+        QTest::newRow("test Label1") << "TestForm"
+                                     << "Label1" << QRect(0, 240, 3900, 375) << ""
+                                     << "Arial 16 bold" << false;
+        QTest::newRow("test Label2") << "TestForm"
+                                     << "Label2" << QRect(0, 720, 3900, 375) << ""
+                                     << "Arial 16 bold" << false;
+        QTest::newRow("test ComYes") << "TestForm"
+                                     << "ComYes" << QRect(240, 1200, 1335, 495) << "Oui"
+                                     << "Comic Sans MS 16" << true;
+        QTest::newRow("test ComNo") << "TestForm"
+                                    << "ComNo" << QRect(2160, 1200, 1335, 495) << "Non"
+                                    << "Comic Sans MS 16" << true;
+        QTest::newRow("test ComOK") << "TestForm"
+                                    << "ComOK" << QRect(1200, 1200, 1335, 495) << "OK"
+                                    << "Comic Sans MS 16" << false;
+        QTest::newRow("test Picture1") << "TestForm"
+                                       << "Picture1" << QRect(1320, 1800, 495, 135) << ""
+                                       << "" << false;
+        QTest::newRow("review Command1") << "TestNextForm"
+                                         << "Command1" << QRect(240, 240, 1215, 495) << "Suivant"
+                                         << "Comic Sans MS 16" << false;
+        QTest::newRow("review Command2") << "TestNextForm"
+                                         << "Command2" << QRect(1080, 840, 1215, 495) << QString::fromUtf8("Répéter")
+                                         << "Comic Sans MS 16" << false;
+        QTest::newRow("review Command3") << "TestNextForm"
+                                         << "Command3" << QRect(1920, 240, 1215, 495) << "Finir"
+                                         << "Comic Sans MS 16" << false;
     }
     void layout() {
         QFETCH(QString, dialog);
@@ -107,7 +141,9 @@ private slots:
         QFETCH(bool, hidden);
         TestProgram t;
         auto d = makeDialog(dialog);
-        const QSize size = dialog == "QuizForm" ? QSize(3375, 1635) : dialog == "TestForm" ? QSize(3810, 2055) : QSize(3375, 1530);
+        const QSize size = dialog == "QuizForm"   ? QSize(3375, 1635)
+                           : dialog == "TestForm" ? QSize(3810, 2055)
+                                                  : QSize(3375, 1530);
         QCOMPARE(d->objectName(), dialog);
         QCOMPARE(d->size(), twips::size(size.width(), size.height()));
         QVERIFY(d->windowFlags() & Qt::FramelessWindowHint);
@@ -120,11 +156,16 @@ private slots:
         if (!font.isEmpty()) {
             // A caption is what a screen reader says: no accessible name hides it.
             QCOMPARE(w->accessibleName(), QString());
-            if (!caption.isEmpty()) QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), caption);
-            const QString actual = QString("%1 %2%3").arg(w->font().family()).arg(w->font().pixelSize()).arg(w->font().bold() ? " bold" : "");
+            if (!caption.isEmpty())
+                QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), caption);
+            const QString actual = QString("%1 %2%3")
+                                       .arg(w->font().family())
+                                       .arg(w->font().pixelSize())
+                                       .arg(w->font().bold() ? " bold" : "");
             QCOMPARE(actual, font);
         }
-        if (auto* label = qobject_cast<QLabel*>(w); label && !font.isEmpty()) QVERIFY(label->alignment() & Qt::AlignHCenter);
+        if (auto* label = qobject_cast<QLabel*>(w); label && !font.isEmpty())
+            QVERIFY(label->alignment() & Qt::AlignHCenter);
     }
 
     void quizHintPicturesAreNamedByTheirPolishText() {
@@ -164,23 +205,47 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QString>("focus");  // where the keyboard focus is left ("*": anywhere)
+        QTest::addColumn<QString>("focus");      // where the keyboard focus is left ("*": anywhere)
         QTest::addColumn<QStringList>("after");  // the buttons left on show
         const QStringList question{"Command1", "Command2"};
         const QStringList review{"Command1", "Command2", "Command3"};
-        QTest::newRow("quiz: Suivant") << "QuizForm" << "Correct" << "Command1" << -1 << "Command1" << question;
-        QTest::newRow("quiz: Encore after a wrong answer") << "QuizForm" << "Faux" << "Command1" << -1 << "Command1" << question;
-        QTest::newRow("quiz: Finir") << "QuizForm" << "Faux" << "Command2" << 0 << "Command1" << question;
-        QTest::newRow("quiz final: Encore") << "QuizForm" << "final" << "ComAgain" << -1 << "Command1" << question;
-        QTest::newRow("quiz final: Finir") << "QuizForm" << "final" << "ComOK" << 0 << "*" << question;
-        QTest::newRow("test: Oui") << "TestForm" << "errors" << "ComYes" << 1 << "ComYes" << QStringList{"ComYes", "ComNo"};
-        QTest::newRow("test: Non") << "TestForm" << "errors" << "ComNo" << 0 << "ComNo" << QStringList{"ComYes", "ComNo"};
-        QTest::newRow("test: OK") << "TestForm" << "perfect" << "ComOK" << 0 << "ComOK" << QStringList{"ComOK"};
-        QTest::newRow("review: Suivant") << "TestNextForm" << "more errors" << "Command1" << 1 << "Command1" << review;
-        QTest::newRow("review: Répéter") << "TestNextForm" << "more errors" << "Command2" << 2 << "Command1" << review;
-        QTest::newRow("review: Répéter on the last error") << "TestNextForm" << "last error" << "Command2" << 2 << "Command2"
-                                                            << QStringList{"Command1 (off)", "Command2", "Command3"};
-        QTest::newRow("review: Finir on the last error") << "TestNextForm" << "last error" << "Command3" << 3 << "Command1" << review;
+        QTest::newRow("quiz: Suivant") << "QuizForm"
+                                       << "Correct"
+                                       << "Command1" << -1 << "Command1" << question;
+        QTest::newRow("quiz: Encore after a wrong answer") << "QuizForm"
+                                                           << "Faux"
+                                                           << "Command1" << -1 << "Command1" << question;
+        QTest::newRow("quiz: Finir") << "QuizForm"
+                                     << "Faux"
+                                     << "Command2" << 0 << "Command1" << question;
+        QTest::newRow("quiz final: Encore") << "QuizForm"
+                                            << "final"
+                                            << "ComAgain" << -1 << "Command1" << question;
+        QTest::newRow("quiz final: Finir") << "QuizForm"
+                                           << "final"
+                                           << "ComOK" << 0 << "*" << question;
+        QTest::newRow("test: Oui") << "TestForm"
+                                   << "errors"
+                                   << "ComYes" << 1 << "ComYes" << QStringList{"ComYes", "ComNo"};
+        QTest::newRow("test: Non") << "TestForm"
+                                   << "errors"
+                                   << "ComNo" << 0 << "ComNo" << QStringList{"ComYes", "ComNo"};
+        QTest::newRow("test: OK") << "TestForm"
+                                  << "perfect"
+                                  << "ComOK" << 0 << "ComOK" << QStringList{"ComOK"};
+        QTest::newRow("review: Suivant") << "TestNextForm"
+                                         << "more errors"
+                                         << "Command1" << 1 << "Command1" << review;
+        QTest::newRow("review: Répéter") << "TestNextForm"
+                                         << "more errors"
+                                         << "Command2" << 2 << "Command1" << review;
+        QTest::newRow("review: Répéter on the last error")
+            << "TestNextForm"
+            << "last error"
+            << "Command2" << 2 << "Command2" << QStringList{"Command1 (off)", "Command2", "Command3"};
+        QTest::newRow("review: Finir on the last error") << "TestNextForm"
+                                                         << "last error"
+                                                         << "Command3" << 3 << "Command1" << review;
     }
     void buttonsAnswerAndHide() {
         QFETCH(QString, dialog);
@@ -212,10 +277,14 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("code");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("quiz question") << "QuizForm" << "Faux" << 0 << QStringList{"Command1", "Command2"};
-        QTest::newRow("quiz final") << "QuizForm" << "final" << 0 << QStringList{"Command1", "Command2"};
-        QTest::newRow("test result") << "TestForm" << "errors" << 0 << QStringList{"ComYes", "ComNo"};
-        QTest::newRow("review, last error") << "TestNextForm" << "last error" << 3 << QStringList{"Command1", "Command2", "Command3"};
+        QTest::newRow("quiz question") << "QuizForm"
+                                       << "Faux" << 0 << QStringList{"Command1", "Command2"};
+        QTest::newRow("quiz final") << "QuizForm"
+                                    << "final" << 0 << QStringList{"Command1", "Command2"};
+        QTest::newRow("test result") << "TestForm"
+                                     << "errors" << 0 << QStringList{"ComYes", "ComNo"};
+        QTest::newRow("review, last error") << "TestNextForm"
+                                            << "last error" << 3 << QStringList{"Command1", "Command2", "Command3"};
     }
     void closedByTheWindowSystemGivesTheEndCodeOnce() {
         QFETCH(QString, dialog);
@@ -271,15 +340,23 @@ private slots:
         QTest::addColumn<bool>("tryAgain");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("English, next") << 0 << false << "Suivant" << " Next ";
-        QTest::newRow("English, try again") << 0 << true << "Encore" << " Try again ";
-        QTest::newRow("German, next") << 2 << false << "Suivant" << " Weiter ";
-        QTest::newRow("German, try again") << 2 << true << "Encore" << " Versuch es noch einmal! ";
-        QTest::newRow("Spanish, try again") << 3 << true << "Encore" << " Intente nuevamente ";
-        QTest::newRow("French: none") << 1 << true << "Encore" << "";
-        QTest::newRow("Polish: none") << 4 << false << "Suivant" << "";
+        QTest::newRow("English, next") << 0 << false << "Suivant"
+                                       << " Next ";
+        QTest::newRow("English, try again") << 0 << true << "Encore"
+                                            << " Try again ";
+        QTest::newRow("German, next") << 2 << false << "Suivant"
+                                      << " Weiter ";
+        QTest::newRow("German, try again") << 2 << true << "Encore"
+                                           << " Versuch es noch einmal! ";
+        QTest::newRow("Spanish, try again") << 3 << true << "Encore"
+                                            << " Intente nuevamente ";
+        QTest::newRow("French: none") << 1 << true << "Encore"
+                                      << "";
+        QTest::newRow("Polish: none") << 4 << false << "Suivant"
+                                      << "";
         // None chosen yet: the tooltip the language table set (English at start-up) stays.
-        QTest::newRow("none chosen: as it was") << -1 << true << "Encore" << " Next ";
+        QTest::newRow("none chosen: as it was") << -1 << true << "Encore"
+                                                << " Next ";
     }
     void quizCommand1CaptionAndTooltip() {
         QFETCH(int, language);
@@ -319,10 +396,15 @@ private slots:
         QTest::newRow("French, wrong") << 1 << "Faux" << 1 << QStringList{"", "", ""};
         QTest::newRow("English, third wrong answer") << 0 << "Faux" << 3 << QStringList{"", "", ""};
         QTest::newRow("English, right") << 0 << "Correct" << 1 << QStringList{"", "", ""};
-        QTest::newRow("English, final") << 0 << "final" << 3 << QStringList{" You scored 24 out of 30. ", " Play again? ", " End "};
-        QTest::newRow("German, final") << 2 << "final" << 0 << QStringList{" Du hast 24 von 30 erreicht. ", " Noch einmal ", " Beenden "};
-        QTest::newRow("Spanish, final") << 3 << "final" << 1 << QStringList{QString::fromUtf8(" Usted anotó 24 de 30. "), " De nuevo ", " Terminar "};
-        QTest::newRow("none chosen, final") << -1 << "final" << 1 << QStringList{" You scored 24 out of 30. ", " Play again? ", " End "};
+        QTest::newRow("English, final") << 0 << "final" << 3
+                                        << QStringList{" You scored 24 out of 30. ", " Play again? ", " End "};
+        QTest::newRow("German, final") << 2 << "final" << 0
+                                       << QStringList{" Du hast 24 von 30 erreicht. ", " Noch einmal ", " Beenden "};
+        QTest::newRow("Spanish, final") << 3 << "final" << 1
+                                        << QStringList{QString::fromUtf8(" Usted anotó 24 de 30. "), " De nuevo ",
+                                                       " Terminar "};
+        QTest::newRow("none chosen, final")
+            << -1 << "final" << 1 << QStringList{" You scored 24 out of 30. ", " Play again? ", " End "};
         QTest::newRow("Polish, final") << 4 << "final" << 1 << QStringList{"", "", ""};
     }
     void quizRefreshTooltips() {
@@ -343,7 +425,8 @@ private slots:
         QCOMPARE(f.label1()->toolTip(), QStringLiteral("from an earlier showing"));
         t.clock.advance(1);
         QCOMPARE((QStringList{f.label1()->toolTip(), f.comAgain()->toolTip(), f.comOK()->toolTip()}), tips);
-        QCOMPARE(buttons(&f), (screen == "final" ? QStringList{"ComAgain", "ComOK"} : QStringList{"Command1", "Command2"}));
+        QCOMPARE(buttons(&f),
+                 (screen == "final" ? QStringList{"ComAgain", "ComOK"} : QStringList{"Command1", "Command2"}));
     }
 
     // In Polish, resting on Command1 shows the Polish words for what it says, above the pointer.
@@ -374,7 +457,8 @@ private slots:
         t.clock.advance(1);
         QVERIFY(!shown->isHidden());
         QVERIFY(other->isHidden());
-        QCOMPARE(QPoint(twips::left(shown), twips::top(shown)), QPoint(240 + pointer.x() - 240, 840 + pointer.y() - 300));
+        QCOMPARE(QPoint(twips::left(shown), twips::top(shown)),
+                 QPoint(240 + pointer.x() - 240, 840 + pointer.y() - 300));
         // Over the button again while its picture shows: nothing moves, nothing restarts.
         movePointer(f.command1(), pointer.x() + 150, pointer.y());
         QVERIFY(!shown->isHidden());
@@ -431,11 +515,11 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("errors") << 30 << 33 << Offer << QString::fromUtf8("Tu as marqué 30 sur 33.") << Offer
                                 << QStringList{"ComYes", "ComNo"};
-        QTest::newRow("errors, the topic's own wording") << 0 << 18 << "Tu veux voir les erreurs?"
-                                                         << QString::fromUtf8("Tu as marqué 0 sur 18.")
-                                                         << "Tu veux voir les erreurs?" << QStringList{"ComYes", "ComNo"};
-        QTest::newRow("every answer right") << 33 << 33 << Offer << QString::fromUtf8("Tu as marqué 33 sur 33.") << "Bravo !"
-                                            << QStringList{"ComOK"};
+        QTest::newRow("errors, the topic's own wording")
+            << 0 << 18 << "Tu veux voir les erreurs?" << QString::fromUtf8("Tu as marqué 0 sur 18.")
+            << "Tu veux voir les erreurs?" << QStringList{"ComYes", "ComNo"};
+        QTest::newRow("every answer right")
+            << 33 << 33 << Offer << QString::fromUtf8("Tu as marqué 33 sur 33.") << "Bravo !" << QStringList{"ComOK"};
     }
     void testResultScreens() {
         QFETCH(int, score);
@@ -468,14 +552,21 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("offer");
         QTest::addColumn<QStringList>("tips");  // Label1, Label2
-        QTest::newRow("English, errors") << 0 << 30 << 33 << Offer << QStringList{" You scored 30 out of 33. ", " See the ones you got wrong? "};
-        QTest::newRow("English, perfect") << 0 << 19 << 19 << Offer << QStringList{" You scored 19 out of 19. ", " Well done! "};
-        QTest::newRow("German, errors") << 2 << 20 << 33 << Offer << QStringList{" Du hast 20 von 33 erreicht. ", " Deine Fehler sehen? "};
-        QTest::newRow("German, perfect") << 2 << 33 << 33 << Offer << QStringList{" Du hast 33 von 33 erreicht. ", " Ausgezeichnet! "};
+        QTest::newRow("English, errors") << 0 << 30 << 33 << Offer
+                                         << QStringList{" You scored 30 out of 33. ", " See the ones you got wrong? "};
+        QTest::newRow("English, perfect")
+            << 0 << 19 << 19 << Offer << QStringList{" You scored 19 out of 19. ", " Well done! "};
+        QTest::newRow("German, errors") << 2 << 20 << 33 << Offer
+                                        << QStringList{" Du hast 20 von 33 erreicht. ", " Deine Fehler sehen? "};
+        QTest::newRow("German, perfect") << 2 << 33 << 33 << Offer
+                                         << QStringList{" Du hast 33 von 33 erreicht. ", " Ausgezeichnet! "};
         QTest::newRow("Spanish, errors") << 3 << 2 << 18 << "Tu veux voir les erreurs?"
-                                         << QStringList{QString::fromUtf8(" Usted anotó 2 de 18. "), QString::fromUtf8(" ¿Ver sus errores? ")};
-        QTest::newRow("Spanish, perfect") << 3 << 18 << 18 << Offer << QStringList{QString::fromUtf8(" Usted anotó 18 de 18. "), " Excelente. "};
-        QTest::newRow("none chosen: English") << -1 << 5 << 31 << Offer << QStringList{" You scored 5 out of 31. ", " See the ones you got wrong? "};
+                                         << QStringList{QString::fromUtf8(" Usted anotó 2 de 18. "),
+                                                        QString::fromUtf8(" ¿Ver sus errores? ")};
+        QTest::newRow("Spanish, perfect")
+            << 3 << 18 << 18 << Offer << QStringList{QString::fromUtf8(" Usted anotó 18 de 18. "), " Excelente. "};
+        QTest::newRow("none chosen: English")
+            << -1 << 5 << 31 << Offer << QStringList{" You scored 5 out of 31. ", " See the ones you got wrong? "};
         QTest::newRow("French: none") << 1 << 5 << 31 << Offer << QStringList{"", ""};
         QTest::newRow("Polish: none") << 4 << 31 << 31 << Offer << QStringList{"", ""};
     }

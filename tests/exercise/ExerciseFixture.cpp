@@ -31,9 +31,14 @@ layout::PageLayout gridLayout(int topicId) {
         ++cell;
         l.hotspots[n] = {fixture::box(left, top, CellWidth - 120, CellHeight - 120), {}};
         switch (variants::highlightOf(variant, n)) {
-        case variants::Highlight::Frame: l.frames[n] = fixture::box(left - 30, top - 30, CellWidth - 60, CellHeight - 60); break;
-        case variants::Highlight::Arrow: l.arrows[n] = {fixture::box(left, top, 300, 300), {}}; break;
-        case variants::Highlight::None: break;
+            case variants::Highlight::Frame:
+                l.frames[n] = fixture::box(left - 30, top - 30, CellWidth - 60, CellHeight - 60);
+                break;
+            case variants::Highlight::Arrow:
+                l.arrows[n] = {fixture::box(left, top, 300, 300), {}};
+                break;
+            case variants::Highlight::None:
+                break;
         }
     }
     // The page's own controls (shop signs, answer boxes, tags), each in a corner of the grid's

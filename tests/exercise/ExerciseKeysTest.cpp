@@ -49,7 +49,9 @@ Qt::Key keyNamed(const QString& name) {
     return name == "Enter" ? Qt::Key_Return : name == "Tab" ? Qt::Key_Tab : Qt::Key_Escape;
 }
 
-QString focusName(const QWidget* dialog) { return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString(); }
+QString focusName(const QWidget* dialog) {
+    return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+}
 
 WriterWord pelouse() {
     WriterWord w;
@@ -73,27 +75,76 @@ private slots:
         QTest::addColumn<QString>("focus");  // after the dialog's refresh
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QList<int>>("answers");  // codes left at each close; none: still open
-        QTest::newRow("quiz, right: Enter goes on") << "QuizForm" << "Correct" << "Command1" << QStringList{"Enter"} << QList<int>{-1};
-        QTest::newRow("quiz, wrong: Enter tries again") << "QuizForm" << "Faux" << "Command1" << QStringList{"Enter"} << QList<int>{-1};
-        QTest::newRow("quiz, wrong: Tab to Finir, Enter") << "QuizForm" << "Faux" << "Command1" << QStringList{"Tab", "Enter"} << QList<int>{0};
-        QTest::newRow("quiz, wrong: Escape ends") << "QuizForm" << "Faux" << "Command1" << QStringList{"Escape"} << QList<int>{0};
-        QTest::newRow("quiz, final: Enter preselects nothing") << "QuizForm" << "final" << "Picture1" << QStringList{"Enter"} << QList<int>{};
-        QTest::newRow("quiz, final: Tab to Encore, Enter") << "QuizForm" << "final" << "Picture1" << QStringList{"Tab", "Enter"} << QList<int>{-1};
-        QTest::newRow("quiz, final: Tab twice to Finir, Enter") << "QuizForm" << "final" << "Picture1" << QStringList{"Tab", "Tab", "Enter"} << QList<int>{0};
-        QTest::newRow("quiz, final: Escape ends") << "QuizForm" << "final" << "Picture1" << QStringList{"Escape"} << QList<int>{0};
-        QTest::newRow("test, errors: Enter preselects nothing") << "TestForm" << "errors" << "Picture1" << QStringList{"Enter"} << QList<int>{};
-        QTest::newRow("test, errors: Tab to Oui, Enter") << "TestForm" << "errors" << "Picture1" << QStringList{"Tab", "Enter"} << QList<int>{1};
-        QTest::newRow("test, errors: Tab twice to Non, Enter") << "TestForm" << "errors" << "Picture1" << QStringList{"Tab", "Tab", "Enter"} << QList<int>{0};
-        QTest::newRow("test, errors: Escape is no review") << "TestForm" << "errors" << "Picture1" << QStringList{"Escape"} << QList<int>{0};
-        QTest::newRow("test, perfect: Enter is OK") << "TestForm" << "perfect" << "Picture1" << QStringList{"Enter"} << QList<int>{0};
-        QTest::newRow("review: Enter goes on") << "TestNextForm" << "" << "Command1" << QStringList{"Enter"} << QList<int>{1};
-        QTest::newRow("review: Tab to Finir, Enter") << "TestNextForm" << "" << "Command1" << QStringList{"Tab", "Enter"} << QList<int>{3};
-        QTest::newRow("review: Tab twice to Répéter, Enter") << "TestNextForm" << "" << "Command1" << QStringList{"Tab", "Tab", "Enter"} << QList<int>{2};
-        QTest::newRow("review: Escape ends") << "TestNextForm" << "" << "Command1" << QStringList{"Escape"} << QList<int>{3};
-        QTest::newRow("review, last error: Enter presses no disabled Suivant") << "TestNextForm" << "last error" << "Command3" << QStringList{"Enter"} << QList<int>{3};
-        QTest::newRow("writing result: Enter preselects nothing") << "WriterForm" << "" << "Invisible" << QStringList{"Enter"} << QList<int>{};
-        QTest::newRow("writing result: Tab to Encore, Enter") << "WriterForm" << "" << "Invisible" << QStringList{"Tab", "Enter"} << QList<int>{-1};
-        QTest::newRow("writing result: Escape ends") << "WriterForm" << "" << "Invisible" << QStringList{"Escape"} << QList<int>{0};
+        QTest::newRow("quiz, right: Enter goes on") << "QuizForm"
+                                                    << "Correct"
+                                                    << "Command1" << QStringList{"Enter"} << QList<int>{-1};
+        QTest::newRow("quiz, wrong: Enter tries again") << "QuizForm"
+                                                        << "Faux"
+                                                        << "Command1" << QStringList{"Enter"} << QList<int>{-1};
+        QTest::newRow("quiz, wrong: Tab to Finir, Enter") << "QuizForm"
+                                                          << "Faux"
+                                                          << "Command1" << QStringList{"Tab", "Enter"} << QList<int>{0};
+        QTest::newRow("quiz, wrong: Escape ends") << "QuizForm"
+                                                  << "Faux"
+                                                  << "Command1" << QStringList{"Escape"} << QList<int>{0};
+        QTest::newRow("quiz, final: Enter preselects nothing") << "QuizForm"
+                                                               << "final"
+                                                               << "Picture1" << QStringList{"Enter"} << QList<int>{};
+        QTest::newRow("quiz, final: Tab to Encore, Enter")
+            << "QuizForm"
+            << "final"
+            << "Picture1" << QStringList{"Tab", "Enter"} << QList<int>{-1};
+        QTest::newRow("quiz, final: Tab twice to Finir, Enter")
+            << "QuizForm"
+            << "final"
+            << "Picture1" << QStringList{"Tab", "Tab", "Enter"} << QList<int>{0};
+        QTest::newRow("quiz, final: Escape ends") << "QuizForm"
+                                                  << "final"
+                                                  << "Picture1" << QStringList{"Escape"} << QList<int>{0};
+        QTest::newRow("test, errors: Enter preselects nothing") << "TestForm"
+                                                                << "errors"
+                                                                << "Picture1" << QStringList{"Enter"} << QList<int>{};
+        QTest::newRow("test, errors: Tab to Oui, Enter") << "TestForm"
+                                                         << "errors"
+                                                         << "Picture1" << QStringList{"Tab", "Enter"} << QList<int>{1};
+        QTest::newRow("test, errors: Tab twice to Non, Enter")
+            << "TestForm"
+            << "errors"
+            << "Picture1" << QStringList{"Tab", "Tab", "Enter"} << QList<int>{0};
+        QTest::newRow("test, errors: Escape is no review") << "TestForm"
+                                                           << "errors"
+                                                           << "Picture1" << QStringList{"Escape"} << QList<int>{0};
+        QTest::newRow("test, perfect: Enter is OK") << "TestForm"
+                                                    << "perfect"
+                                                    << "Picture1" << QStringList{"Enter"} << QList<int>{0};
+        QTest::newRow("review: Enter goes on") << "TestNextForm"
+                                               << ""
+                                               << "Command1" << QStringList{"Enter"} << QList<int>{1};
+        QTest::newRow("review: Tab to Finir, Enter") << "TestNextForm"
+                                                     << ""
+                                                     << "Command1" << QStringList{"Tab", "Enter"} << QList<int>{3};
+        QTest::newRow("review: Tab twice to Répéter, Enter")
+            << "TestNextForm"
+            << ""
+            << "Command1" << QStringList{"Tab", "Tab", "Enter"} << QList<int>{2};
+        QTest::newRow("review: Escape ends") << "TestNextForm"
+                                             << ""
+                                             << "Command1" << QStringList{"Escape"} << QList<int>{3};
+        QTest::newRow("review, last error: Enter presses no disabled Suivant")
+            << "TestNextForm"
+            << "last error"
+            << "Command3" << QStringList{"Enter"} << QList<int>{3};
+        QTest::newRow("writing result: Enter preselects nothing")
+            << "WriterForm"
+            << ""
+            << "Invisible" << QStringList{"Enter"} << QList<int>{};
+        QTest::newRow("writing result: Tab to Encore, Enter")
+            << "WriterForm"
+            << ""
+            << "Invisible" << QStringList{"Tab", "Enter"} << QList<int>{-1};
+        QTest::newRow("writing result: Escape ends") << "WriterForm"
+                                                     << ""
+                                                     << "Invisible" << QStringList{"Escape"} << QList<int>{0};
     }
     void resultAndReviewDialogs() {
         QFETCH(QString, dialog);
@@ -119,11 +170,16 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QStringList>("stops");
-        QTest::newRow("quiz question") << "QuizForm" << "Faux" << QStringList{"Command1", "Command2"};
-        QTest::newRow("quiz final") << "QuizForm" << "final" << QStringList{"ComAgain", "ComOK"};
-        QTest::newRow("test result") << "TestForm" << "errors" << QStringList{"ComYes", "ComNo"};
-        QTest::newRow("review, top row first") << "TestNextForm" << "" << QStringList{"Command1", "Command3", "Command2"};
-        QTest::newRow("writing result") << "WriterForm" << "" << QStringList{"ComAgain", "ComOK"};
+        QTest::newRow("quiz question") << "QuizForm"
+                                       << "Faux" << QStringList{"Command1", "Command2"};
+        QTest::newRow("quiz final") << "QuizForm"
+                                    << "final" << QStringList{"ComAgain", "ComOK"};
+        QTest::newRow("test result") << "TestForm"
+                                     << "errors" << QStringList{"ComYes", "ComNo"};
+        QTest::newRow("review, top row first") << "TestNextForm"
+                                               << "" << QStringList{"Command1", "Command3", "Command2"};
+        QTest::newRow("writing result") << "WriterForm"
+                                        << "" << QStringList{"ComAgain", "ComOK"};
     }
     void tabGoesRoundTheButtonsInReadingOrder() {
         QFETCH(QString, dialog);
@@ -146,7 +202,8 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::newRow("Enter in the box checks") << QStringList{"Enter"} << 1 << QList<int>{};
         QTest::newRow("Escape in the box is Finir") << QStringList{"Escape"} << 0 << QList<int>{3};
-        QTest::newRow("Enter checks, then Escape on Aide-moi!") << QStringList{"Enter", "Tab", "Escape"} << 1 << QList<int>{3};
+        QTest::newRow("Enter checks, then Escape on Aide-moi!")
+            << QStringList{"Enter", "Tab", "Escape"} << 1 << QList<int>{3};
         QTest::newRow("Enter on Aide-moi! gives a letter") << QStringList{"Tab", "Enter"} << 0 << QList<int>{};
     }
     void writerKeepsEnterForTheCheckAndClosesOnEscape() {

@@ -23,7 +23,6 @@ using exercise_fixture::Page;
 
 namespace {
 
-
 // Starts a quiz and puts `item` first.
 void startQuizWith(Page& p, int item) {
     p.press(3);
@@ -296,8 +295,8 @@ private slots:
         QTest::newRow("Leisure") << id::Leisure << 3 << 12 << "gen003.wav" << 1100 << "Leisure\\Leisure112.wav";
         QTest::newRow("Alphabet") << id::Alphabet << 0 << 1 << "gen003.wav" << 1200 << "Alphabet\\Alphabet66.wav";
         QTest::newRow("Seasons, a day for a month") << id::Seasons << 5 << 17 << "Seasons\\Seasons007.wav" << 0 << "";
-        QTest::newRow("Seasons, another month") << id::Seasons << 5 << 6 << "gen001.wav" << 600
-                                                << "Seasons\\Seasons106.wav";
+        QTest::newRow("Seasons, another month")
+            << id::Seasons << 5 << 6 << "gen001.wav" << 600 << "Seasons\\Seasons106.wav";
     }
     void wrongAnswersSayWhatWasClicked() {
         QFETCH(int, topicId);
@@ -474,7 +473,6 @@ private slots:
         QCOMPARE(int(p.t.state().AttemptCount), 0);
         QCOMPARE(int(p.t.state().Score), 0);
     }
-
 };
 
 PARLAVISTA_TEST(QuizTest)

@@ -131,7 +131,8 @@ private slots:
         QVERIFY(!writeMode(p).writer().isVisible());
         QVERIFY(!writeMode(p).form().isVisible());
         QCOMPARE(int(p.t.state().Progress.BestWrite[id::Zoo]), 6);
-        for (const auto& [n, frame] : p.page->hotspots()) QVERIFY(!p.page->highlight(n) || !p.page->highlight(n)->isVisible());
+        for (const auto& [n, frame] : p.page->hotspots())
+            QVERIFY(!p.page->highlight(n) || !p.page->highlight(n)->isVisible());
     }
 
     void topicsAskInTheirOwnWay_data() {
@@ -140,13 +141,27 @@ private slots:
         QTest::addColumn<QString>("leadIn");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("House, une pelouse") << id::House << 3 << "C'est une " << "???????" << "gen201.wav";
-        QTest::newRow("House, des collines") << id::House << 2 << "Ce sont des " << "????????" << "gen202.wav";
-        QTest::newRow("Time, et quart") << id::Time << 15 << "Il est trois heures " << "?? ?????" << "Time\\Time003.wav";
-        QTest::newRow("Time, moins le quart") << id::Time << 11 << "Trois heures " << "????? ?? ?????" << "Time\\Time003.wav";
-        QTest::newRow("Going, en France.") << id::Going << 12 << "Ils vont " << "?? ??????." << "Going\\Going004.wav";
-        QTest::newRow("Road, Carrefour") << id::Road << 16 << "" << "?????????" << "Road\\Road002.wav";
-        QTest::newRow("Transport says C'est too") << id::Transport << 0 << "" << "" << "gen201.wav";
+        QTest::newRow("House, une pelouse") << id::House << 3 << "C'est une "
+                                            << "???????"
+                                            << "gen201.wav";
+        QTest::newRow("House, des collines") << id::House << 2 << "Ce sont des "
+                                             << "????????"
+                                             << "gen202.wav";
+        QTest::newRow("Time, et quart") << id::Time << 15 << "Il est trois heures "
+                                        << "?? ?????"
+                                        << "Time\\Time003.wav";
+        QTest::newRow("Time, moins le quart") << id::Time << 11 << "Trois heures "
+                                              << "????? ?? ?????"
+                                              << "Time\\Time003.wav";
+        QTest::newRow("Going, en France.") << id::Going << 12 << "Ils vont "
+                                           << "?? ??????."
+                                           << "Going\\Going004.wav";
+        QTest::newRow("Road, Carrefour") << id::Road << 16 << ""
+                                         << "?????????"
+                                         << "Road\\Road002.wav";
+        QTest::newRow("Transport says C'est too") << id::Transport << 0 << ""
+                                                  << ""
+                                                  << "gen201.wav";
     }
     void topicsAskInTheirOwnWay() {
         QFETCH(int, topicId);

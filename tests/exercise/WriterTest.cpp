@@ -32,10 +32,18 @@ QString runLine(AnswerLine& line, const QStringList& actions) {
     QString out;
     const auto mark = [&out](AnswerLine::Outcome o) {
         switch (o) {
-        case AnswerLine::Outcome::Done: out += 'D'; break;
-        case AnswerLine::Outcome::Beep: out += 'B'; break;
-        case AnswerLine::Outcome::Ignored: out += 'I'; break;
-        case AnswerLine::Outcome::Check: out += 'C'; break;
+            case AnswerLine::Outcome::Done:
+                out += 'D';
+                break;
+            case AnswerLine::Outcome::Beep:
+                out += 'B';
+                break;
+            case AnswerLine::Outcome::Ignored:
+                out += 'I';
+                break;
+            case AnswerLine::Outcome::Check:
+                out += 'C';
+                break;
         }
     };
     for (const QString& action : actions) {
@@ -104,9 +112,11 @@ struct Session {
 
 Qt::Key keyNamed(const QString& name) {
     static const QHash<QString, Qt::Key> keys{
-        {"Return", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
-        {"Home", Qt::Key_Home},     {"End", Qt::Key_End},             {"Left", Qt::Key_Left},
-        {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},               {"Down", Qt::Key_Down},
+        {"Return", Qt::Key_Return}, {"Backspace", Qt::Key_Backspace},
+        {"Delete", Qt::Key_Delete}, {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},       {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},   {"Up", Qt::Key_Up},
+        {"Down", Qt::Key_Down},
     };
     Q_ASSERT(keys.contains(name));
     return keys.value(name);
@@ -178,7 +188,9 @@ bool boxShowsLine(const Writer& w) {
     return box->text() == w.line().text() && box->cursorPosition() == w.line().cursor() && !box->hasSelectedText();
 }
 
-QString focusName(const QWidget* dialog) { return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString(); }
+QString focusName(const QWidget* dialog) {
+    return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+}
 
 // The state of the dialog's controls in one line: Command1's caption (with "(off)" when disabled),
 // and which of Text1 and ComOK are enabled and whether the lead-in is grey.
@@ -257,56 +269,60 @@ private slots:
             << u8("École") << QStringList{u8("type:écOLE")} << u8("École") << 5 << "DDDDD";
         QTest::newRow("a letter on a space steps over it without writing")
             << boite << QStringList{u8("type:boîtexaux")} << u8("boîte aux ???????") << 9 << "DDDDDDDDD";
-        QTest::newRow("a space on a space is typed") << boite << QStringList{u8("type:boîte aux")} << u8("boîte aux ???????")
-                                                     << 9 << "DDDDDDDDD";
-        QTest::newRow("a hyphen on a space beeps and stays") << boite << QStringList{u8("type:boîte-")}
-                                                             << u8("boîte ??? ???????") << 5 << "DDDDDB";
+        QTest::newRow("a space on a space is typed")
+            << boite << QStringList{u8("type:boîte aux")} << u8("boîte aux ???????") << 9 << "DDDDDDDDD";
+        QTest::newRow("a hyphen on a space beeps and stays")
+            << boite << QStringList{u8("type:boîte-")} << u8("boîte ??? ???????") << 5 << "DDDDDB";
         QTest::newRow("a letter on the full stop steps over it")
             << "descend." << QStringList{"type:descendx"} << "descend." << 8 << "DDDDDDDD";
         QTest::newRow("characters the code page lacks, and œ, are refused")
             << "pelouse" << QStringList{u8("type:p😀дœe")} << "pe?????" << 2 << "DBBBD";
         // Accents.
-        QTest::newRow("an accent on a letter") << u8("fenêtre") << QStringList{"type:fen", u8("accent:ê")} << u8("fenê???") << 4
-                                               << "DDDD";
-        QTest::newRow("an accent on a space beeps and moves on") << boite << QStringList{"at:5", u8("accent:é")}
-                                                                 << "????? ??? ???????" << 6 << "B";
+        QTest::newRow("an accent on a letter")
+            << u8("fenêtre") << QStringList{"type:fen", u8("accent:ê")} << u8("fenê???") << 4 << "DDDD";
+        QTest::newRow("an accent on a space beeps and moves on")
+            << boite << QStringList{"at:5", u8("accent:é")} << "????? ??? ???????" << 6 << "B";
         QTest::newRow("an accent on an apostrophe beeps and moves on")
             << "aujourd'hui" << QStringList{"at:7", u8("accent:â")} << "???????\'???" << 8 << "B";
-        QTest::newRow("an accent at the end does nothing") << "pelouse" << QStringList{"End", u8("accent:é")} << "???????" << 7
-                                                           << "DI";
+        QTest::newRow("an accent at the end does nothing")
+            << "pelouse" << QStringList{"End", u8("accent:é")} << "???????" << 7 << "DI";
         // Editing keys.
         QTest::newRow("Backspace at the start beeps; elsewhere it clears the letter before the cursor")
             << "pelouse" << QStringList{"Backspace", "type:pel", "Backspace"} << "pe?????" << 2 << "BDDDD";
-        QTest::newRow("Backspace over a space keeps it") << boite << QStringList{u8("type:boîte "), "Backspace", "Backspace"}
-                                                         << "boît? ??? ???????" << 4 << "DDDDDDDD";
+        QTest::newRow("Backspace over a space keeps it")
+            << boite << QStringList{u8("type:boîte "), "Backspace", "Backspace"} << "boît? ??? ???????" << 4
+            << "DDDDDDDD";
         QTest::newRow("Delete at the end beeps; elsewhere it clears the letter at the cursor and moves on")
             << "pelouse" << QStringList{"type:pelouse", "Delete", "Home", "Delete", "Delete"} << "??louse" << 2
             << "DDDDDDDBDDD";
-        QTest::newRow("Delete over a space keeps it") << boite << QStringList{"at:5", "Delete"} << "????? ??? ???????" << 6
-                                                      << "D";
-        QTest::newRow("cursor keys stop at both ends") << "pelouse" << QStringList{"Left", "End", "Right", "Left", "Home", "Right"}
-                                                       << "???????" << 1 << "IDIDDD";
+        QTest::newRow("Delete over a space keeps it")
+            << boite << QStringList{"at:5", "Delete"} << "????? ??? ???????" << 6 << "D";
+        QTest::newRow("cursor keys stop at both ends")
+            << "pelouse" << QStringList{"Left", "End", "Right", "Left", "Home", "Right"} << "???????" << 1 << "IDIDDD";
         // Help letters.
         QTest::newRow("help fills the first ? and puts the cursor after it")
             << "pelouse" << QStringList{"type:p", "Right", "type:l", "help"} << "pel????" << 2 << "DDDD";
         QTest::newRow("help on the last ? asks for the check; with none left it does nothing")
-            << "pelouse" << QStringList{"type:pel", "Right", "type:use", "help", "help"} << "pelouse" << 7 << "DDDDDDDCI";
+            << "pelouse" << QStringList{"type:pel", "Right", "type:use", "help", "help"} << "pelouse" << 7
+            << "DDDDDDDCI";
         // Checks.
-        QTest::newRow("figure for visage") << "visage" << QStringList{"type:figure", "check"} << "visage" << 6 << "DDDDDDR";
+        QTest::newRow("figure for visage")
+            << "visage" << QStringList{"type:figure", "check"} << "visage" << 6 << "DDDDDDR";
         QTest::newRow("office de tourisme for office du tourisme")
             << "office du tourisme" << QStringList{"type:office de tourisme", "check"} << "office du tourisme" << 18
             << QString(18, 'D') + "R";
         QTest::newRow("an alternative stands only for its own word")
             << "horloge" << QStringList{"type:docteur", "check"} << "?o?????" << 0 << "DDDDDDDW";
-        QTest::newRow("a capital V is forgiven") << "visage" << QStringList{"set:Visage", "check"} << "visage" << 0 << "R";
+        QTest::newRow("a capital V is forgiven")
+            << "visage" << QStringList{"set:Visage", "check"} << "visage" << 0 << "R";
         QTest::newRow("a small letter is not forgiven where a capital stands")
             << "Allemagne" << QStringList{"set:allemagne", "check"} << "?llemagne" << 0 << "W";
-        QTest::newRow(u8("à for a is wrong").toUtf8()) << "visage" << QStringList{"type:vis", u8("accent:à"), "type:ge", "check"}
-                                                       << "vis?ge" << 3 << "DDDDDDW";
+        QTest::newRow(u8("à for a is wrong").toUtf8())
+            << "visage" << QStringList{"type:vis", u8("accent:à"), "type:ge", "check"} << "vis?ge" << 3 << "DDDDDDW";
         QTest::newRow("pelouze: only the wrong letter is masked, the cursor on it")
             << "pelouse" << QStringList{"type:pelouze", "check"} << "pelou?e" << 5 << "DDDDDDDW";
-        QTest::newRow("a wrong check keeps the spaces")
-            << boite << QStringList{"type:boite aux lettre", "check"} << u8("bo?te aux lettre?") << 2 << QString(16, 'D') + "W";
+        QTest::newRow("a wrong check keeps the spaces") << boite << QStringList{"type:boite aux lettre", "check"}
+                                                        << u8("bo?te aux lettre?") << 2 << QString(16, 'D') + "W";
         QTest::newRow("the answer shown") << "pelouse" << QStringList{"type:xyz", "reveal"} << "pelouse" << 0 << "DDD";
     }
     void answerLine() {
@@ -331,19 +347,44 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("hidden");
-        QTest::newRow("Writer Picture1") << "Writer" << "Picture1" << QRect(120, 120, 5325, 495) << "Writer" << "" << false;
-        QTest::newRow("Writer Command1") << "Writer" << "Command1" << QRect(360, 780, 1335, 495) << "Writer" << "Aide-moi!" << false;
-        QTest::newRow("Writer ComOK") << "Writer" << "ComOK" << QRect(2100, 780, 1335, 495) << "Writer" << "OK" << false;
-        QTest::newRow("Writer Command2") << "Writer" << "Command2" << QRect(3840, 780, 1335, 495) << "Writer" << "Finir" << false;
-        QTest::newRow("Writer Picture2") << "Writer" << "Picture2" << QRect(120, 1440, 5325, 495) << "Writer" << "" << false;
-        QTest::newRow("Writer Command3(0)") << "Writer" << "Command3(0)" << QRect(0, 0, 495, 495) << "Picture2" << u8("à") << false;
-        QTest::newRow("Writer Command3(4)") << "Writer" << "Command3(4)" << QRect(1920, 0, 495, 495) << "Picture2" << u8("é") << false;
-        QTest::newRow("Writer Command3(10)") << "Writer" << "Command3(10)" << QRect(4800, 0, 495, 495) << "Picture2" << u8("û") << false;
-        QTest::newRow("WriterForm Label1") << "WriterForm" << "Label1" << QRect(60, 240, 3615, 375) << "WriterForm" << "" << false;
-        QTest::newRow("WriterForm ComAgain") << "WriterForm" << "ComAgain" << QRect(360, 960, 1335, 495) << "WriterForm" << "Encore" << true;
-        QTest::newRow("WriterForm ComOK") << "WriterForm" << "ComOK" << QRect(2160, 960, 1335, 495) << "WriterForm" << "Finir" << false;
-        QTest::newRow("WriterForm Command1") << "WriterForm" << "Command1" << QRect(360, 960, 1335, 495) << "WriterForm" << "Suivant" << true;
-        QTest::newRow("WriterForm Command2") << "WriterForm" << "Command2" << QRect(2160, 960, 1335, 495) << "WriterForm" << "Finir" << true;
+        QTest::newRow("Writer Picture1") << "Writer"
+                                         << "Picture1" << QRect(120, 120, 5325, 495) << "Writer"
+                                         << "" << false;
+        QTest::newRow("Writer Command1") << "Writer"
+                                         << "Command1" << QRect(360, 780, 1335, 495) << "Writer"
+                                         << "Aide-moi!" << false;
+        QTest::newRow("Writer ComOK") << "Writer"
+                                      << "ComOK" << QRect(2100, 780, 1335, 495) << "Writer"
+                                      << "OK" << false;
+        QTest::newRow("Writer Command2") << "Writer"
+                                         << "Command2" << QRect(3840, 780, 1335, 495) << "Writer"
+                                         << "Finir" << false;
+        QTest::newRow("Writer Picture2") << "Writer"
+                                         << "Picture2" << QRect(120, 1440, 5325, 495) << "Writer"
+                                         << "" << false;
+        QTest::newRow("Writer Command3(0)") << "Writer"
+                                            << "Command3(0)" << QRect(0, 0, 495, 495) << "Picture2" << u8("à") << false;
+        QTest::newRow("Writer Command3(4)")
+            << "Writer"
+            << "Command3(4)" << QRect(1920, 0, 495, 495) << "Picture2" << u8("é") << false;
+        QTest::newRow("Writer Command3(10)")
+            << "Writer"
+            << "Command3(10)" << QRect(4800, 0, 495, 495) << "Picture2" << u8("û") << false;
+        QTest::newRow("WriterForm Label1") << "WriterForm"
+                                           << "Label1" << QRect(60, 240, 3615, 375) << "WriterForm"
+                                           << "" << false;
+        QTest::newRow("WriterForm ComAgain") << "WriterForm"
+                                             << "ComAgain" << QRect(360, 960, 1335, 495) << "WriterForm"
+                                             << "Encore" << true;
+        QTest::newRow("WriterForm ComOK") << "WriterForm"
+                                          << "ComOK" << QRect(2160, 960, 1335, 495) << "WriterForm"
+                                          << "Finir" << false;
+        QTest::newRow("WriterForm Command1") << "WriterForm"
+                                             << "Command1" << QRect(360, 960, 1335, 495) << "WriterForm"
+                                             << "Suivant" << true;
+        QTest::newRow("WriterForm Command2") << "WriterForm"
+                                             << "Command2" << QRect(2160, 960, 1335, 495) << "WriterForm"
+                                             << "Finir" << true;
     }
     void layout() {
         QFETCH(QString, dialog);
@@ -396,10 +437,14 @@ private slots:
         QTest::addColumn<bool>("narrow");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<int>("labelWidth");  // twips; -1: as the text measures
-        QTest::newRow("C'est une pelouse") << "C'est une " << "pelouse" << false << "???????" << -1;
-        QTest::newRow("la boîte aux lettres") << "C'est la " << u8("boîte aux lettres") << false << "????? ??? ???????" << -1;
-        QTest::newRow("Road without a lead-in") << "" << "Carrefour" << true << "?????????" << 45;
-        QTest::newRow("Going: the full stop shown") << "Ils vont " << "en France." << false << "?? ??????." << -1;
+        QTest::newRow("C'est une pelouse") << "C'est une "
+                                           << "pelouse" << false << "???????" << -1;
+        QTest::newRow("la boîte aux lettres")
+            << "C'est la " << u8("boîte aux lettres") << false << "????? ??? ???????" << -1;
+        QTest::newRow("Road without a lead-in") << ""
+                                                << "Carrefour" << true << "?????????" << 45;
+        QTest::newRow("Going: the full stop shown") << "Ils vont "
+                                                    << "en France." << false << "?? ??????." << -1;
     }
     void askWordLaysOutTheLine() {
         QFETCH(QString, leadIn);
@@ -446,7 +491,8 @@ private slots:
         QVERIFY(QFontInfo(font).fixedPitch());
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans Mono"));
         const QFontMetrics metrics(font);
-        for (const QChar c : u8("?aàâçèéêëîôùûmiW'-. ")) QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance('?'));
+        for (const QChar c : u8("?aàâçèéêëîôùûmiW'-. "))
+            QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance('?'));
     }
 
     // Keys, input-method commits and pastes all go through the box's rules; the text box's own
@@ -459,27 +505,28 @@ private slots:
         QTest::addColumn<int>("beeps");
         const QString boite = u8("boîte aux lettres");
         QTest::newRow("capitals typed") << "pelouse" << QStringList{"keys:PELOUSE"} << "pelouse" << 7 << 0;
-        QTest::newRow("a dead key's composition committed") << u8("fenêtre") << QStringList{"keys:fen", u8("commit:ê"), "keys:tre"}
-                                                            << u8("fenêtre") << 7 << 0;
-        QTest::newRow("a commit of several characters") << u8("fenêtre") << QStringList{"keys:fen", u8("commit:êtr")}
-                                                        << u8("fenêtr?") << 6 << 0;
-        QTest::newRow("an AltGr key with its character") << u8("fée") << QStringList{"keys:f", u8("altgr:é"), "keys:e"} << u8("fée")
-                                                         << 3 << 0;
-        QTest::newRow("an accented key of the keyboard") << u8("fée") << QStringList{u8("keys:fÉe")} << u8("fée") << 3 << 0;
+        QTest::newRow("a dead key's composition committed")
+            << u8("fenêtre") << QStringList{"keys:fen", u8("commit:ê"), "keys:tre"} << u8("fenêtre") << 7 << 0;
+        QTest::newRow("a commit of several characters")
+            << u8("fenêtre") << QStringList{"keys:fen", u8("commit:êtr")} << u8("fenêtr?") << 6 << 0;
+        QTest::newRow("an AltGr key with its character")
+            << u8("fée") << QStringList{"keys:f", u8("altgr:é"), "keys:e"} << u8("fée") << 3 << 0;
+        QTest::newRow("an accented key of the keyboard")
+            << u8("fée") << QStringList{u8("keys:fÉe")} << u8("fée") << 3 << 0;
         QTest::newRow("Ctrl+V pastes character by character; line breaks and tabs are no characters")
             << "pelouse" << QStringList{"keys:p", "paste:EL\nOU\tSE\n"} << "pelouse" << 7 << 0;
         QTest::newRow("Shift+Insert pastes; a wrong character in it is refused")
             << boite << QStringList{u8("shift-insert:boîte-")} << u8("boîte ??? ???????") << 5 << 1;
         QTest::newRow("an emoji key and a Cyrillic commit are refused")
             << "pelouse" << QStringList{"keys:p", u8("text:😀"), u8("commit:д"), "keys:e"} << "pe?????" << 2 << 2;
-        QTest::newRow("editing keys") << "pelouse"
-                                      << QStringList{"keys:pelouse", "key:Home", "key:Delete", "key:End", "key:Backspace",
-                                                     "key:Left", "key:Up", "key:Down"}
+        QTest::newRow("editing keys") << "pelouse" << QStringList{"keys:pelouse",  "key:Home", "key:Delete", "key:End",
+                                                                  "key:Backspace", "key:Left", "key:Up",     "key:Down"}
                                       << "?elous?" << 5 << 0;
         QTest::newRow("Backspace at the start and Delete at the end beep")
             << "pelouse" << QStringList{"key:Backspace", "keys:pelouse", "key:Delete", "keys:x"} << "pelouse" << 7 << 2;
         QTest::newRow("no select-all, no undo, no cut; Tab selects nothing")
-            << "pelouse" << QStringList{"keys:pel", "ctrl:A", "ctrl:Z", "ctrl:X", "tab-in", "keys:o"} << "pelo???" << 4 << 0;
+            << "pelouse" << QStringList{"keys:pel", "ctrl:A", "ctrl:Z", "ctrl:X", "tab-in", "keys:o"} << "pelo???" << 4
+            << 0;
         QTest::newRow("an accent button types at the cursor and gives the focus back")
             << u8("fenêtre") << QStringList{"keys:fen", "accent:5", "keys:t"} << u8("fenêt??") << 5 << 0;
         QTest::newRow("an accent button over a space beeps and moves on")
@@ -531,23 +578,26 @@ private slots:
         QTest::addColumn<QStringList>("sounds");  // heard when the last check is made
         QTest::addColumn<int>("wordAfter");       // ms; -1: no word, the dialog closes by itself
         QTest::addColumn<QString>("box");
-        QTest::newRow("right at the first check") << 0 << QStringList{"pelouse"} << false << 3 << QStringList{"gen002.wav"}
-                                                  << 500 << "pelouse";
+        QTest::newRow("right at the first check")
+            << 0 << QStringList{"pelouse"} << false << 3 << QStringList{"gen002.wav"} << 500 << "pelouse";
         QTest::newRow("right at the second check") << 9 << QStringList{"pelouze", "pelouse"} << false << 11
                                                    << QStringList{"Uhu.wav", "gen002.wav"} << 500 << "pelouse";
-        QTest::newRow("right at the third check") << 9 << QStringList{"pelouze", "pelouze", "pelouse"} << false << 10
-                                                  << QStringList{"Uhu.wav", "Uhu.wav", "gen002.wav"} << 500 << "pelouse";
-        QTest::newRow("Numbers: its own praise, the word later") << 0 << QStringList{"Pelouse"} << true << 3
-                                                                 << QStringList{"gen005.wav"} << 850 << "pelouse";
-        QTest::newRow("three wrong checks show the word") << 6 << QStringList{"pelouze", "pelouze", "pelou"} << false << 6
-                                                          << QStringList{"Uhu.wav", "Uhu.wav", "Uhu.wav"} << 500 << "pelouse";
+        QTest::newRow("right at the third check")
+            << 9 << QStringList{"pelouze", "pelouze", "pelouse"} << false << 10
+            << QStringList{"Uhu.wav", "Uhu.wav", "gen002.wav"} << 500 << "pelouse";
+        QTest::newRow("Numbers: its own praise, the word later")
+            << 0 << QStringList{"Pelouse"} << true << 3 << QStringList{"gen005.wav"} << 850 << "pelouse";
+        QTest::newRow("three wrong checks show the word")
+            << 6 << QStringList{"pelouze", "pelouze", "pelou"} << false << 6
+            << QStringList{"Uhu.wav", "Uhu.wav", "Uhu.wav"} << 500 << "pelouse";
         QTest::newRow("Numbers and Road: gen007 after the third wrong check")
             << 6 << QStringList{"pelouze", "pelouze", "pelouze"} << true << 6
             << QStringList{"Uhu.wav", "Uhu.wav", "Uhu.wav", "gen007.wav"} << 550 << "pelouse";
         QTest::newRow("thirty points: gen110, no word, and the dialog closes")
             << 27 << QStringList{"pelouse"} << false << 30 << QStringList{"gen110.wav"} << -1 << "pelouse";
         QTest::newRow("27 points and a second check: no full marks")
-            << 27 << QStringList{"pelouze", "pelouse"} << false << 29 << QStringList{"Uhu.wav", "gen002.wav"} << 500 << "pelouse";
+            << 27 << QStringList{"pelouze", "pelouse"} << false << 29 << QStringList{"Uhu.wav", "gen002.wav"} << 500
+            << "pelouse";
     }
     void checks() {
         QFETCH(int, scoreBefore);
@@ -623,11 +673,13 @@ private slots:
         QTest::addColumn<bool>("wordHeard");
         QTest::newRow("Suivant after an answer") << "answered" << false << "Command1" << 500 << QList<int>{1} << false;
         QTest::newRow("Suivant on the tenth word") << "answered" << true << "Command1" << 500 << QList<int>{1} << false;
-        QTest::newRow("the tenth word closes as its recording begins") << "answered" << true << "" << 500 << QList<int>{0} << true;
+        QTest::newRow("the tenth word closes as its recording begins")
+            << "answered" << true << "" << 500 << QList<int>{0} << true;
         QTest::newRow("Finir while typing") << "typing" << false << "Command2" << 0 << QList<int>{3} << false;
         QTest::newRow("Finir after an answer") << "answered" << false << "Command2" << 0 << QList<int>{3} << false;
         QTest::newRow("closed by the window system") << "answered" << false << "close" << 0 << QList<int>{3} << false;
-        QTest::newRow("hidden by the page, leaving the code as it is") << "answered" << false << "hide" << 0 << QList<int>{0} << false;
+        QTest::newRow("hidden by the page, leaving the code as it is")
+            << "answered" << false << "hide" << 0 << QList<int>{0} << false;
     }
     void waysOut() {
         QFETCH(QString, before);
@@ -697,24 +749,24 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QList<int>>("counts");  // AttemptCount, Score, WordHelpCount, WriteHelpCount
         const QString spent = "Aide-moi! (off), box, OK, black";
-        QTest::newRow("a seven-letter word: three letters") << "pelouse" << 0 << "" << 3 << "pel????" << 3 << spent << "Text1"
-                                                            << QList<int>{0, 0, 3, 3};
-        QTest::newRow("a seven-letter word: two letters leave it on") << "pelouse" << 0 << "" << 2 << "pe?????" << 2 << Typing
-                                                                      << "Text1" << QList<int>{0, 0, 2, 2};
-        QTest::newRow("a two-letter word: one letter") << "le" << 0 << "" << 1 << "l?" << 1 << spent << "Text1"
-                                                       << QList<int>{0, 0, 1, 1};
+        QTest::newRow("a seven-letter word: three letters")
+            << "pelouse" << 0 << "" << 3 << "pel????" << 3 << spent << "Text1" << QList<int>{0, 0, 3, 3};
+        QTest::newRow("a seven-letter word: two letters leave it on")
+            << "pelouse" << 0 << "" << 2 << "pe?????" << 2 << Typing << "Text1" << QList<int>{0, 0, 2, 2};
+        QTest::newRow("a two-letter word: one letter")
+            << "le" << 0 << "" << 1 << "l?" << 1 << spent << "Text1" << QList<int>{0, 0, 1, 1};
         QTest::newRow("a one-letter word: the letter is the answer, at the first check")
             << "y" << 0 << "" << 1 << "y" << 0 << Answered << "Command1" << QList<int>{1, 3, 1, 1};
-        QTest::newRow("the letter after typed ones") << "pelouse" << 0 << "pel" << 1 << "pelo???" << 4 << Typing << "Text1"
-                                                     << QList<int>{0, 0, 1, 1};
+        QTest::newRow("the letter after typed ones")
+            << "pelouse" << 0 << "pel" << 1 << "pelo???" << 4 << Typing << "Text1" << QList<int>{0, 0, 1, 1};
         QTest::newRow("the last ? filled: a wrong answer is a check")
             << "pelouse" << 0 << "pelouz" << 1 << "pelou?e" << 5 << Typing << "Text1" << QList<int>{1, 0, 1, 1};
         QTest::newRow("the last ? filled: a right answer earns the first check's points")
             << "pelouse" << 0 << "pelous" << 1 << "pelouse" << 6 << Answered << "Command1" << QList<int>{1, 3, 1, 1};
-        QTest::newRow("the 20th letter of the run") << "pelouse" << 18 << "" << 2 << "pe?????" << 2 << spent << "Text1"
-                                                    << QList<int>{0, 0, 2, 20};
-        QTest::newRow("a box without ? only counts") << "pelouse" << 0 << "pelouze" << 1 << "pelouze" << 7 << Typing << "Command1"
-                                                     << QList<int>{0, 0, 1, 1};
+        QTest::newRow("the 20th letter of the run")
+            << "pelouse" << 18 << "" << 2 << "pe?????" << 2 << spent << "Text1" << QList<int>{0, 0, 2, 20};
+        QTest::newRow("a box without ? only counts")
+            << "pelouse" << 0 << "pelouze" << 1 << "pelouze" << 7 << Typing << "Command1" << QList<int>{0, 0, 1, 1};
     }
     void help() {
         QFETCH(QString, target);
@@ -781,16 +833,22 @@ private slots:
 
     void tooltips_data() {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QStringList>("table");     // Command1, Command2 as the language table sets them
-        QTest::addColumn<QString>("help");          // Command1 after Timer1
-        QTest::addColumn<QString>("next");          // Command1 after an answer
-        QTest::newRow("English") << 0 << QStringList{" Help me ", " End "} << " Help me! " << " Next ";
-        QTest::newRow("German") << 2 << QStringList{" Hilf-mir! ", " Beenden "} << " Hilf-mir! " << " Weiter ";
-        QTest::newRow("Spanish") << 3 << QStringList{" Ayuda! ", " Terminar "} << " Ayuda " << " Siguiente ";
-        QTest::newRow("French: none") << 1 << QStringList{"", ""} << "" << "";
-        QTest::newRow("Polish: none for Command1") << 4 << QStringList{"", " Koniec "} << "" << "";
+        QTest::addColumn<QStringList>("table");  // Command1, Command2 as the language table sets them
+        QTest::addColumn<QString>("help");       // Command1 after Timer1
+        QTest::addColumn<QString>("next");       // Command1 after an answer
+        QTest::newRow("English") << 0 << QStringList{" Help me ", " End "} << " Help me! "
+                                 << " Next ";
+        QTest::newRow("German") << 2 << QStringList{" Hilf-mir! ", " Beenden "} << " Hilf-mir! "
+                                << " Weiter ";
+        QTest::newRow("Spanish") << 3 << QStringList{" Ayuda! ", " Terminar "} << " Ayuda "
+                                 << " Siguiente ";
+        QTest::newRow("French: none") << 1 << QStringList{"", ""} << ""
+                                      << "";
+        QTest::newRow("Polish: none for Command1") << 4 << QStringList{"", " Koniec "} << ""
+                                                   << "";
         // None chosen yet: English before an answer; after one the tooltip stays as it was.
-        QTest::newRow("none chosen") << -1 << QStringList{" Help me ", " End "} << " Help me! " << " Help me! ";
+        QTest::newRow("none chosen") << -1 << QStringList{" Help me ", " End "} << " Help me! "
+                                     << " Help me! ";
     }
     void tooltips() {
         QFETCH(int, language);
@@ -833,7 +891,8 @@ private slots:
         QList<int> answers;
         for (int showing = 1; showing <= 2; ++showing) {
             f.setScore(showing == 1 ? 21 : 30);
-            QCOMPARE(f.label1()->caption(), showing == 1 ? u8("Tu as marqué 21 sur 30.") : u8("Tu as marqué 30 sur 30."));
+            QCOMPARE(f.label1()->caption(),
+                     showing == 1 ? u8("Tu as marqué 21 sur 30.") : u8("Tu as marqué 30 sur 30."));
             t.state().DialogChoice = 7;
             f.timer1().start();
             showModal(&f, [&answers] { answers << appState().DialogChoice; });
@@ -869,8 +928,9 @@ private slots:
                                 << QStringList{" Weiter ", " Beenden "};
         QTest::newRow("Spanish") << 3 << QStringList{u8(" Usted anotó 24 de 30. "), " De nuevo? ", " Terminar "}
                                  << QStringList{" Siguiente ", " Terminar "};
-        QTest::newRow("none chosen: English") << -1 << QStringList{" You scored 24 out of 30. ", " Play again? ", " End "}
-                                              << QStringList{" Next ", " End "};
+        QTest::newRow("none chosen: English")
+            << -1 << QStringList{" You scored 24 out of 30. ", " Play again? ", " End "}
+            << QStringList{" Next ", " End "};
         QTest::newRow("French: none") << 1 << QStringList{"", "", ""} << QStringList{"", ""};
         QTest::newRow("Polish: none") << 4 << QStringList{"", "", ""} << QStringList{"", " Koniec "};
     }

@@ -9,8 +9,8 @@
 #include <QUrl>
 
 #include "app/Controls.h"
-#include "app/LanguageBox.h"
 #include "app/Language.h"
+#include "app/LanguageBox.h"
 #include "app/LingoSelector.h"
 #include "app/Twips.h"
 #include "help/HelpPages.h"
@@ -105,7 +105,7 @@ private slots:
         }
         QCOMPARE(help.nextPolish()->geometry(), twips::rect(5280, 3720, 810, 255));
         for (QWidget* hidden : std::initializer_list<QWidget*>{help.polish(), help.polishLanguage(), help.languageBox(),
-                                                              help.hyperLabel(), help.nextPolish()}) {
+                                                               help.hyperLabel(), help.nextPolish()}) {
             QVERIFY(hidden->isHidden());
         }
         // Front to back: NextPolish, PolishLanguage, LanguageBox, Polish; the link and the flags
@@ -222,9 +222,9 @@ private slots:
 
     void nextAndBackWalkThroughThePages() {
         Opened o(0);
-        const char* titles[9] = {"Parlavista",        "Mots (Words)", "Phrases (Sentences)",
-                                 "Quiz",              "Ecrire (Writing)", "Test",
-                                 "Printing a Report", "Language",      "About Parlavista"};
+        const char* titles[9] = {"Parlavista",       "Mots (Words)", "Phrases (Sentences)", "Quiz",
+                                 "Ecrire (Writing)", "Test",         "Printing a Report",   "Language",
+                                 "About Parlavista"};
         for (int page = 0; page < 9; ++page) {
             QCOMPARE(o.help.helpPage(), page);
             QCOMPARE(o.help.helpTitle()->text(), QLatin1String(titles[page]));
@@ -246,7 +246,7 @@ private slots:
 
     void menuJumps_data() {
         QTest::addColumn<int>("page");
-        const char* names[9] = {nullptr,    "mnuWords", "mnuSentences", "mnuQuiz",    "mnuWriting",
+        const char* names[9] = {nullptr,   "mnuWords", "mnuSentences", "mnuQuiz", "mnuWriting",
                                 "mnuTest", "mnuPrint", "mnuLanguage",  "mnuAbout"};
         for (int page = 1; page < 9; ++page) QTest::newRow(names[page]) << page;
     }
@@ -282,7 +282,8 @@ private slots:
         };
         for (int page = 0; page < 9; ++page) {
             for (int code = 0; code < 5; ++code) {
-                QTest::addRow("page %d %s", page, LanguageNames[code]) << page << code << QString::fromUtf16(titles[page][code]);
+                QTest::addRow("page %d %s", page, LanguageNames[code])
+                    << page << code << QString::fromUtf16(titles[page][code]);
             }
         }
     }
@@ -301,41 +302,47 @@ private slots:
         QTest::addColumn<int>("paragraphs");
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("paragraph");
-        QTest::newRow("English introduction") << 0 << 0 << 4 << 3
-                                              << "Mots (words) : Phrases (sentences) : Quiz (quiz) : Ecrire (writing) : Test (test)";
+        QTest::newRow("English introduction")
+            << 0 << 0 << 4 << 3 << "Mots (words) : Phrases (sentences) : Quiz (quiz) : Ecrire (writing) : Test (test)";
         QTest::newRow("French introduction runs on after the colon")
             << 0 << 1 << 3 << 2
-            << "Quand tu auras choisi un thème sur la page de menu, tu auras le choix de cinq activités: Mots, Phrases, "
+            << "Quand tu auras choisi un thème sur la page de menu, tu auras le choix de cinq activités: Mots, "
+               "Phrases, "
                "Quiz, Ecrire, Test";
         QTest::newRow("Spanish introduction keeps its double space")
             << 0 << 3 << 4 << 1
             << "Usted mismo podrá evaluar su comprensión y escritura y podrá  imprimir un informe con su progreso.";
-        QTest::newRow("French words") << 1 << 1 << 4 << 3 << "Répète l'opération jusqu'à ce que tu crois connaître tous les mots.";
-        QTest::newRow("German sentences") << 2 << 2 << 3 << 2
-                                          << "Du kannst die Stimme so oft hören wie du willst, und den Satz selbst wiederholen.";
+        QTest::newRow("French words") << 1 << 1 << 4 << 3
+                                      << "Répète l'opération jusqu'à ce que tu crois connaître tous les mots.";
+        QTest::newRow("German sentences")
+            << 2 << 2 << 3 << 2 << "Du kannst die Stimme so oft hören wie du willst, und den Satz selbst wiederholen.";
         QTest::newRow("English quiz quotes")
             << 3 << 0 << 4 << 1
             << "They are asked to \"Trouve .....\" (find) and must click on the correct object. Three attempts are "
                "allowed before the correct item is indicated and the next question asked.";
-        QTest::newRow("Spanish quiz spaces") << 3 << 3 << 4 << 1
-                                             << "Deberá responder a preguntas como \"Trouve ...\" (Encuentre el...)   y  "
-                                                "presionar sobre el objeto correcto.";
+        QTest::newRow("Spanish quiz spaces")
+            << 3 << 3 << 4 << 1
+            << "Deberá responder a preguntas como \"Trouve ...\" (Encuentre el...)   y  "
+               "presionar sobre el objeto correcto.";
         QTest::newRow("German writing doubled quote")
             << 4 << 2 << 4 << 1
             << "Hier wirst du auf einen Gegenstand oder eine Person im Bild aufmerksam gemacht und gefragt: "
-               "\"\"Qu'est-ce que c'est?\". (Was ist das?). Um die Frage richtig zu beantworten, musst du das Wort ohne "
+               "\"\"Qu'est-ce que c'est?\". (Was ist das?). Um die Frage richtig zu beantworten, musst du das Wort "
+               "ohne "
                "Fehler eintippen.";
         QTest::newRow("Spanish writing") << 4 << 3 << 4 << 0 << "Este e el último desafío.";
-        QTest::newRow("Test page in French is English") << 5 << 1 << 4 << 0
-                                                        << "This is the final proof that the student has mastered the topic.";
-        QTest::newRow("Test page in Polish is English") << 5 << 4 << 4 << 3
-                                                        << "The Test can be retaken as often as necessary until perfection is achieved.";
-        QTest::newRow("German printing") << 6 << 2 << 3 << 2
-                                         << "Um dies zu machen, klicke einfach auf \"Print Report\" auf der Menüseite, und gib "
-                                            "deinen Namen ein.";
-        QTest::newRow("Spanish language") << 7 << 3 << 1 << 0
-                                          << "Para ver estas notas en otro idioma y para obtener una traducción cuando señale "
-                                             "un botón de opciones, eliga una de las suguientes opciones:";
+        QTest::newRow("Test page in French is English")
+            << 5 << 1 << 4 << 0 << "This is the final proof that the student has mastered the topic.";
+        QTest::newRow("Test page in Polish is English")
+            << 5 << 4 << 4 << 3 << "The Test can be retaken as often as necessary until perfection is achieved.";
+        QTest::newRow("German printing")
+            << 6 << 2 << 3 << 2
+            << "Um dies zu machen, klicke einfach auf \"Print Report\" auf der Menüseite, und gib "
+               "deinen Namen ein.";
+        QTest::newRow("Spanish language")
+            << 7 << 3 << 1 << 0
+            << "Para ver estas notas en otro idioma y para obtener una traducción cuando señale "
+               "un botón de opciones, eliga una de las suguientes opciones:";
     }
     void pageTexts() {
         QFETCH(int, page);
@@ -374,7 +381,8 @@ private slots:
 
     void polishPagesArePictures() {
         TestProgram t;
-        for (int n = 1; n <= 7; ++n) t.writeFile(QStringLiteral("Pictures/Polish%1.gif").arg(n), TestProgram::png(300 + n, 200));
+        for (int n = 1; n <= 7; ++n)
+            t.writeFile(QStringLiteral("Pictures/Polish%1.gif").arg(n), TestProgram::png(300 + n, 200));
         t.writeFile("Pictures/Hints/PolishLanguage.gif", TestProgram::png(50, 20));
         t.state().InterfaceLanguage = 4;
         HelpWindow help;

@@ -1,16 +1,16 @@
 // The interface language: the tooltip tables in every language, when they are applied, the
 // language chooser, and the choice remembered between runs.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/Controls.h"
-#include "app/LanguageBox.h"
 #include "app/Language.h"
+#include "app/LanguageBox.h"
 #include "app/LingoSelector.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
@@ -32,7 +32,8 @@ struct TableRow {
 };
 const TableRow ExpectedTable[] = {
     {"IndexPage.Buttons(0)", {u" Music on/off ", u"", u" Musik an/aus ", u" Música Si/No ", u" Muzyka tak/nie? "}},
-    {"IndexPage.Buttons(1)", {u" Print Report ", u"", u" einen Bericht drucken ", u" Imprimir informe ", u" Drukuj raport "}},
+    {"IndexPage.Buttons(1)",
+     {u" Print Report ", u"", u" einen Bericht drucken ", u" Imprimir informe ", u" Drukuj raport "}},
     {"IndexPage.Buttons(2)", {u" Notes ", u"", u" Anleitung ", u" Ayuda ", u" Instrukcja "}},
     {"IndexPage.Buttons(3)", {u" Exit ", u"", u" Beenden ", u" Salida ", u" Koniec "}},
     {"GetName.Label1", {u" What is your name? ", u"", u" Wie heißt du? ", u" ¿Cuál es su nombre? ", u""}},
@@ -136,7 +137,8 @@ private slots:
         ApplyLanguageTable(language);
         for (int t = 0; t < content::TopicCount; ++t) {
             const content::TopicRecord& topic = content::topic(t);
-            const QString titles[5] = {topic.titleEnglish, QString(), topic.titleGerman, topic.titleSpanish, topic.titlePolish};
+            const QString titles[5] = {topic.titleEnglish, QString(), topic.titleGerman, topic.titleSpanish,
+                                       topic.titlePolish};
             QCOMPARE(s.shell.index()->pageSelector(t)->toolTip(), titles[language]);
         }
         // The column headings keep their English tooltips in every language.
@@ -156,7 +158,8 @@ private slots:
         QTest::newRow("living room Polish") << 1 << 4 << " Pokój dzienny ";
         QTest::newRow("house Polish") << 7 << 4 << " Dom i Ogród ";
         QTest::newRow("living room French") << 1 << 1 << "";
-        for (int t : IndexPage::PolishPictureTopics) QTest::addRow("topic %d Polish: picture instead", t) << t << 4 << "";
+        for (int t : IndexPage::PolishPictureTopics)
+            QTest::addRow("topic %d Polish: picture instead", t) << t << 4 << "";
     }
     void topicTitleSpotChecks() {
         QFETCH(int, topic);
@@ -178,10 +181,14 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("exitTooltip");
         QTest::addColumn<QString>("bedroomTooltip");
-        QTest::newRow("none chosen: French") << -1 << "" << "";
-        QTest::newRow("English") << 0 << " Exit " << " The Bedroom ";
-        QTest::newRow("French") << 1 << "" << "";
-        QTest::newRow("German") << 2 << " Beenden " << " Das Schlafzimmer ";
+        QTest::newRow("none chosen: French") << -1 << ""
+                                             << "";
+        QTest::newRow("English") << 0 << " Exit "
+                                 << " The Bedroom ";
+        QTest::newRow("French") << 1 << ""
+                                << "";
+        QTest::newRow("German") << 2 << " Beenden "
+                                << " Das Schlafzimmer ";
         QTest::newRow("Spanish") << 3 << " Salida " << content::topic(3).titleSpanish;
         QTest::newRow("Polish") << 4 << " Koniec " << content::topic(3).titlePolish;
     }
@@ -382,7 +389,8 @@ private slots:
         QTest::newRow("binary garbage") << QByteArray("\x01\xff\xfe[\x00\x13InterfaceLanguage\x02", 22);
         QTest::newRow("broken section after the value") << QByteArray("InterfaceLanguage=2\n[General\nx");
         QTest::newRow("truncated") << QByteArray("[General]\nInterfaceLanguage");
-        QTest::newRow("a value of an unknown type") << QByteArray("[General]\nInterfaceLanguage=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Junk\\0\\x2)\n");
+        QTest::newRow("a value of an unknown type")
+            << QByteArray("[General]\nInterfaceLanguage=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Junk\\0\\x2)\n");
         QTest::newRow("a rectangle") << QByteArray("[General]\nInterfaceLanguage=@Rect(1 2 3 4)\n");
         QTest::newRow("a list") << QByteArray("[General]\nInterfaceLanguage=1, 2\n");
         QTest::newRow("a huge number") << QByteArray("[General]\nInterfaceLanguage=99999999999999999999\n");

@@ -61,18 +61,24 @@ private slots:
         QTest::addColumn<int>("delay");
         QTest::addColumn<QPoint>("place");
         // Labels: 240 left of the pointer and 300 below it.
-        QTest::newRow("index, Bathroom") << "IndexPage/PageSelector(0)" << "IndexPage/PolishLabel(0)" << QPoint(450, 150)
-                                         << 600 << QPoint(1200 + 450 - 240, 4530 + 150 + 300);
-        QTest::newRow("index, Seasons") << "IndexPage/PageSelector(16)" << "IndexPage/PolishLabel(16)" << QPoint(1500, 600)
-                                        << 600 << QPoint(5520 + 1500 - 240, 4320 + 600 + 300);
-        QTest::newRow("index, Clothes") << "IndexPage/PageSelector(25)" << "IndexPage/PolishLabel(25)" << QPoint(30, 15)
-                                        << 600 << QPoint(9720 + 30 - 240, 2970 + 15 + 300);
-        QTest::newRow("name box, left") << "GetName/Label1" << "GetName/NamePolish" << QPoint(600, 150) << 700
+        QTest::newRow("index, Bathroom") << "IndexPage/PageSelector(0)"
+                                         << "IndexPage/PolishLabel(0)" << QPoint(450, 150) << 600
+                                         << QPoint(1200 + 450 - 240, 4530 + 150 + 300);
+        QTest::newRow("index, Seasons") << "IndexPage/PageSelector(16)"
+                                        << "IndexPage/PolishLabel(16)" << QPoint(1500, 600) << 600
+                                        << QPoint(5520 + 1500 - 240, 4320 + 600 + 300);
+        QTest::newRow("index, Clothes") << "IndexPage/PageSelector(25)"
+                                        << "IndexPage/PolishLabel(25)" << QPoint(30, 15) << 600
+                                        << QPoint(9720 + 30 - 240, 2970 + 15 + 300);
+        QTest::newRow("name box, left") << "GetName/Label1"
+                                        << "GetName/NamePolish" << QPoint(600, 150) << 700
                                         << QPoint(120 + 600 - 240, 60 + 150 + 300);
-        QTest::newRow("name box, Left capped at 1800") << "GetName/Label1" << "GetName/NamePolish" << QPoint(2700, 150)
-                                                       << 700 << QPoint(1800, 60 + 150 + 300);
+        QTest::newRow("name box, Left capped at 1800")
+            << "GetName/Label1"
+            << "GetName/NamePolish" << QPoint(2700, 150) << 700 << QPoint(1800, 60 + 150 + 300);
         // Buttons at the bottom of a dialog: 300 above the pointer.
-        QTest::newRow("Help, Next") << "Help/ComNext" << "Help/NextPolish" << QPoint(600, 210) << 700
+        QTest::newRow("Help, Next") << "Help/ComNext"
+                                    << "Help/NextPolish" << QPoint(600, 210) << 700
                                     << QPoint(2760 + 600 - 240, 4440 + 210 - 300);
     }
     void pictureAppearsAfterItsDelayBesideThePointer() {
@@ -151,20 +157,39 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("mover");
         QTest::addColumn<bool>("stopsCountdown");
-        QTest::newRow("index: a topic without a picture") << "IndexPage/PageSelector(0)" << "IndexPage/PolishLabel(0)"
+        QTest::newRow("index: a topic without a picture") << "IndexPage/PageSelector(0)"
+                                                          << "IndexPage/PolishLabel(0)"
                                                           << "IndexPage/PageSelector(1)" << true;
-        QTest::newRow("index: a column heading") << "IndexPage/PageSelector(0)" << "IndexPage/PolishLabel(0)"
+        QTest::newRow("index: a column heading") << "IndexPage/PageSelector(0)"
+                                                 << "IndexPage/PolishLabel(0)"
                                                  << "IndexPage/Label1(1)" << true;
-        QTest::newRow("index: the panel") << "IndexPage/PageSelector(0)" << "IndexPage/PolishLabel(0)"
+        QTest::newRow("index: the panel") << "IndexPage/PageSelector(0)"
+                                          << "IndexPage/PolishLabel(0)"
                                           << "IndexPage/Picture1" << true;
-        QTest::newRow("name box: the window") << "GetName/Label1" << "GetName/NamePolish" << "GetName" << true;
-        QTest::newRow("name box: OK") << "GetName/Label1" << "GetName/NamePolish" << "GetName/Command1" << true;
-        QTest::newRow("name box: Cancel") << "GetName/Label1" << "GetName/NamePolish" << "GetName/Command2" << true;
-        QTest::newRow("Help: the window") << "Help/ComNext" << "Help/NextPolish" << "Help/HelpClient" << true;
-        QTest::newRow("Help: the text") << "Help/ComNext" << "Help/NextPolish" << "Help/HelpText" << true;
-        QTest::newRow("Help: the Polish page") << "Help/ComNext" << "Help/NextPolish" << "Help/Polish" << true;
-        QTest::newRow("Help: Back") << "Help/ComNext" << "Help/NextPolish" << "Help/ComBack" << false;
-        QTest::newRow("Help: Close") << "Help/ComNext" << "Help/NextPolish" << "Help/ComClose" << false;
+        QTest::newRow("name box: the window") << "GetName/Label1"
+                                              << "GetName/NamePolish"
+                                              << "GetName" << true;
+        QTest::newRow("name box: OK") << "GetName/Label1"
+                                      << "GetName/NamePolish"
+                                      << "GetName/Command1" << true;
+        QTest::newRow("name box: Cancel") << "GetName/Label1"
+                                          << "GetName/NamePolish"
+                                          << "GetName/Command2" << true;
+        QTest::newRow("Help: the window") << "Help/ComNext"
+                                          << "Help/NextPolish"
+                                          << "Help/HelpClient" << true;
+        QTest::newRow("Help: the text") << "Help/ComNext"
+                                        << "Help/NextPolish"
+                                        << "Help/HelpText" << true;
+        QTest::newRow("Help: the Polish page") << "Help/ComNext"
+                                               << "Help/NextPolish"
+                                               << "Help/Polish" << true;
+        QTest::newRow("Help: Back") << "Help/ComNext"
+                                    << "Help/NextPolish"
+                                    << "Help/ComBack" << false;
+        QTest::newRow("Help: Close") << "Help/ComNext"
+                                     << "Help/NextPolish"
+                                     << "Help/ComClose" << false;
     }
     void movesThatTakeThePictureAway() {
         QFETCH(QString, control);

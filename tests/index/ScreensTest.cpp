@@ -162,13 +162,13 @@ private slots:
         help->menuItem(7)->trigger();
         const QImage language = keep(help, "help-page7");
         // The flags are drawn from their pictures (the German one has its red stripe).
-        const QRect german = help->languageBox()->flag(2)->geometry().translated(
-            help->languageBox()->mapTo(help, QPoint(0, 0)));
+        const QRect german =
+            help->languageBox()->flag(2)->geometry().translated(help->languageBox()->mapTo(help, QPoint(0, 0)));
         QVERIFY(pixelsOf(language, german, Qt::red) > 30);
         // The page text ends above the flags.
         const QRect lines = QFontMetrics(help->helpText()->font())
-                               .boundingRect(QRect(0, 0, help->helpText()->width(), 10000), Qt::TextWordWrap,
-                                             help->helpText()->text().trimmed());
+                                .boundingRect(QRect(0, 0, help->helpText()->width(), 10000), Qt::TextWordWrap,
+                                              help->helpText()->text().trimmed());
         QVERIFY(lines.height() < help->languageBox()->y() - help->helpText()->y());
     }
 

@@ -76,7 +76,11 @@ QList<Word> pdfWords(const QString& pdf) {
             continue;
         }
         QString text = m.captured(4);
-        text.replace("&quot;", "\"").replace("&apos;", "'").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+        text.replace("&quot;", "\"")
+            .replace("&apos;", "'")
+            .replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&amp;", "&");
         words.append({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), text});
     }
     return words;
@@ -92,8 +96,8 @@ const Word* firstWord(const QList<Word>& words, const QString& text, int from = 
 void typeText(QWidget* control, const QString& text) {
     for (const QChar c : text) {
         const int key = c.isLetter() && c.toUpper().unicode() < 128 ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                        : c.unicode() < 128                          ? c.toUpper().unicode()
-                                                                     : 0;
+                        : c.unicode() < 128                         ? c.toUpper().unicode()
+                                                                    : 0;
         const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
         QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(c));
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(c));
@@ -229,14 +233,22 @@ private slots:
     void namesGetACapitalAtEachWord_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("all lower case") << "jean marc" << "Jean Marc";
-        QTest::newRow("capitals kept") << "jEAN" << "JEAN";
-        QTest::newRow("apostrophe is no word start") << "o'neil" << "O'neil";
-        QTest::newRow("hyphen is no word start") << "anne-marie" << "Anne-marie";
-        QTest::newRow("leading space") << " x" << " X";
-        QTest::newRow("double space") << "ab  cd" << "Ab  Cd";
-        QTest::newRow("accented letter left") << "élise" << "élise";
-        QTest::newRow("digits left") << "2b" << "2b";
+        QTest::newRow("all lower case") << "jean marc"
+                                        << "Jean Marc";
+        QTest::newRow("capitals kept") << "jEAN"
+                                       << "JEAN";
+        QTest::newRow("apostrophe is no word start") << "o'neil"
+                                                     << "O'neil";
+        QTest::newRow("hyphen is no word start") << "anne-marie"
+                                                 << "Anne-marie";
+        QTest::newRow("leading space") << " x"
+                                       << " X";
+        QTest::newRow("double space") << "ab  cd"
+                                      << "Ab  Cd";
+        QTest::newRow("accented letter left") << "élise"
+                                              << "élise";
+        QTest::newRow("digits left") << "2b"
+                                     << "2b";
     }
     void namesGetACapitalAtEachWord() {
         QFETCH(QString, typed);
@@ -511,7 +523,8 @@ private slots:
             if (line.contains("Page Title:")) titles << line.section("Page Title: ", 1);
         }
         QCOMPARE(titles.size(), TopicCount);
-        for (int t = 0; t < TopicCount; ++t) QCOMPARE(titles[t].simplified(), content::topic(t).indexCaption.simplified());
+        for (int t = 0; t < TopicCount; ++t)
+            QCOMPARE(titles[t].simplified(), content::topic(t).indexCaption.simplified());
         QCOMPARE(text.filter("Work Record").size(), 1);
         QCOMPARE(text.filter("Name: Tom").size(), 1);
         // Each new page goes on from the top of its printable area (its first line may be an

@@ -6,18 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "content/ExerciseTables.h"
 #include "content/Content.h"
+#include "content/ExerciseTables.h"
 #include "content/SpecialTexts.h"
 #include "content/Vocabulary.h"
 #include "support/TestMain.h"
@@ -47,9 +47,13 @@ QString onDisk(const QString& root, const QString& name) {
 
 // Every picture name the program asks for, from the tables and the shared names.
 QStringList programPictures() {
-    QStringList names = {QStringLiteral("Splash.jpg"), QStringLiteral("Index.jpg"), QStringLiteral("Icon.png"),
-                         QStringLiteral("blank.gif"), QStringLiteral("FoodAndDrink\\Background2.jpg"),
-                         QStringLiteral("Hints\\PolishNext.gif"), QStringLiteral("Hints\\PolishLanguage.gif"),
+    QStringList names = {QStringLiteral("Splash.jpg"),
+                         QStringLiteral("Index.jpg"),
+                         QStringLiteral("Icon.png"),
+                         QStringLiteral("blank.gif"),
+                         QStringLiteral("FoodAndDrink\\Background2.jpg"),
+                         QStringLiteral("Hints\\PolishNext.gif"),
+                         QStringLiteral("Hints\\PolishLanguage.gif"),
                          QStringLiteral("Hints\\PolishName.gif")};
     for (const char* f : {"English", "French", "German", "Spanish", "Polish"})
         names << QStringLiteral("Flags\\%1.gif").arg(QLatin1String(f));
@@ -108,21 +112,27 @@ private slots:
             QFile file(onDisk(out_.path(), layout::fileName(t.id)));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(layout::fileName(t.id)));
             const layout::ReadResult r = layout::read(file.readAll(), t.id);
-            QVERIFY2(r.problems.isEmpty(), qPrintable(t.formName + QStringLiteral(": ") + r.problems.join(QStringLiteral("; "))));
+            QVERIFY2(r.problems.isEmpty(),
+                     qPrintable(t.formName + QStringLiteral(": ") + r.problems.join(QStringLiteral("; "))));
             const int right = t.id == content::topic_id::Europe ? 11760 : layout::PictureWidth;
             for (int item : t.hotspotItems) {
                 const std::optional<QString> w = content::word(t.id, item);
                 if (!w || w->isEmpty()) continue;
                 const auto h = r.layout.hotspots.find(item);
-                QVERIFY2(h != r.layout.hotspots.end(), qPrintable(QStringLiteral("%1 item %2 has no hotspot").arg(t.formName).arg(item)));
+                QVERIFY2(h != r.layout.hotspots.end(),
+                         qPrintable(QStringLiteral("%1 item %2 has no hotspot").arg(t.formName).arg(item)));
                 const layout::Box& b = h->second.box;
                 QVERIFY2(b.left >= 0 && b.top >= 0 && b.left + b.width <= right && b.top + b.height <= 9240,
-                         qPrintable(QStringLiteral("%1 item %2 hotspot outside the page or under the buttons").arg(t.formName).arg(item)));
-                QVERIFY2(r.layout.frames.count(item), qPrintable(QStringLiteral("%1 item %2 has no frame").arg(t.formName).arg(item)));
+                         qPrintable(QStringLiteral("%1 item %2 hotspot outside the page or under the buttons")
+                                        .arg(t.formName)
+                                        .arg(item)));
+                QVERIFY2(r.layout.frames.count(item),
+                         qPrintable(QStringLiteral("%1 item %2 has no frame").arg(t.formName).arg(item)));
             }
             if (t.sentenceStyle == content::SentenceStyle::Frames)
                 for (int s : t.sentenceSequence)
-                    QVERIFY2(r.layout.sentenceFrames.count(s), qPrintable(QStringLiteral("%1 sentence %2 has no frame").arg(t.formName).arg(s)));
+                    QVERIFY2(r.layout.sentenceFrames.count(s),
+                             qPrintable(QStringLiteral("%1 sentence %2 has no frame").arg(t.formName).arg(s)));
         }
     }
 
@@ -151,7 +161,9 @@ private slots:
                          qPrintable(QStringLiteral("%1: asked item %2 has no hotspot").arg(t.formName).arg(item)));
                 const layout::Box& b = h->second.box;
                 QVERIFY2(b.left >= 0 && b.top >= 0 && b.left + b.width <= right && b.top + b.height <= 9240,
-                         qPrintable(QStringLiteral("%1: asked item %2 is off the page or under the buttons").arg(t.formName).arg(item)));
+                         qPrintable(QStringLiteral("%1: asked item %2 is off the page or under the buttons")
+                                        .arg(t.formName)
+                                        .arg(item)));
             }
         }
     }
@@ -166,10 +178,12 @@ private slots:
             const layout::ReadResult r = layout::read(file.readAll(), t.id);
             for (const QString& name : variants::ownControlNames(t.id)) {
                 const auto c = r.layout.controls.find(name);
-                QVERIFY2(c != r.layout.controls.end(), qPrintable(QStringLiteral("%1: %2 has no place").arg(t.formName, name)));
+                QVERIFY2(c != r.layout.controls.end(),
+                         qPrintable(QStringLiteral("%1: %2 has no place").arg(t.formName, name)));
                 const layout::Box& b = c->second.box;
                 if (name.startsWith(QStringLiteral("QuizFrame")) || name.startsWith(QStringLiteral("Label1(")))
-                    QVERIFY2(b.top + b.height <= 9240, qPrintable(QStringLiteral("%1: %2 is under the buttons").arg(t.formName, name)));
+                    QVERIFY2(b.top + b.height <= 9240,
+                             qPrintable(QStringLiteral("%1: %2 is under the buttons").arg(t.formName, name)));
                 if (name.startsWith(QStringLiteral("Image1")))
                     QVERIFY2(QFileInfo::exists(onDisk(out_.path(), c->second.picture)),
                              qPrintable(QStringLiteral("%1: %2 has no picture").arg(t.formName, name)));
@@ -185,10 +199,16 @@ private slots:
         QFile file(onDisk(out_.path(), layout::fileName(Family)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const layout::ReadResult r = layout::read(file.readAll(), Family);
-        const QImage page = QImage(onDisk(out_.path(), content::topic(Family).backgroundPicture)).convertToFormat(QImage::Format_RGB32);
+        const QImage page =
+            QImage(onDisk(out_.path(), content::topic(Family).backgroundPicture)).convertToFormat(QImage::Format_RGB32);
         const auto& names = content::family::personNames();
-        struct Shown { int picture; int person; QStringList words; };
-        const Shown shown[] = {{0, 0, {names[0]}}, {1, 1, {names[1]}}, {2, 2, {names[2]}}, {3, 2, {names[2], QStringLiteral("sa femme")}}};
+        struct Shown {
+            int picture;
+            int person;
+            QStringList words;
+        };
+        const Shown shown[] = {
+            {0, 0, {names[0]}}, {1, 1, {names[1]}}, {2, 2, {names[2]}}, {3, 2, {names[2], QStringLiteral("sa femme")}}};
         for (const Shown& s : shown) {
             const auto c = r.layout.controls.find(QStringLiteral("Image1(%1)").arg(s.picture));
             QVERIFY(c != r.layout.controls.end());
@@ -204,7 +224,8 @@ private slots:
                 const int h = familyHotspot(s.person, word);
                 QVERIFY2(h >= 0, qPrintable(word));
                 const QRect person = pixels(r.layout.hotspots.at(h).box);
-                QVERIFY2(at.contains(person.center()), qPrintable(QStringLiteral("Image1(%1) is not over %2").arg(s.picture).arg(word)));
+                QVERIFY2(at.contains(person.center()),
+                         qPrintable(QStringLiteral("Image1(%1) is not over %2").arg(s.picture).arg(word)));
                 const QRgb ground = page.pixel(person.topLeft() + QPoint(1, 1));
                 // The person's inside: pixels two or more from the ground round them. Edges, and
                 // the narrow gap between the legs, blend with whatever lies behind them, hence
@@ -227,7 +248,11 @@ private slots:
                         }
                     }
                 QVERIFY2(body > 0 && kept >= body * 0.85,
-                         qPrintable(QStringLiteral("Image1(%1) hides or fades %2: %3 of %4 pixels kept").arg(s.picture).arg(word).arg(kept).arg(body)));
+                         qPrintable(QStringLiteral("Image1(%1) hides or fades %2: %3 of %4 pixels kept")
+                                        .arg(s.picture)
+                                        .arg(word)
+                                        .arg(kept)
+                                        .arg(body)));
                 QVERIFY2(marked >= groundPixels / 2,
                          qPrintable(QStringLiteral("Image1(%1) does not mark %2").arg(s.picture).arg(word)));
             }
@@ -245,7 +270,8 @@ private slots:
             {QStringLiteral("ses parents"), {QStringLiteral("son père"), QStringLiteral("sa mère")}},
             {QStringLiteral("ses grands-parents"), {QStringLiteral("son grand-père"), QStringLiteral("sa grand-mère")}},
             {QStringLiteral("ses enfants"), {QStringLiteral("son fils"), QStringLiteral("sa fille")}},
-            {QStringLiteral("ses petits-enfants"), {QStringLiteral("son petit-fils"), QStringLiteral("sa petite-fille")}},
+            {QStringLiteral("ses petits-enfants"),
+             {QStringLiteral("son petit-fils"), QStringLiteral("sa petite-fille")}},
         };
         const int stride = content::topic(Family).clickRules.personStride;
         int groups = 0;
@@ -264,8 +290,11 @@ private slots:
                 if (!w || w->startsWith(QStringLiteral("ses ")) || !r.layout.hotspots.count(h)) continue;
                 const bool named = members.at(*plural).contains(*w);
                 const QRect someone = pixels(r.layout.frames.at(h));
-                QVERIFY2(named ? frame.contains(someone.adjusted(5, 5, -5, -5)) : !frame.contains(someone.center()),
-                         qPrintable(QStringLiteral("group %1 (%2) %3 %4").arg(group).arg(*plural, named ? QStringLiteral("leaves out") : QStringLiteral("holds"), *w)));
+                QVERIFY2(
+                    named ? frame.contains(someone.adjusted(5, 5, -5, -5)) : !frame.contains(someone.center()),
+                    qPrintable(QStringLiteral("group %1 (%2) %3 %4")
+                                   .arg(group)
+                                   .arg(*plural, named ? QStringLiteral("leaves out") : QStringLiteral("holds"), *w)));
             }
         }
         QCOMPARE(groups, 4);
@@ -289,21 +318,24 @@ private slots:
             const QImage single(onDisk(out_.path(), name)), doubled(onDisk(out_.path(), twice));
             QVERIFY2(!doubled.isNull(), qPrintable(twice));
             QVERIFY2(doubled.size() == single.size() * 2, qPrintable(twice + QStringLiteral(" is not twice the size")));
-            QVERIFY2(QFileInfo(onDisk(out_.path(), twice)).lastModified() >= QFileInfo(onDisk(out_.path(), name)).lastModified(),
+            QVERIFY2(QFileInfo(onDisk(out_.path(), twice)).lastModified() >=
+                         QFileInfo(onDisk(out_.path(), name)).lastModified(),
                      qPrintable(twice + QStringLiteral(" is older than its picture")));
             // The same drawing: brought down to the picture's size it differs from the picture by
             // little more than the format's own loss.
             const QImage a = single.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            const QImage b = doubled.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage b = doubled.scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             qint64 difference = 0;
             for (int y = 0; y < a.height(); ++y)
                 for (int x = 0; x < a.width(); ++x) {
                     const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                    difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
-                                  std::abs(qAlpha(p) - qAlpha(q));
+                    difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                                  std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
                 }
             const double mean = double(difference) / (4.0 * a.width() * a.height());
-            QVERIFY2(mean < 12, qPrintable(QStringLiteral("%1 differs from %2 by %3 a channel").arg(twice, name).arg(mean)));
+            QVERIFY2(mean < 12,
+                     qPrintable(QStringLiteral("%1 differs from %2 by %3 a channel").arg(twice, name).arg(mean)));
         }
         QVERIFY2(pictures > 200, qPrintable(QString::number(pictures)));
     }
@@ -315,7 +347,8 @@ private slots:
         QFile file(onDisk(out_.path(), layout::fileName(content::topic_id::FoodAndDrink)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const layout::ReadResult r = layout::read(file.readAll(), content::topic_id::FoodAndDrink);
-        const QImage page = QImage(onDisk(out_.path(), QStringLiteral("FoodAndDrink\\Background.jpg"))).convertToFormat(QImage::Format_RGB32);
+        const QImage page = QImage(onDisk(out_.path(), QStringLiteral("FoodAndDrink\\Background.jpg")))
+                                .convertToFormat(QImage::Format_RGB32);
         QVERIFY(!page.isNull());
         std::vector<QRect> boxes;
         for (int n = 0; n < 36; ++n) {
@@ -326,7 +359,8 @@ private slots:
         }
         for (size_t i = 0; i < boxes.size(); ++i) {
             for (size_t j = i + 1; j < boxes.size(); ++j)
-                QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("answer boxes %1 and %2 overlap").arg(i).arg(j)));
+                QVERIFY2(!boxes[i].intersects(boxes[j]),
+                         qPrintable(QStringLiteral("answer boxes %1 and %2 overlap").arg(i).arg(j)));
             // The cloth is white: over a dish, a tenth of the box or more is drawn in other colours
             // (bare cloth has a few per cent, from the picture's compression).
             const QRect inner = boxes[i].intersected(page.rect());
@@ -359,10 +393,14 @@ private slots:
                 for (int y = 0; y < a.height(); ++y)
                     for (int x = 0; x < a.width(); ++x) {
                         const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                        difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                        difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                                      std::abs(qBlue(p) - qBlue(q));
                     }
                 const double mean = double(difference) / (3.0 * a.width() * a.height());
-                QVERIFY2(mean > 4, qPrintable(QStringLiteral("dish pictures %1 and %2 are alike (%3 a channel)").arg(i).arg(j).arg(mean)));
+                QVERIFY2(
+                    mean > 4,
+                    qPrintable(
+                        QStringLiteral("dish pictures %1 and %2 are alike (%3 a channel)").arg(i).arg(j).arg(mean)));
             }
     }
 
@@ -376,7 +414,9 @@ private slots:
         const layout::ReadResult r = layout::read(file.readAll(), t.id);
         const QRgb plain = page.pixel(2, 2);
         const auto isPlain = [plain](QRgb p) {
-            return std::abs(qRed(p) - qRed(plain)) + std::abs(qGreen(p) - qGreen(plain)) + std::abs(qBlue(p) - qBlue(plain)) < 24;
+            return std::abs(qRed(p) - qRed(plain)) + std::abs(qGreen(p) - qGreen(plain)) +
+                       std::abs(qBlue(p) - qBlue(plain)) <
+                   24;
         };
         QVERIFY(!r.layout.hotspots.empty());
         for (const auto& [item, hotspot] : r.layout.hotspots) {
@@ -386,7 +426,9 @@ private slots:
             for (int y = px.top(); y <= px.bottom(); ++y)
                 for (int x = px.left(); x <= px.right(); ++x) drawn += isPlain(page.pixel(x, y)) ? 0 : 1;
             const double share = double(drawn) / (px.width() * px.height());
-            QVERIFY2(share >= 0.4, qPrintable(QStringLiteral("Body hotspot %1 is %2% drawn body").arg(item).arg(qRound(share * 100))));
+            QVERIFY2(
+                share >= 0.4,
+                qPrintable(QStringLiteral("Body hotspot %1 is %2% drawn body").arg(item).arg(qRound(share * 100))));
         }
     }
 
@@ -403,9 +445,12 @@ private slots:
     void badSceneFailsNamingFileAndItem_data() {
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("missing icon") << R"({"item": 0, "box": [10,10,50,50], "icon": "fe:no-such-icon"})" << "Bathroom.json: objects[0]: item 0";
-        QTest::newRow("unknown item") << R"({"item": 99, "box": [10,10,50,50], "area": true})" << "Bathroom.json: objects[0]: item 99";
-        QTest::newRow("under the buttons") << R"({"item": 0, "box": [10,630,50,30], "area": true})" << "Bathroom.json: objects[0]: item 0";
+        QTest::newRow("missing icon") << R"({"item": 0, "box": [10,10,50,50], "icon": "fe:no-such-icon"})"
+                                      << "Bathroom.json: objects[0]: item 0";
+        QTest::newRow("unknown item") << R"({"item": 99, "box": [10,10,50,50], "area": true})"
+                                      << "Bathroom.json: objects[0]: item 99";
+        QTest::newRow("under the buttons") << R"({"item": 0, "box": [10,630,50,30], "area": true})"
+                                           << "Bathroom.json: objects[0]: item 0";
     }
     void badSceneFailsNamingFileAndItem() {
         QFETCH(QString, object);
@@ -430,8 +475,12 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("dish") << "FoodAndDrink" << "dish" << "unknown dish \"caviar\"";
-        QTest::newRow("vegetable") << "FruitAndVeg" << "produce" << "unknown fruit or vegetable \"caviar\"";
+        QTest::newRow("dish") << "FoodAndDrink"
+                              << "dish"
+                              << "unknown dish \"caviar\"";
+        QTest::newRow("vegetable") << "FruitAndVeg"
+                                   << "produce"
+                                   << "unknown fruit or vegetable \"caviar\"";
     }
     void unknownFoodKindFailsNamingFileAndKind() {
         QFETCH(QString, scene);
@@ -441,7 +490,8 @@ private slots:
         QVERIFY(real.open(QIODevice::ReadOnly));
         QJsonObject root = QJsonDocument::fromJson(real.readAll()).object();
         QJsonArray draw = root.value(QStringLiteral("draw")).toArray();
-        draw.append(QJsonObject{{QStringLiteral("shape"), shape}, {QStringLiteral("kind"), QStringLiteral("caviar")},
+        draw.append(QJsonObject{{QStringLiteral("shape"), shape},
+                                {QStringLiteral("kind"), QStringLiteral("caviar")},
                                 {QStringLiteral("box"), QJsonArray{10, 10, 50, 50}}});
         root.insert(QStringLiteral("draw"), draw);
         QTemporaryDir source;
@@ -455,7 +505,8 @@ private slots:
         QTemporaryDir out;
         const Run run = build(out.path(), source.path());
         QVERIFY(run.exitCode != 0);
-        QVERIFY2(run.errors.contains(scene + QStringLiteral(".json")) && run.errors.contains(expected), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(scene + QStringLiteral(".json")) && run.errors.contains(expected),
+                 qPrintable(run.errors));
     }
 
     // A thing put in a person's hand is an icon like any other: a missing one stops the build
@@ -468,8 +519,10 @@ private slots:
         QJsonObject first = objects.at(0).toObject();
         first.remove(QStringLiteral("icon"));
         first.remove(QStringLiteral("area"));
-        first.insert(QStringLiteral("draw"), QJsonObject{{QStringLiteral("shape"), QStringLiteral("person")},
-                                                         {QStringLiteral("hold"), QJsonObject{{QStringLiteral("left"), QStringLiteral("fe:no-such-icon")}}}});
+        first.insert(QStringLiteral("draw"),
+                     QJsonObject{{QStringLiteral("shape"), QStringLiteral("person")},
+                                 {QStringLiteral("hold"),
+                                  QJsonObject{{QStringLiteral("left"), QStringLiteral("fe:no-such-icon")}}}});
         objects.replace(0, first);
         scene.insert(QStringLiteral("objects"), objects);
         QTemporaryDir source;
@@ -483,7 +536,8 @@ private slots:
         QTemporaryDir out;
         const Run run = build(out.path(), source.path());
         QVERIFY(run.exitCode != 0);
-        const QString expected = QStringLiteral("Bathroom.json: objects[0]: item %1: no icon \"no-such-icon\"").arg(first.value(QStringLiteral("item")).toInt());
+        const QString expected = QStringLiteral("Bathroom.json: objects[0]: item %1: no icon \"no-such-icon\"")
+                                     .arg(first.value(QStringLiteral("item")).toInt());
         QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
     }
 };

@@ -71,7 +71,9 @@ void checkWindows(Shell& shell, QStringList& broken) {
     }
     if (splash && shown > 0) broken << QStringLiteral("the splash shows with %1").arg(names.join(QStringLiteral(", ")));
     if (!splash && shown != 1)
-        broken << QStringLiteral("%1 of the index and the pages show (%2)").arg(shown).arg(names.join(QStringLiteral(", ")));
+        broken << QStringLiteral("%1 of the index and the pages show (%2)")
+                      .arg(shown)
+                      .arg(names.join(QStringLiteral(", ")));
 
     const QWidgetList modal = shownModalWindows();
     QStringList standingAlone;
@@ -85,7 +87,9 @@ void checkWindows(Shell& shell, QStringList& broken) {
                           .arg(dialog->objectName(), owner->objectName());
     }
     if (standingAlone.size() > 1)
-        broken << QStringLiteral("%1 modal dialogs show: %2").arg(standingAlone.size()).arg(standingAlone.join(QStringLiteral(", ")));
+        broken << QStringLiteral("%1 modal dialogs show: %2")
+                      .arg(standingAlone.size())
+                      .arg(standingAlone.join(QStringLiteral(", ")));
 }
 
 void checkModes(QStringList& broken) {
@@ -96,7 +100,8 @@ void checkModes(QStringList& broken) {
 }
 
 void outside(QStringList& broken, const QString& what, int value, int low, int high) {
-    if (value < low || value > high) broken << QStringLiteral("%1 is %2, outside %3..%4").arg(what).arg(value).arg(low).arg(high);
+    if (value < low || value > high)
+        broken << QStringLiteral("%1 is %2, outside %3..%4").arg(what).arg(value).arg(low).arg(high);
 }
 
 void checkScores(const AppState& s, QStringList& broken) {
@@ -122,28 +127,33 @@ void checkScores(const AppState& s, QStringList& broken) {
     if (s.CurrentTopic != page->topicId())
         broken << QStringLiteral("%1 shows while CurrentTopic is %2").arg(where).arg(s.CurrentTopic);
     switch (page->PageMode) {
-    case page_mode::Quiz:
-        if (questions == 0) broken << where + QStringLiteral(": a quiz without questions");
-        outside(broken, QStringLiteral("QuestionIndex in the quiz"), s.QuestionIndex, 0, std::min(QuizLength, questions) - 1);
-        outside(broken, QStringLiteral("Score in the quiz"), s.Score, 0, std::min(RunScore, 3 * (s.QuestionIndex + 1)));
-        break;
-    case page_mode::Write:
-        if (page->topicId() == id::Alphabet) break;  // the song
-        if (questions == 0) broken << where + QStringLiteral(": a writing run without words");
-        outside(broken, QStringLiteral("QuestionIndex in Write"), s.QuestionIndex, 0, std::min(QuizLength, questions));
-        outside(broken, QStringLiteral("Score in Write"), s.Score, 0, std::min(RunScore, 3 * (s.QuestionIndex + 1)));
-        if (const Writer* writer = page->findChild<Writer*>(); writer && writer->isVisible()) {
-            // Half of the word's letters, rounded down; a one-letter word allows its one letter.
-            const int budget = std::max(1, writer->line().length() / 2);
-            outside(broken, QStringLiteral("WordHelpCount"), s.WordHelpCount, 0, budget);
-        }
-        break;
-    case page_mode::Test:
-        if (questions == 0) broken << where + QStringLiteral(": a test without questions");
-        outside(broken, QStringLiteral("QuestionIndex in the test"), s.QuestionIndex, 0, questions - 1);
-        outside(broken, QStringLiteral("Score in the test"), s.Score, 0, s.QuestionIndex + 1);
-        break;
-    default: break;
+        case page_mode::Quiz:
+            if (questions == 0) broken << where + QStringLiteral(": a quiz without questions");
+            outside(broken, QStringLiteral("QuestionIndex in the quiz"), s.QuestionIndex, 0,
+                    std::min(QuizLength, questions) - 1);
+            outside(broken, QStringLiteral("Score in the quiz"), s.Score, 0,
+                    std::min(RunScore, 3 * (s.QuestionIndex + 1)));
+            break;
+        case page_mode::Write:
+            if (page->topicId() == id::Alphabet) break;  // the song
+            if (questions == 0) broken << where + QStringLiteral(": a writing run without words");
+            outside(broken, QStringLiteral("QuestionIndex in Write"), s.QuestionIndex, 0,
+                    std::min(QuizLength, questions));
+            outside(broken, QStringLiteral("Score in Write"), s.Score, 0,
+                    std::min(RunScore, 3 * (s.QuestionIndex + 1)));
+            if (const Writer* writer = page->findChild<Writer*>(); writer && writer->isVisible()) {
+                // Half of the word's letters, rounded down; a one-letter word allows its one letter.
+                const int budget = std::max(1, writer->line().length() / 2);
+                outside(broken, QStringLiteral("WordHelpCount"), s.WordHelpCount, 0, budget);
+            }
+            break;
+        case page_mode::Test:
+            if (questions == 0) broken << where + QStringLiteral(": a test without questions");
+            outside(broken, QStringLiteral("QuestionIndex in the test"), s.QuestionIndex, 0, questions - 1);
+            outside(broken, QStringLiteral("Score in the test"), s.Score, 0, s.QuestionIndex + 1);
+            break;
+        default:
+            break;
     }
 }
 
@@ -151,7 +161,8 @@ void checkClosedPagesTimers(TestProgram& t, QStringList& broken) {
     for (TopicPage* page : existingPages()) {
         if (page->isVisible()) continue;
         for (const auto& [timer, name] : pageTimers(*page)) {
-            if (t.clock.running(timer)) broken << QStringLiteral("%1 runs on the closed page %2").arg(name, pageName(*page));
+            if (t.clock.running(timer))
+                broken << QStringLiteral("%1 runs on the closed page %2").arg(name, pageName(*page));
         }
     }
 }
@@ -165,7 +176,9 @@ void checkModeDisplays(QStringList& broken) {
     TopicPage* page = shownPage();
     if (!page) return;
     const int mode = page->PageMode;
-    auto in = [mode](std::initializer_list<int> modes) { return std::find(modes.begin(), modes.end(), mode) != modes.end(); };
+    auto in = [mode](std::initializer_list<int> modes) {
+        return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
 
     if (visible(page->label()) && !in({page_mode::Words, page_mode::Sentences, page_mode::Quiz, page_mode::Test}))
         shownOutOfMode(broken, *page, QStringLiteral("the word label \"%1\"").arg(page->label()->caption()));
@@ -174,16 +187,20 @@ void checkModeDisplays(QStringList& broken) {
         for (int k = 0; k < 16; ++k) {
             if (visible(page->shape1(k))) shownOutOfMode(broken, *page, QStringLiteral("Shape1(%1)").arg(k));
         }
-        for (const QString& name : {QStringLiteral("Picture2"), QStringLiteral("Picture3"), QStringLiteral("Picture4")}) {
+        for (const QString& name :
+             {QStringLiteral("Picture2"), QStringLiteral("Picture3"), QStringLiteral("Picture4")}) {
             if (visible(page->overlay(name))) shownOutOfMode(broken, *page, QStringLiteral("the overlay ") + name);
         }
     }
-    const bool markerWanted = mode != page_mode::None && (mode != page_mode::Write || page->variant().markerInWriteMode);
+    const bool markerWanted =
+        mode != page_mode::None && (mode != page_mode::Write || page->variant().markerInWriteMode);
     if (visible(page->shape3()) && !markerWanted) shownOutOfMode(broken, *page, QStringLiteral("the mode marker"));
     if (in({page_mode::None, page_mode::Words})) {
         for (const int n : page->record().hotspotItems) {
-            if (visible(page->shape2(n))) shownOutOfMode(broken, *page, QStringLiteral("the highlight Shape2(%1)").arg(n));
-            if (visible(page->arrow(n))) shownOutOfMode(broken, *page, QStringLiteral("the highlight Arrow(%1)").arg(n));
+            if (visible(page->shape2(n)))
+                shownOutOfMode(broken, *page, QStringLiteral("the highlight Shape2(%1)").arg(n));
+            if (visible(page->arrow(n)))
+                shownOutOfMode(broken, *page, QStringLiteral("the highlight Arrow(%1)").arg(n));
         }
     }
     const int writeOnly = page->record().clickRules.writeModeOnlyHotspot;
@@ -194,7 +211,8 @@ void checkModeDisplays(QStringList& broken) {
 
     PageBehaviour* behaviour = &page->behaviour();
     if (auto* family = dynamic_cast<special::FamilyPage*>(behaviour)) {
-        if (visible(family->chooser()) && mode != page_mode::Words) shownOutOfMode(broken, *page, QStringLiteral("the person chooser"));
+        if (visible(family->chooser()) && mode != page_mode::Words)
+            shownOutOfMode(broken, *page, QStringLiteral("the person chooser"));
         for (int k = 0; k < special::FamilyPage::SentenceTagCount; ++k) {
             if (visible(family->sentenceLabel(k)) && mode != page_mode::Sentences)
                 shownOutOfMode(broken, *page, QStringLiteral("SentenceLabel(%1)").arg(k));
@@ -203,7 +221,8 @@ void checkModeDisplays(QStringList& broken) {
     if (auto* food = dynamic_cast<special::FoodAndDrinkPage*>(behaviour)) {
         if (mode != page_mode::Words) {
             for (const auto& [n, text] : page->hotspots()) {
-                if (text->isVisible()) shownOutOfMode(broken, *page, QStringLiteral("the menu text ClickFrame(%1)").arg(n));
+                if (text->isVisible())
+                    shownOutOfMode(broken, *page, QStringLiteral("the menu text ClickFrame(%1)").arg(n));
             }
         }
         for (int n = 0; n < special::FoodAndDrinkPage::DishCount; ++n) {
@@ -221,7 +240,8 @@ void checkModeDisplays(QStringList& broken) {
         if (!signs.isEmpty() && !in({page_mode::Words, page_mode::Sentences, page_mode::Quiz, page_mode::Write}))
             shownOutOfMode(broken, *page, QStringLiteral("the sign ") + signs.join(QStringLiteral(", ")));
         if (signs.size() > 1 && in({page_mode::Words, page_mode::Sentences}))
-            shownOutOfMode(broken, *page, QStringLiteral("more than one sign (%1)").arg(signs.join(QStringLiteral(", "))));
+            shownOutOfMode(broken, *page,
+                           QStringLiteral("more than one sign (%1)").arg(signs.join(QStringLiteral(", "))));
     }
 }
 
@@ -245,9 +265,12 @@ TopicPage* shownPage() {
 
 std::vector<std::pair<const Timer*, QString>> pageTimers(TopicPage& page) {
     std::vector<std::pair<const Timer*, QString>> timers = {
-        {&page.LanguageTimer, QStringLiteral("LanguageTimer")}, {&page.LabelTimer1, QStringLiteral("LabelTimer1")},
-        {&page.SoundTimer1, QStringLiteral("SoundTimer1")},     {&page.LabelTimer2, QStringLiteral("LabelTimer2")},
-        {&page.SoundTimer2, QStringLiteral("SoundTimer2")},     {&page.TimerContinue, QStringLiteral("TimerContinue")},
+        {&page.LanguageTimer, QStringLiteral("LanguageTimer")},
+        {&page.LabelTimer1, QStringLiteral("LabelTimer1")},
+        {&page.SoundTimer1, QStringLiteral("SoundTimer1")},
+        {&page.LabelTimer2, QStringLiteral("LabelTimer2")},
+        {&page.SoundTimer2, QStringLiteral("SoundTimer2")},
+        {&page.TimerContinue, QStringLiteral("TimerContinue")},
         {&page.sentencesDialog()->timer1(), QStringLiteral("Sentences.Timer1")},
     };
     auto addAsker = [&timers](exercise::QuestionAsker& asker, const QString& mode) {
@@ -278,7 +301,8 @@ std::vector<std::pair<const Timer*, QString>> pageTimers(TopicPage& page) {
         timers.emplace_back(&writer->timerNext1(), QStringLiteral("Writer.TimerNext1"));
         timers.emplace_back(&writer->soundTimer1(), QStringLiteral("Writer.SoundTimer1"));
     }
-    for (PolishHint* hint : page.findChildren<PolishHint*>()) timers.emplace_back(&hint->timer(), QStringLiteral("a Polish hint"));
+    for (PolishHint* hint : page.findChildren<PolishHint*>())
+        timers.emplace_back(&hint->timer(), QStringLiteral("a Polish hint"));
     if (auto* food = dynamic_cast<special::FoodAndDrinkPage*>(&page.behaviour()))
         timers.emplace_back(&food->Timer1, QStringLiteral("FoodAndDrink.Timer1"));
     return timers;

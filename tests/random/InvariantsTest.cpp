@@ -68,43 +68,39 @@ private slots:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("reported");
         QTest::newRow("a page out of the modes") << Fault([](Running& r) { r.page->PageMode = 6; }) << "PageMode 6";
-        QTest::newRow("the index and a page") << Fault([](Running& r) { r.shell.index()->show(); })
-                                              << "2 of the index and the pages show";
+        QTest::newRow("the index and a page")
+            << Fault([](Running& r) { r.shell.index()->show(); }) << "2 of the index and the pages show";
         QTest::newRow("no window") << Fault([](Running& r) { r.page->hide(); }) << "0 of the index and the pages show";
         QTest::newRow("two modal dialogs") << Fault([](Running& r) {
             r.shell.messages()->ask(QStringLiteral("?"), QString(), {});
             r.shell.help()->open();
         }) << "2 modal dialogs show";
-        QTest::newRow("a dialog over a closed window") << Fault([](Running& r) { r.shell.messages()->ask(QStringLiteral("?"), QString(), {}); })
-                                                       << "shows while its window IndexPage does not";
-        QTest::newRow("a quiz score beyond its question")
-            << Fault([](Running& r) {
-                   r.page->modeButtonClicked(page_mode::Quiz);
-                   r.t.state().Score = 4;
-               })
-            << "Score in the quiz is 4, outside 0..3";
-        QTest::newRow("a fourth attempt") << Fault([](Running& r) { r.t.state().AttemptCount = 4; }) << "AttemptCount is 4";
-        QTest::newRow("a best score beyond 30") << Fault([](Running& r) { r.t.state().Progress.BestQuiz[2] = 33; })
-                                                << "BestQuiz(Kitchen) is 33";
-        QTest::newRow("help beyond the run's budget") << Fault([](Running& r) { r.t.state().WriteHelpCount = 21; })
-                                                      << "WriteHelpCount is 21";
-        QTest::newRow("a timer of a closed page")
-            << Fault([](Running& r) {
-                   r.page->modeButtonClicked(page_mode::None);
-                   r.page->LabelTimer1.start();
-               })
-            << "LabelTimer1 runs on the closed page Kitchen";
-        QTest::newRow("the word label in Write mode")
-            << Fault([](Running& r) {
-                   r.page->modeButtonClicked(page_mode::Write);
-                   r.page->label()->show();
-               })
-            << "the word label";
+        QTest::newRow("a dialog over a closed window")
+            << Fault([](Running& r) { r.shell.messages()->ask(QStringLiteral("?"), QString(), {}); })
+            << "shows while its window IndexPage does not";
+        QTest::newRow("a quiz score beyond its question") << Fault([](Running& r) {
+            r.page->modeButtonClicked(page_mode::Quiz);
+            r.t.state().Score = 4;
+        }) << "Score in the quiz is 4, outside 0..3";
+        QTest::newRow("a fourth attempt")
+            << Fault([](Running& r) { r.t.state().AttemptCount = 4; }) << "AttemptCount is 4";
+        QTest::newRow("a best score beyond 30")
+            << Fault([](Running& r) { r.t.state().Progress.BestQuiz[2] = 33; }) << "BestQuiz(Kitchen) is 33";
+        QTest::newRow("help beyond the run's budget")
+            << Fault([](Running& r) { r.t.state().WriteHelpCount = 21; }) << "WriteHelpCount is 21";
+        QTest::newRow("a timer of a closed page") << Fault([](Running& r) {
+            r.page->modeButtonClicked(page_mode::None);
+            r.page->LabelTimer1.start();
+        }) << "LabelTimer1 runs on the closed page Kitchen";
+        QTest::newRow("the word label in Write mode") << Fault([](Running& r) {
+            r.page->modeButtonClicked(page_mode::Write);
+            r.page->label()->show();
+        }) << "the word label";
         QTest::newRow("a highlight in Words mode") << Fault([](Running& r) {
             for (const int n : r.page->record().hotspotItems) r.page->showHighlight(n);
         }) << "in PageMode 1";
-        QTest::newRow("Menu left disabled") << Fault([](Running& r) { r.page->button(0)->setEnabled(false); })
-                                            << "Menu is disabled";
+        QTest::newRow("Menu left disabled")
+            << Fault([](Running& r) { r.page->button(0)->setEnabled(false); }) << "Menu is disabled";
     }
     void eachFaultIsReported() {
         QFETCH(Fault, fault);

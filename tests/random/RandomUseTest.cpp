@@ -38,8 +38,9 @@ public slots:
 
 // Run in the build folder.
 QString replayCommand(unsigned seed, long events) {
-    return QStringLiteral("PARLAVISTA_RANDOM_SEED=%1 PARLAVISTA_RANDOM_EVENTS=%2 PARLAVISTA_RANDOM_SEED_EVENTS=%2 "
-                          "tests/test_random RandomUseTest::randomUseKeepsEveryInvariant")
+    return QStringLiteral(
+               "PARLAVISTA_RANDOM_SEED=%1 PARLAVISTA_RANDOM_EVENTS=%2 PARLAVISTA_RANDOM_SEED_EVENTS=%2 "
+               "tests/test_random RandomUseTest::randomUseKeepsEveryInvariant")
         .arg(seed)
         .arg(events);
 }
@@ -107,8 +108,8 @@ private slots:
         // The fixed budget goes everywhere random use is meant to go: the checks above would pass
         // as well for a pupil who never got past the splash.
         if (!fixedBudget) return;
-        for (const char* window : {"IndexPage", "Help", "LingoSelector", "GetName", "PrintDialog", "Messages", "Sentences",
-                                   "QuizForm (quiz result)", "Writer", "program ended"})
+        for (const char* window : {"IndexPage", "Help", "LingoSelector", "GetName", "PrintDialog", "Messages",
+                                   "Sentences", "QuizForm (quiz result)", "Writer", "program ended"})
             QVERIFY2(reached.count(QLatin1String(window)), window);
         int pages = 0;
         for (int t = 0; t < content::TopicCount; ++t) pages += reached.count(content::topic(t).formName) ? 1 : 0;

@@ -52,8 +52,9 @@ struct Session {
 
 // Characters a pupil's keyboard may produce: letters, the French accented letters, capitals,
 // digits, the word separators, and a few the answer box must refuse.
-const QString Typed = QStringLiteral("abcdefghijklmnopqrstuvwxyzeeaaiouABCDEJMPZ0123456789 -'.,?!"
-                                     "éèêëàâçîïôûùœÉÀÇßñ€жλ");
+const QString Typed = QStringLiteral(
+    "abcdefghijklmnopqrstuvwxyzeeaaiouABCDEJMPZ0123456789 -'.,?!"
+    "éèêëàâçîïôûùœÉÀÇßñ€жλ");
 
 // A point of `target` (window pixels) that a click reaches, or null when other controls cover it.
 QPoint reachablePoint(QWidget* window, QWidget* target) {
@@ -74,9 +75,10 @@ QString describe(const QWidget* w) {
     if (!w) return QStringLiteral("nothing");
     const QWidget* window = w->window();
     QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    if (window != w) name = (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                             : window->objectName()) +
-                            QLatin1Char('/') + name;
+    if (window != w)
+        name = (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                               : window->objectName()) +
+               QLatin1Char('/') + name;
     return name;
 }
 
@@ -121,7 +123,9 @@ private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool chance(int percent) { return uniform(0, 99) < percent; }
     template <typename T>
-    const T& pick(const std::vector<T>& items) { return items[size_t(uniform(0, int(items.size()) - 1))]; }
+    const T& pick(const std::vector<T>& items) {
+        return items[size_t(uniform(0, int(items.size()) - 1))];
+    }
 
     // ---- The program.
     void startProgram(Outcome& outcome) {
@@ -145,7 +149,10 @@ private:
 
     void wait() {
         const int r = uniform(0, 99);
-        const int ms = r < 50 ? uniform(0, 200) : r < 80 ? uniform(200, 1000) : r < 95 ? uniform(1000, 4000) : uniform(4000, 20000);
+        const int ms = r < 50   ? uniform(0, 200)
+                       : r < 80 ? uniform(200, 1000)
+                       : r < 95 ? uniform(1000, 4000)
+                                : uniform(4000, 20000);
         t().clock.advance(ms);
     }
 
@@ -157,7 +164,8 @@ private:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && !isTooltip(w)) shown << w;
         }
-        std::sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) { return windowKey(a) < windowKey(b); });
+        std::sort(shown.begin(), shown.end(),
+                  [](const QWidget* a, const QWidget* b) { return windowKey(a) < windowKey(b); });
         return shown;
     }
     static QString windowKey(const QWidget* w) {
@@ -189,7 +197,8 @@ private:
     // a dialog's "Finir".
     QWidget* chooseControl(QWidget* window) {
         QWidget* control = anyControl(window);
-        for (int again = 0; again < 8 && focused_ && leavesTheRun(control) && chance(97); ++again) control = anyControl(window);
+        for (int again = 0; again < 8 && focused_ && leavesTheRun(control) && chance(97); ++again)
+            control = anyControl(window);
         return control;
     }
 
@@ -197,7 +206,8 @@ private:
         const QString name = control->objectName();
         if (const auto* page = qobject_cast<const TopicPage*>(control->window()))
             return name.startsWith(QStringLiteral("Buttons(")) && page->PageMode >= page_mode::Quiz;
-        return name == QStringLiteral("Command2") || name == QStringLiteral("ComOK") || name == QStringLiteral("Command3");
+        return name == QStringLiteral("Command2") || name == QStringLiteral("ComOK") ||
+               name == QStringLiteral("Command3");
     }
 
     QWidget* anyControl(QWidget* window) {
@@ -207,7 +217,8 @@ private:
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || w->window() != window) continue;
             if (!QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(area)) continue;
-            const int weight = qobject_cast<QAbstractButton*>(w) ? 12 : qobject_cast<QMenuBar*>(w) ? 8
+            const int weight = qobject_cast<QAbstractButton*>(w) ? 12
+                               : qobject_cast<QMenuBar*>(w)      ? 8
                                : qobject_cast<QLineEdit*>(w)     ? 4
                                : qobject_cast<CaptionLabel*>(w)  ? 2
                                                                  : 1;
@@ -231,9 +242,11 @@ private:
             r = bar->actionGeometry(bar->actions().at(uniform(0, int(bar->actions().size()) - 1)));
         }
         if (r.isEmpty()) r = control->rect();
-        const QPoint local(uniform(r.left(), std::max(r.left(), r.right())), uniform(r.top(), std::max(r.top(), r.bottom())));
+        const QPoint local(uniform(r.left(), std::max(r.left(), r.right())),
+                           uniform(r.top(), std::max(r.top(), r.bottom())));
         const QPoint p = control->mapTo(window, local);
-        return QPoint(std::clamp(p.x(), 0, std::max(0, window->width() - 1)), std::clamp(p.y(), 0, std::max(0, window->height() - 1)));
+        return QPoint(std::clamp(p.x(), 0, std::max(0, window->width() - 1)),
+                      std::clamp(p.y(), 0, std::max(0, window->height() - 1)));
     }
 
     Qt::MouseButton chooseButton() {
@@ -247,7 +260,9 @@ private:
     }
 
     static QString buttonName(Qt::MouseButton b) {
-        return b == Qt::LeftButton ? QStringLiteral("left") : b == Qt::RightButton ? QStringLiteral("right") : QStringLiteral("middle");
+        return b == Qt::LeftButton    ? QStringLiteral("left")
+               : b == Qt::RightButton ? QStringLiteral("right")
+                                      : QStringLiteral("middle");
     }
 
     // ---- The events.
@@ -291,25 +306,38 @@ private:
         QWindow* handle = window->windowHandle();
         QString what;
         switch (gesture) {
-        case Gesture::Click: what = QStringLiteral("%1 click on %2").arg(buttonName(button), describe(control)); break;
-        case Gesture::DoubleClick: what = QStringLiteral("%1 double click on %2").arg(buttonName(button), describe(control)); break;
-        case Gesture::Drag: what = QStringLiteral("%1 drag from %2").arg(buttonName(button), describe(control)); break;
-        case Gesture::Move: what = QStringLiteral("move onto %1").arg(describe(control)); break;
+            case Gesture::Click:
+                what = QStringLiteral("%1 click on %2").arg(buttonName(button), describe(control));
+                break;
+            case Gesture::DoubleClick:
+                what = QStringLiteral("%1 double click on %2").arg(buttonName(button), describe(control));
+                break;
+            case Gesture::Drag:
+                what = QStringLiteral("%1 drag from %2").arg(buttonName(button), describe(control));
+                break;
+            case Gesture::Move:
+                what = QStringLiteral("move onto %1").arg(describe(control));
+                break;
         }
         what += QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
         onWindow(window, what, [&] {
             QTest::mouseMove(handle, p);
             switch (gesture) {
-            case Gesture::Click: QTest::mouseClick(handle, button, modifiers, p); break;
-            case Gesture::DoubleClick: QTest::mouseDClick(handle, button, modifiers, p); break;
-            case Gesture::Drag: {
-                const QPoint to = pointIn(window, chooseControl(window));
-                QTest::mousePress(handle, button, modifiers, p);
-                QTest::mouseMove(handle, to);
-                QTest::mouseRelease(handle, button, modifiers, to);
-                break;
-            }
-            case Gesture::Move: break;
+                case Gesture::Click:
+                    QTest::mouseClick(handle, button, modifiers, p);
+                    break;
+                case Gesture::DoubleClick:
+                    QTest::mouseDClick(handle, button, modifiers, p);
+                    break;
+                case Gesture::Drag: {
+                    const QPoint to = pointIn(window, chooseControl(window));
+                    QTest::mousePress(handle, button, modifiers, p);
+                    QTest::mouseMove(handle, to);
+                    QTest::mouseRelease(handle, button, modifiers, to);
+                    break;
+                }
+                case Gesture::Move:
+                    break;
             }
         });
     }
@@ -324,27 +352,33 @@ private:
         if (!window || !window->windowHandle()) return note(QStringLiteral("no window for a key"));
         const Qt::KeyboardModifiers modifiers = chooseModifiers();
         static const std::vector<Qt::Key> Keys = {
-            Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
-            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right,
-            Qt::Key_Up, Qt::Key_Down, Qt::Key_F1, Qt::Key_F4, Qt::Key_F10, Qt::Key_PageDown, Qt::Key_Alt,
-            Qt::Key_V, Qt::Key_A, Qt::Key_Z, Qt::Key_C, Qt::Key_X,
+            Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space,
+            Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home,   Qt::Key_End, Qt::Key_Left,    Qt::Key_Right,
+            Qt::Key_Up,        Qt::Key_Down,   Qt::Key_F1,     Qt::Key_F4,  Qt::Key_F10,     Qt::Key_PageDown,
+            Qt::Key_Alt,       Qt::Key_V,      Qt::Key_A,      Qt::Key_Z,   Qt::Key_C,       Qt::Key_X,
         };
         QWidget* focusWidget = QApplication::focusWidget();
         if (chance(40)) {
             const Qt::Key k = pick(Keys);
-            onWindow(window, QStringLiteral("key %1 (modifiers %2) to %3").arg(QKeySequence(k).toString()).arg(int(modifiers)).arg(describe(focusWidget)),
+            onWindow(window,
+                     QStringLiteral("key %1 (modifiers %2) to %3")
+                         .arg(QKeySequence(k).toString())
+                         .arg(int(modifiers))
+                         .arg(describe(focusWidget)),
                      [&] { QTest::keyClick(window->windowHandle(), k, modifiers); });
             return;
         }
         const QChar c = Typed.at(uniform(0, int(Typed.size()) - 1));
-        onWindow(window, QStringLiteral("type \"%1\" to %2").arg(c).arg(describe(focusWidget)), [&] { typeText(window, QString(c)); });
+        onWindow(window, QStringLiteral("type \"%1\" to %2").arg(c).arg(describe(focusWidget)),
+                 [&] { typeText(window, QString(c)); });
     }
 
     // Each character as a key press with its text.
     void typeText(QWidget* window, const QString& text) {
         for (const QChar c : text) {
             const QChar upper = c.toUpper();
-            const Qt::Key code = upper.unicode() >= 'A' && upper.unicode() <= 'Z' ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+            const Qt::Key code =
+                upper.unicode() >= 'A' && upper.unicode() <= 'Z' ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
             QTest::sendKeyEvent(QTest::Click, window->windowHandle(), code, QString(c), Qt::NoModifier);
         }
     }
@@ -370,8 +404,10 @@ private:
         }
         const bool enter = chance(75);
         const bool commit = chance(25);
-        onWindow(writer, QStringLiteral("write \"%1\"%2%3").arg(word, commit ? QStringLiteral(" as a commit") : QString(),
-                                                                 enter ? QStringLiteral(" and Enter") : QString()),
+        onWindow(writer,
+                 QStringLiteral("write \"%1\"%2%3")
+                     .arg(word, commit ? QStringLiteral(" as a commit") : QString(),
+                          enter ? QStringLiteral(" and Enter") : QString()),
                  [&] {
                      if (commit) {
                          QInputMethodEvent typed;
@@ -397,10 +433,11 @@ private:
                               : page->clickFrame(stride > 0 ? q % stride : q);
         const QPoint p = reachablePoint(page, target);
         if (p.isNull()) return mouse(Gesture::Click);
-        onWindow(page, QStringLiteral("answer %1 on %2 at %3,%4").arg(q).arg(describe(target)).arg(p.x()).arg(p.y()), [&] {
-            QTest::mouseMove(page->windowHandle(), p);
-            QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
-        });
+        onWindow(page, QStringLiteral("answer %1 on %2 at %3,%4").arg(q).arg(describe(target)).arg(p.x()).arg(p.y()),
+                 [&] {
+                     QTest::mouseMove(page->windowHandle(), p);
+                     QTest::mouseClick(page->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+                 });
     }
 
     // The window system closes the window the pupil can reach (its close box). The splash has
@@ -408,22 +445,26 @@ private:
     void closeWindow() {
         QWidget* window = QApplication::activeModalWidget();
         if (!window) window = chooseWindow();
-        if (!window || blocked(window) || qobject_cast<Titles*>(window)) return note(QStringLiteral("no window to close"));
+        if (!window || blocked(window) || qobject_cast<Titles*>(window))
+            return note(QStringLiteral("no window to close"));
         onWindow(window, QStringLiteral("close %1").arg(describe(window)), [&] { window->close(); });
     }
 
     void changeWindowState() {
         QWidget* window = chooseWindow();
-        if (!window || blocked(window) || !qobject_cast<PlacedWindow*>(window)) return note(QStringLiteral("no window state to change"));
+        if (!window || blocked(window) || !qobject_cast<PlacedWindow*>(window))
+            return note(QStringLiteral("no window state to change"));
         const int r = uniform(0, 2);
         const Qt::WindowState state = r == 0 ? Qt::WindowMaximized : r == 1 ? Qt::WindowNoState : Qt::WindowMinimized;
-        onWindow(window, QStringLiteral("window state %1 for %2").arg(int(state)).arg(describe(window)), [&] { window->setWindowState(state); });
+        onWindow(window, QStringLiteral("window state %1 for %2").arg(int(state)).arg(describe(window)),
+                 [&] { window->setWindowState(state); });
     }
 
     void setClipboard() {
         QString text;
         const int length = uniform(0, 12);
-        for (int i = 0; i < length; ++i) text += chance(10) ? QChar(u'\n') : Typed.at(uniform(0, int(Typed.size()) - 1));
+        for (int i = 0; i < length; ++i)
+            text += chance(10) ? QChar(u'\n') : Typed.at(uniform(0, int(Typed.size()) - 1));
         QGuiApplication::clipboard()->setText(text);
         note(QStringLiteral("clipboard \"%1\"").arg(text));
     }
@@ -432,7 +473,8 @@ private:
     template <typename Event>
     void onWindow(QWidget* window, const QString& what, Event&& event) {
         const bool behindDialog = blocked(window);
-        note(what + (behindDialog ? QStringLiteral(" (behind %1)").arg(describe(QApplication::activeModalWidget())) : QString()));
+        note(what + (behindDialog ? QStringLiteral(" (behind %1)").arg(describe(QApplication::activeModalWidget()))
+                                  : QString()));
         const QString before = behindDialog ? stateSignature(t()) : QString();
         event();
         if (!behindDialog) return;
@@ -468,14 +510,18 @@ private:
     void count(Outcome& outcome) {
         std::set<QString> now;
         for (QWidget* w : windows()) {
-            QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-            if (auto* quiz = qobject_cast<QuizForm*>(w); quiz && quiz->onFinalScreen()) name += QStringLiteral(" (quiz result)");
+            QString name =
+                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            if (auto* quiz = qobject_cast<QuizForm*>(w); quiz && quiz->onFinalScreen())
+                name += QStringLiteral(" (quiz result)");
             now.insert(name);
         }
         if (TopicPage* page = shownPage(); page && page->PageMode >= page_mode::Quiz &&
-                                             !(page->topicId() == id::Alphabet && page->PageMode == page_mode::Write)) {
+                                           !(page->topicId() == id::Alphabet && page->PageMode == page_mode::Write)) {
             static const char* const Modes[] = {"quiz", "write", "test"};
-            now.insert(QStringLiteral("%1 question %2").arg(QLatin1String(Modes[page->PageMode - page_mode::Quiz])).arg(t().state().QuestionIndex + 1));
+            now.insert(QStringLiteral("%1 question %2")
+                           .arg(QLatin1String(Modes[page->PageMode - page_mode::Quiz]))
+                           .arg(t().state().QuestionIndex + 1));
         }
         for (const QString& name : now) {
             if (!seenWindows_.count(name)) ++outcome.reached[name];

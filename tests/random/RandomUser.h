@@ -14,9 +14,9 @@ namespace random_use {
 
 struct Outcome {
     bool ok = true;
-    long events = 0;    // events run
-    int programs = 0;   // programs started (each ended by Sortir or the close box, but the last)
-    QString failure;    // the first broken invariant, with the events that led to it
+    long events = 0;   // events run
+    int programs = 0;  // programs started (each ended by Sortir or the close box, but the last)
+    QString failure;   // the first broken invariant, with the events that led to it
     // How often the run reached what random use is meant to reach ("quiz result", "Help" ...).
     std::map<QString, int> reached;
 };

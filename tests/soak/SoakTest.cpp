@@ -138,8 +138,9 @@ private:
         if (s.AwaitingAnswer != True) return name + QStringLiteral(": the quiz never waited for an answer");
         const int q = exercise::currentQuestion();
         const int stride = page->record().clickRules.personStride;
-        QWidget* target = topic == id::FoodAndDrink ? page->picture1()->findChild<QWidget*>(QStringLiteral("QuizFrame(%1)").arg(q))
-                                                    : page->clickFrame(stride > 0 ? q % stride : q);
+        QWidget* target = topic == id::FoodAndDrink
+                              ? page->picture1()->findChild<QWidget*>(QStringLiteral("QuizFrame(%1)").arg(q))
+                              : page->clickFrame(stride > 0 ? q % stride : q);
         const QPoint point = reachable(target);
         if (point.isNull()) {
             page->answer(q);
@@ -153,7 +154,8 @@ private:
         if (page->PageMode != page_mode::None) return name + QStringLiteral(": the quiz did not end");
         click(page->button(0));  // Menu
         t.clock.advance(100);
-        if (page->isVisible() || !shell.index()->isVisible()) return name + QStringLiteral(": Menu did not go back to the index");
+        if (page->isVisible() || !shell.index()->isVisible())
+            return name + QStringLiteral(": Menu did not go back to the index");
         return {};
     }
 };

@@ -11,7 +11,9 @@
 namespace fixture {
 
 namespace {
-QString filePath(const QString& backslashName) { return QString(backslashName).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+QString filePath(const QString& backslashName) {
+    return QString(backslashName).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
 }  // namespace
 
 layout::Box box(int left, int top, int width, int height) { return layout::Box{left, top, width, height}; }

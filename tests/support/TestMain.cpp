@@ -20,7 +20,8 @@ int run(int argc, char** argv) {
     QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaTest"));
     // Each test executable remembers its settings in a file of its own, so executables that CTest
     // runs side by side never see each other's remembered language.
-    QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest-") + QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
+    QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest-") +
+                                         QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
     fonts::installSubstitutes();
 
     // Class names among the arguments choose the classes; "Class::function" also the function.

@@ -15,8 +15,10 @@
 namespace {
 void useTestSettings() {
     QStandardPaths::setTestModeEnabled(true);
-    if (QCoreApplication::organizationName().isEmpty()) QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaTest"));
-    if (QCoreApplication::applicationName().isEmpty()) QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest"));
+    if (QCoreApplication::organizationName().isEmpty())
+        QCoreApplication::setOrganizationName(QStringLiteral("ParlavistaTest"));
+    if (QCoreApplication::applicationName().isEmpty())
+        QCoreApplication::setApplicationName(QStringLiteral("ParlavistaTest"));
 }
 }  // namespace
 
@@ -32,7 +34,8 @@ TestProgram::TestProgram(bool makeFolders) : folder_(dir_.path()) {
 
 TestProgram::TestProgram(const QString& programFolder, unsigned randomSeed) : folder_(programFolder) {
     useTestSettings();
-    program_ = std::make_unique<Program>(Program::Options{programFolder, &sound, [this] { ++terminations; }, randomSeed});
+    program_ =
+        std::make_unique<Program>(Program::Options{programFolder, &sound, [this] { ++terminations; }, randomSeed});
 }
 
 TestProgram::~TestProgram() { program_.reset(); }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "support/PageFixture.h"
 #include "app/Controls.h"
 #include "app/Language.h"
 #include "app/PolishHint.h"
@@ -20,6 +19,7 @@
 #include "exercise/TestNextForm.h"
 #include "exercise/WriteMode.h"
 #include "exercise/Writer.h"
+#include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/SentencesDialog.h"
 #include "topic/TopicPage.h"
@@ -49,12 +49,14 @@ layout::PageLayout familyLayout(bool withControls) {
     }
     if (!withControls) return l;
     l.controls["Chooser"] = {box(ChooserLeft, ChooserTop, 3750, 1950), {}};
-    for (int p = 0; p < 3; ++p) l.controls[QString("PersonLabel(%1)").arg(p)] = {box(4500 + 1800 * p, 5900, 1140, 285), {}};
+    for (int p = 0; p < 3; ++p)
+        l.controls[QString("PersonLabel(%1)").arg(p)] = {box(4500 + 1800 * p, 5900, 1140, 285), {}};
     for (int p = 0; p < 4; ++p) {
         l.controls[QString("Image1(%1)").arg(p)] = {box(4500 + 1800 * p, 6300, p == 3 ? 3000 : 1200, 1500),
-                                                   QString("Family\\Person%1.png").arg(p)};
+                                                    QString("Family\\Person%1.png").arg(p)};
     }
-    for (int k = 0; k < 7; ++k) l.controls[QString("SentenceLabel(%1)").arg(k)] = {box(300 + 1500 * k, 8400, 1350, 285), {}};
+    for (int k = 0; k < 7; ++k)
+        l.controls[QString("SentenceLabel(%1)").arg(k)] = {box(300 + 1500 * k, 8400, 1350, 285), {}};
     return l;
 }
 
@@ -64,7 +66,8 @@ struct Page {
 
     explicit Page(int language = language::English, bool withControls = true) {
         fixture::writeLayout(t, id::Family, familyLayout(withControls));
-        for (int p = 0; p < 4; ++p) t.writeFile(QString("Pictures/Family/Person%1.png").arg(p), TestProgram::png(80, 100));
+        for (int p = 0; p < 4; ++p)
+            t.writeFile(QString("Pictures/Family/Person%1.png").arg(p), TestProgram::png(80, 100));
         t.state().InterfaceLanguage = int16_t(language);
         TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
         page = fixture::openInWordsMode(t, id::Family);
@@ -116,9 +119,12 @@ QString frameShown(int h) { return QString("Shape2(%1)").arg(h); }
 // Sentences the first sentence's person, frame and tag; the exercises nothing until they ask.
 QStringList shownAtStart(int mode) {
     switch (mode) {
-    case 1: return {"Chooser", personShown(0), personShown(1), personShown(2), pictureShown(0)};
-    case 2: return {personShown(0), pictureShown(0), "SentenceLabel(0)", frameShown(2)};
-    default: return {};
+        case 1:
+            return {"Chooser", personShown(0), personShown(1), personShown(2), pictureShown(0)};
+        case 2:
+            return {personShown(0), pictureShown(0), "SentenceLabel(0)", frameShown(2)};
+        default:
+            return {};
     }
 }
 
@@ -137,7 +143,8 @@ private slots:
         QVERIFY(p.family().option(0)->isChecked());
         QCOMPARE(p.visible(), shownAtStart(1));
         QCOMPARE(p.family().heading()->caption(), " Choisis une personne!");
-        const QStringList options = {p.family().option(0)->text(), p.family().option(1)->text(), p.family().option(2)->text()};
+        const QStringList options = {p.family().option(0)->text(), p.family().option(1)->text(),
+                                     p.family().option(2)->text()};
         QCOMPARE(options, (QStringList{"Philippe", "Brigitte", "Robert"}));
         QCOMPARE(p.family().personLabel(1)->caption(), "Brigitte");
         // Back in Words mode after choosing Robert: Philippe again.
@@ -154,15 +161,24 @@ private slots:
         QTest::addColumn<int>("hotspot");
         QTest::addColumn<QString>("label");  // "" for none
         QTest::addColumn<QString>("sound");  // "" for none
-        QTest::newRow("Philippe, 9") << 0 << 9 << " son grand-père " << "Family\\Family109.wav";
-        QTest::newRow("Brigitte, 9") << 1 << 9 << " son père " << "Family\\Family124.wav";
-        QTest::newRow("Robert, 9") << 2 << 9 << " Robert " << "Family\\Family139.wav";
-        QTest::newRow("Brigitte, 12: her children") << 1 << 12 << " ses enfants " << "Family\\Family127.wav";
-        QTest::newRow("Brigitte, 11: item 26, silent") << 1 << 11 << "" << "";
-        QTest::newRow("Brigitte, 13: item 28, silent") << 1 << 13 << "" << "";
-        QTest::newRow("Philippe, 12: item 12, silent") << 0 << 12 << "" << "";
-        QTest::newRow("Robert, 12: item 42 speaks") << 2 << 12 << " ses petits-enfants " << "Family\\Family142.wav";
-        QTest::newRow("Robert, 13: item 43, silent") << 2 << 13 << "" << "";
+        QTest::newRow("Philippe, 9") << 0 << 9 << " son grand-père "
+                                     << "Family\\Family109.wav";
+        QTest::newRow("Brigitte, 9") << 1 << 9 << " son père "
+                                     << "Family\\Family124.wav";
+        QTest::newRow("Robert, 9") << 2 << 9 << " Robert "
+                                   << "Family\\Family139.wav";
+        QTest::newRow("Brigitte, 12: her children") << 1 << 12 << " ses enfants "
+                                                    << "Family\\Family127.wav";
+        QTest::newRow("Brigitte, 11: item 26, silent") << 1 << 11 << ""
+                                                       << "";
+        QTest::newRow("Brigitte, 13: item 28, silent") << 1 << 13 << ""
+                                                       << "";
+        QTest::newRow("Philippe, 12: item 12, silent") << 0 << 12 << ""
+                                                       << "";
+        QTest::newRow("Robert, 12: item 42 speaks") << 2 << 12 << " ses petits-enfants "
+                                                    << "Family\\Family142.wav";
+        QTest::newRow("Robert, 13: item 43, silent") << 2 << 13 << ""
+                                                     << "";
     }
     void hotspotsStandForTheChosenPersonsRelatives() {
         QFETCH(int, person);
@@ -172,7 +188,8 @@ private slots:
         Page p;
         if (person != 0) p.choose(person);
         QCOMPARE(int(p.family().SelectedPerson), person);
-        QCOMPARE(p.visible(), (QStringList{"Chooser", personShown(0), personShown(1), personShown(2), pictureShown(person)}));
+        QCOMPARE(p.visible(),
+                 (QStringList{"Chooser", personShown(0), personShown(1), personShown(2), pictureShown(person)}));
         p.hoverHotspot(hotspot);
         p.advance(300);
         QCOMPARE(p.page->label()->isVisible(), !label.isEmpty());
@@ -187,7 +204,7 @@ private slots:
         QTest::addColumn<int>("item");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("person");
-        QTest::addColumn<int>("hotspot");    // the item's hotspot with that person in view
+        QTest::addColumn<int>("hotspot");      // the item's hotspot with that person in view
         QTest::addColumn<int>("deadHotspot");  // a hotspot that gives a dead item for that person
         QTest::newRow("7, Philippe's uncle") << 7 << " Trouve l'oncle de Philippe. " << 0 << 7 << 12;
         QTest::newRow("20, Brigitte's brother") << 20 << " Trouve le frère de Brigitte. " << 1 << 5 << 11;
@@ -327,21 +344,23 @@ private slots:
         Page p;
         // Each mode with as much of its own on screen as it shows.
         switch (from) {
-        case 1: p.choose(2); break;
-        case 2:
-            p.press(2);
-            p.advance(20);
-            break;
-        case 4:
-            p.press(4);
-            p.page->behaviour().focusItem(*p.page, 22);
-            p.page->showHighlight(22);
-            break;
-        default:
-            p.press(from);
-            p.advance(500);
-            p.page->showHighlight(p.t.state().QuestionList[size_t(p.t.state().QuestionIndex)]);
-            break;
+            case 1:
+                p.choose(2);
+                break;
+            case 2:
+                p.press(2);
+                p.advance(20);
+                break;
+            case 4:
+                p.press(4);
+                p.page->behaviour().focusItem(*p.page, 22);
+                p.page->showHighlight(22);
+                break;
+            default:
+                p.press(from);
+                p.advance(500);
+                p.page->showHighlight(p.t.state().QuestionList[size_t(p.t.state().QuestionIndex)]);
+                break;
         }
         QVERIFY(p.visible() != shownAtStart(to));
         p.press(to);
@@ -374,7 +393,8 @@ private slots:
         // Only in Polish does the heading's picture show as the page opens, under the heading.
         PictureBox* picture = p.family().polishPicture();
         QCOMPARE(picture->isVisible(), language::isPolish(language));
-        if (picture->isVisible()) QCOMPARE(QPoint(twips::left(picture), twips::top(picture)), QPoint(HeadingLeft, HeadingTop + 315));
+        if (picture->isVisible())
+            QCOMPARE(QPoint(twips::left(picture), twips::top(picture)), QPoint(HeadingLeft, HeadingTop + 315));
         // Resting on the heading shows it in Polish only.
         p.moveOverPicture();
         fixture::moveTo(p.page, fixture::at(p.family().heading(), 600, 150));

@@ -52,7 +52,8 @@ struct Page {
         t.writeFile("Pictures/blank.gif", TestProgram::png(CardWidth, 600));
         t.writeFile("Pictures/FoodAndDrink/Background2.jpg", TestProgram::png(KitchenWidth, 600));
         for (int n = 0; n < FoodAndDrinkPage::DishCount; ++n)
-            t.writeFile(QString("Pictures/FoodAndDrink/resto%1.bmp").arg(n, 2, 10, QChar('0')), TestProgram::png(100 + n, 80));
+            t.writeFile(QString("Pictures/FoodAndDrink/resto%1.bmp").arg(n, 2, 10, QChar('0')),
+                        TestProgram::png(100 + n, 80));
         TopicPages::current().setExerciseModes(std::make_shared<exercise::ExerciseModes>());
     }
     TopicPage* open() { return page = fixture::openInWordsMode(t, Food); }
@@ -94,7 +95,9 @@ private slots:
 
         auto check = [&](int mode) {
             const QByteArray where = QByteArray("in mode ") + QByteArray::number(mode);
-            const int picture = mode == page_mode::Words ? CardWidth : mode == page_mode::Write ? KitchenWidth : RestaurantWidth;
+            const int picture = mode == page_mode::Words   ? CardWidth
+                                : mode == page_mode::Write ? KitchenWidth
+                                                           : RestaurantWidth;
             QVERIFY2(p.pictureWidth() == picture, where);
             QVERIFY2(mode == page_mode::Words ? allVisible(menu) : !anyVisible(menu), where);
             const bool answering = mode == page_mode::Quiz || mode == page_mode::Test;
@@ -104,7 +107,8 @@ private slots:
             // Write shows the dish of the word it asks.
             QVERIFY2(food.dishBox()->isVisible() == (mode == page_mode::Words || mode == page_mode::Write), where);
             const AppState& s = p.t.state();
-            QVERIFY2(p.dishWidthItem() == (mode == page_mode::Write ? s.QuestionList[size_t(s.QuestionIndex)] : -1), where);
+            QVERIFY2(p.dishWidthItem() == (mode == page_mode::Write ? s.QuestionList[size_t(s.QuestionIndex)] : -1),
+                     where);
             if (mode == page_mode::Words) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WordsDishPlace, where);
             if (mode == page_mode::Write) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WriteDishPlace, where);
             QVERIFY2(!p.page->label()->isVisible(), where);

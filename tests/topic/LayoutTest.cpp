@@ -25,7 +25,8 @@ layout::PageLayout houseLayout() {
 }
 
 QByteArray wrap(const QByteArray& sections, int version = 1) {
-    return "{\"format\": \"Parlavista page layout\", \"version\": " + QByteArray::number(version) + ", " + sections + "}";
+    return "{\"format\": \"Parlavista page layout\", \"version\": " + QByteArray::number(version) + ", " + sections +
+           "}";
 }
 
 }  // namespace
@@ -50,57 +51,93 @@ private slots:
         QTest::newRow("not JSON") << id::House << QByteArray("{\"hotspots\": [") << 0 << "not JSON";
         QTest::newRow("empty file") << id::House << QByteArray() << 0 << "not JSON";
         QTest::newRow("a list, not an object") << id::House << QByteArray("[1, 2]") << 0 << "not a JSON object";
-        QTest::newRow("binary garbage") << id::House << QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 18) << 0 << "not JSON";
+        QTest::newRow("binary garbage") << id::House << QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 18) << 0
+                                        << "not JSON";
         QTest::newRow("unknown section") << id::House << wrap("\"doors\": [], \"hotspots\": [" + good + "]") << 1
                                          << "unknown member \"doors\"";
         QTest::newRow("section not a list") << id::House << wrap("\"hotspots\": {\"item\": 6}") << 0 << "not a list";
-        QTest::newRow("entry not an object") << id::House << wrap("\"hotspots\": [5, " + good + "]") << 1 << "not an object";
-        QTest::newRow("no such hotspot on the page") << id::House
-                                                     << wrap("\"hotspots\": [" + good + ", {\"item\": 5, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                                     << 1 << "no item 5";
-        QTest::newRow("item missing") << id::House << wrap("\"hotspots\": [{\"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
+        QTest::newRow("entry not an object")
+            << id::House << wrap("\"hotspots\": [5, " + good + "]") << 1 << "not an object";
+        QTest::newRow("no such hotspot on the page")
+            << id::House
+            << wrap("\"hotspots\": [" + good +
+                    ", {\"item\": 5, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
+            << 1 << "no item 5";
+        QTest::newRow("item missing") << id::House
+                                      << wrap(
+                                             "\"hotspots\": [{\"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
                                       << 0 << "\"item\" is missing";
-        QTest::newRow("fractional number") << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": 0.5, \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                           << 0 << "\"left\" is missing or not a whole number";
-        QTest::newRow("number as text") << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": \"10\", \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                        << 0 << "\"left\"";
-        QTest::newRow("negative position") << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": -15, \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                           << 0 << "not inside";
-        QTest::newRow("zero width") << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": 0, \"top\": 0, \"width\": 0, \"height\": 15}]")
-                                    << 0 << "not inside";
-        QTest::newRow("past the right edge") << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": 13000, \"top\": 0, \"width\": 936, \"height\": 15}]")
-                                             << 0 << "not inside";
-        QTest::newRow("past the bottom") << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": 0, \"top\": 9000, \"width\": 15, \"height\": 1000}]")
-                                         << 0 << "not inside";
-        QTest::newRow("huge number") << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": 1e300, \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                     << 0 << "\"left\"";
-        QTest::newRow("listed twice") << id::House << wrap("\"hotspots\": [" + good + ", " + good + "]") << 1 << "listed twice";
+        QTest::newRow("fractional number")
+            << id::House
+            << wrap("\"hotspots\": [{\"item\": 6, \"left\": 0.5, \"top\": 0, \"width\": 15, \"height\": 15}]") << 0
+            << "\"left\" is missing or not a whole number";
+        QTest::newRow("number as text")
+            << id::House
+            << wrap("\"hotspots\": [{\"item\": 6, \"left\": \"10\", \"top\": 0, \"width\": 15, \"height\": 15}]") << 0
+            << "\"left\"";
+        QTest::newRow("negative position")
+            << id::House
+            << wrap("\"hotspots\": [{\"item\": 6, \"left\": -15, \"top\": 0, \"width\": 15, \"height\": 15}]") << 0
+            << "not inside";
+        QTest::newRow("zero width")
+            << id::House << wrap("\"hotspots\": [{\"item\": 6, \"left\": 0, \"top\": 0, \"width\": 0, \"height\": 15}]")
+            << 0 << "not inside";
+        QTest::newRow("past the right edge")
+            << id::House
+            << wrap("\"hotspots\": [{\"item\": 6, \"left\": 13000, \"top\": 0, \"width\": 936, \"height\": 15}]") << 0
+            << "not inside";
+        QTest::newRow("past the bottom")
+            << id::House
+            << wrap("\"hotspots\": [{\"item\": 6, \"left\": 0, \"top\": 9000, \"width\": 15, \"height\": 1000}]") << 0
+            << "not inside";
+        QTest::newRow("huge number")
+            << id::House
+            << wrap("\"hotspots\": [{\"item\": 6, \"left\": 1e300, \"top\": 0, \"width\": 15, \"height\": 15}]") << 0
+            << "\"left\"";
+        QTest::newRow("listed twice") << id::House << wrap("\"hotspots\": [" + good + ", " + good + "]") << 1
+                                      << "listed twice";
         QTest::newRow("unknown member of an entry") << id::House
-                                                    << wrap("\"hotspots\": [{\"item\": 6, \"colour\": 3, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
+                                                    << wrap(
+                                                           "\"hotspots\": [{\"item\": 6, \"colour\": 3, \"left\": 0, "
+                                                           "\"top\": 0, \"width\": 15, \"height\": 15}]")
                                                     << 1 << "unknown member \"colour\" ignored";
-        QTest::newRow("picture outside the folder") << id::Pets
-                                                    << wrap("\"hotspots\": [{\"item\": 3, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15, \"picture\": \"..\\\\..\\\\secret.png\"}]")
-                                                    << 1 << "no picture";
+        QTest::newRow("picture outside the folder")
+            << id::Pets
+            << wrap(
+                   "\"hotspots\": [{\"item\": 3, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15, \"picture\": "
+                   "\"..\\\\..\\\\secret.png\"}]")
+            << 1 << "no picture";
         QTest::newRow("absolute picture") << id::Pets
-                                          << wrap("\"hotspots\": [{\"item\": 3, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15, \"picture\": \"/etc/passwd\"}]")
+                                          << wrap(
+                                                 "\"hotspots\": [{\"item\": 3, \"left\": 0, \"top\": 0, \"width\": 15, "
+                                                 "\"height\": 15, \"picture\": \"/etc/passwd\"}]")
                                           << 1 << "no picture";
-        QTest::newRow("House has no sentence frame 2") << id::House
-                                                       << wrap("\"sentenceFrames\": [{\"sentence\": 2, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                                       << 0 << "no sentence frame 2";
-        QTest::newRow("inset pages have no sentence frames") << id::Zoo
-                                                             << wrap("\"sentenceFrames\": [{\"sentence\": 0, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                                             << 0 << "no sentence frame 0";
-        QTest::newRow("overlay on a page without overlays") << id::Zoo
-                                                            << wrap("\"overlays\": [{\"name\": \"Picture2\", \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
-                                                            << 0 << "not an overlay picture";
+        QTest::newRow("House has no sentence frame 2")
+            << id::House
+            << wrap("\"sentenceFrames\": [{\"sentence\": 2, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
+            << 0 << "no sentence frame 2";
+        QTest::newRow("inset pages have no sentence frames")
+            << id::Zoo
+            << wrap("\"sentenceFrames\": [{\"sentence\": 0, \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
+            << 0 << "no sentence frame 0";
+        QTest::newRow("overlay on a page without overlays")
+            << id::Zoo
+            << wrap("\"overlays\": [{\"name\": \"Picture2\", \"left\": 0, \"top\": 0, \"width\": 15, \"height\": 15}]")
+            << 0 << "not an overlay picture";
         QTest::newRow("newer version") << id::House << wrap("\"hotspots\": [" + good + "]", 2) << 1 << "version 2";
-        QTest::newRow("no version") << id::House << QByteArray("{\"format\": \"Parlavista page layout\", \"hotspots\": [" + good + "]}") << 1
-                                    << "\"version\" is missing";
-        QTest::newRow("another kind of file") << id::House << QByteArray("{\"format\": \"x\", \"version\": 1, \"hotspots\": [" + good + "]}") << 1
-                                              << "\"format\"";
-        QTest::newRow("another topic's file") << id::House
-                                              << QByteArray("{\"format\": \"Parlavista page layout\", \"version\": 1, \"topic\": \"Zoo\", \"hotspots\": [" + good + "]}")
-                                              << 1 << "\"topic\" is not \"House\"";
+        QTest::newRow("no version") << id::House
+                                    << QByteArray("{\"format\": \"Parlavista page layout\", \"hotspots\": [" + good +
+                                                  "]}")
+                                    << 1 << "\"version\" is missing";
+        QTest::newRow("another kind of file")
+            << id::House << QByteArray("{\"format\": \"x\", \"version\": 1, \"hotspots\": [" + good + "]}") << 1
+            << "\"format\"";
+        QTest::newRow("another topic's file")
+            << id::House
+            << QByteArray(
+                   "{\"format\": \"Parlavista page layout\", \"version\": 1, \"topic\": \"Zoo\", \"hotspots\": [" +
+                   good + "]}")
+            << 1 << "\"topic\" is not \"House\"";
     }
     void faultsAreSkippedAndReported() {
         QFETCH(int, topicId);
@@ -114,10 +151,12 @@ private slots:
     }
 
     void overlayAndArrowPicturesAreKept() {
-        const layout::ReadResult read = layout::read(
-            wrap("\"overlays\": [{\"name\": \"Picture2\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300, \"picture\": \"Town\\\\Church.gif\"}],"
-                 "\"arrows\": [{\"item\": 0, \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300, \"picture\": \"Town/Arrow.gif\"}]"),
-            id::Town);
+        const layout::ReadResult read =
+            layout::read(wrap("\"overlays\": [{\"name\": \"Picture2\", \"left\": 15, \"top\": 30, \"width\": 450, "
+                              "\"height\": 300, \"picture\": \"Town\\\\Church.gif\"}],"
+                              "\"arrows\": [{\"item\": 0, \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300, "
+                              "\"picture\": \"Town/Arrow.gif\"}]"),
+                         id::Town);
         QCOMPARE(read.problems, QStringList());
         QCOMPARE(read.layout.overlays.at(QStringLiteral("Picture2")).picture, QStringLiteral("Town\\Church.gif"));
         QCOMPARE(read.layout.overlays.at(QStringLiteral("Picture2")).box, (layout::Box{15, 30, 450, 300}));
@@ -129,13 +168,15 @@ private slots:
         // written back; a name the page does not have is skipped.
         layout::PageLayout family;
         family.controls[QStringLiteral("PersonLabel(1)")] = {{4000, 7000, 1200, 300}, {}};
-        family.controls[QStringLiteral("Image1(3)")] = {{6000, 1000, 3000, 5000}, QStringLiteral("Family\\Person3.gif")};
+        family.controls[QStringLiteral("Image1(3)")] = {{6000, 1000, 3000, 5000},
+                                                        QStringLiteral("Family\\Person3.gif")};
         const layout::ReadResult read = layout::read(layout::write(family, id::Family), id::Family);
         QCOMPARE(read.problems, QStringList());
         QVERIFY(read.layout == family);
 
         const layout::ReadResult food = layout::read(
-            wrap("\"controls\": [{\"name\": \"QuizFrame(35)\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300},"
+            wrap("\"controls\": [{\"name\": \"QuizFrame(35)\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": "
+                 "300},"
                  "{\"name\": \"QuizFrame(36)\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300},"
                  "{\"name\": \"PersonLabel(0)\", \"left\": 15, \"top\": 30, \"width\": 450, \"height\": 300}]"),
             id::FoodAndDrink);
@@ -172,7 +213,9 @@ private slots:
             for (const content::ItemRanges* list : {&v.frames, &v.arrows, &v.none}) {
                 for (int item : content::expandItems(*list)) {
                     QVERIFY2(content::hasHotspot(t, item) || list == &v.none,
-                             qPrintable(QStringLiteral("%1: highlight of item %2 without a hotspot").arg(record.formName).arg(item)));
+                             qPrintable(QStringLiteral("%1: highlight of item %2 without a hotspot")
+                                            .arg(record.formName)
+                                            .arg(item)));
                 }
             }
             QCOMPARE(v.inset.exists(), record.sentenceStyle == content::SentenceStyle::Inset);

@@ -5,11 +5,11 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "support/PageFixture.h"
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
+#include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/ExerciseModeFactory.h"
 #include "topic/SentencesDialog.h"
@@ -317,7 +317,8 @@ private slots:
         TopicPage* page = fixture::openInWordsMode(t, id::Zoo);
         page->setWindowState(Qt::WindowMaximized);
         QTRY_COMPARE(int(t.state().PagesMaximised), -1);
-        QCOMPARE(page->picture1()->pos(), twips::point((twips::width(page) - 14020) / 2, (twips::height(page) - 10510) / 2));
+        QCOMPARE(page->picture1()->pos(),
+                 twips::point((twips::width(page) - 14020) / 2, (twips::height(page) - 10510) / 2));
 
         page->setWindowState(Qt::WindowMinimized);
         QCoreApplication::processEvents();
@@ -544,7 +545,7 @@ private slots:
     }
 
     void badContentStillGivesAWorkingPage_data() {
-        QTest::addColumn<QByteArray>("layoutFile");  // empty: none
+        QTest::addColumn<QByteArray>("layoutFile");   // empty: none
         QTest::addColumn<QByteArray>("pictureFile");  // empty: none
         QTest::addColumn<int>("hotspots");
         const QByteArray goodLayout = layout::write(houseLayout(), id::House);
@@ -562,9 +563,10 @@ private slots:
         QTest::newRow("garbage layout") << QByteArray("{\"hotspots\": [{\"item\": 6, \"left\": ") << goodPicture << 0;
         QTest::newRow("binary layout") << QByteArray(goodPicture) << goodPicture << 0;
         QTest::newRow("layout all out of range")
-            << QByteArray("{\"format\": \"Parlavista page layout\", \"version\": 1, \"hotspots\": "
-                          "[{\"item\": 6, \"left\": 99999, \"top\": -5, \"width\": 1, \"height\": 1}],"
-                          "\"sentenceFrames\": [{\"sentence\": 0, \"left\": 0, \"top\": 0, \"width\": 0, \"height\": 0}]}")
+            << QByteArray(
+                   "{\"format\": \"Parlavista page layout\", \"version\": 1, \"hotspots\": "
+                   "[{\"item\": 6, \"left\": 99999, \"top\": -5, \"width\": 1, \"height\": 1}],"
+                   "\"sentenceFrames\": [{\"sentence\": 0, \"left\": 0, \"top\": 0, \"width\": 0, \"height\": 0}]}")
             << goodPicture << 0;
     }
     void badContentStillGivesAWorkingPage() {
@@ -616,7 +618,8 @@ private slots:
         };
         TestProgram t;
         QStringList log;
-        TopicPages::current().setBehaviourFactory(id::Shops, [&](TopicPage&) { return std::make_unique<Recorder>(&log); });
+        TopicPages::current().setBehaviourFactory(id::Shops,
+                                                  [&](TopicPage&) { return std::make_unique<Recorder>(&log); });
         t.state().InterfaceLanguage = 2;
         TopicPage* page = fixture::openInWordsMode(t, id::Shops);
         QTest::mouseClick(page->button(0), Qt::LeftButton);

@@ -67,7 +67,8 @@ private slots:
         // The page picture once, and the arrows' picture once, or twice as a larger arrow asked
         // for more of it; the arrows share those copies.
         QVERIFY(copies.size() <= 2);
-        QVERIFY2(cache.decodeCount() - before <= 1 + int(copies.size()), qPrintable(QString::number(cache.decodeCount() - before)));
+        QVERIFY2(cache.decodeCount() - before <= 1 + int(copies.size()),
+                 qPrintable(QString::number(cache.decodeCount() - before)));
         QVERIFY(cache.heldBytes() < qint64(929 * 667 * 4) + 64 * 1024);
     }
 

@@ -3,11 +3,11 @@
 #include <QScreen>
 #include <QTest>
 
-#include "support/PageFixture.h"
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
+#include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/SentencesDialog.h"
 #include "topic/TopicPage.h"
@@ -71,7 +71,8 @@ private slots:
 
     void insetRunWithNextRepeatAndEnd() {
         Page p(id::Jobs1);
-        for (int k = 0; k < 8; ++k) p.t.writeFile(QString("Pictures/Jobs1/Jobs1%1.bmp").arg(k), TestProgram::png(272, 196));
+        for (int k = 0; k < 8; ++k)
+            p.t.writeFile(QString("Pictures/Jobs1/Jobs1%1.bmp").arg(k), TestProgram::png(272, 196));
         p.phrases();
         QCOMPARE(int(p.page->PageMode), 2);
         QCOMPARE(int(p.t.state().SentenceIndex), 0);
@@ -166,21 +167,32 @@ private slots:
     void captionPlacementAndClamps_data() {
         QTest::addColumn<int>("topicId");
         QTest::addColumn<int>("sentence");
-        QTest::addColumn<QRect>("frame");  // twips
+        QTest::addColumn<QRect>("frame");   // twips
         QTest::addColumn<QString>("left");  // "centred", "min" (30), "right" (edge - width), "below0"
         QTest::addColumn<int>("rightEdge");
         QTest::addColumn<int>("top");
-        QTest::newRow("centred over the frame") << id::Kitchen << 0 << QRect(6000, 3000, 1500, 900) << "centred" << 0 << 3000 - 420;
-        QTest::newRow("near the top: under the frame") << id::Kitchen << 0 << QRect(6000, 600, 1500, 900) << "centred" << 0 << 600 + 900 + 30;
-        QTest::newRow("top 300 stays above") << id::Kitchen << 0 << QRect(6000, 720, 1500, 900) << "centred" << 0 << 300;
-        QTest::newRow("top 285 goes under") << id::Kitchen << 0 << QRect(6000, 705, 1500, 900) << "centred" << 0 << 705 + 900 + 30;
-        QTest::newRow("near the left: at 30") << id::Kitchen << 0 << QRect(0, 3000, 300, 900) << "min" << 0 << 3000 - 420;
-        QTest::newRow("near the right: at 13890") << id::Kitchen << 0 << QRect(13500, 3000, 400, 900) << "right" << 13890 << 3000 - 420;
-        QTest::newRow("DiningRoom: no left clamp") << id::DiningRoom << 0 << QRect(0, 3000, 300, 900) << "centred" << 0 << 3000 - 420;
-        QTest::newRow("House: 480 above") << id::House << 0 << QRect(6000, 3000, 1500, 900) << "centred" << 0 << 3000 - 480;
-        QTest::newRow("DepStore: 480 above") << id::DepStore << 0 << QRect(6000, 3000, 1500, 900) << "centred" << 0 << 3000 - 480;
-        QTest::newRow("Town: right at 13905") << id::Town << 0 << QRect(13500, 3000, 400, 900) << "right" << 13905 << 3000 - 420;
-        QTest::newRow("Shops: right at 13905") << id::Shops << 0 << QRect(13500, 3000, 400, 900) << "right" << 13905 << 3000 - 420;
+        QTest::newRow("centred over the frame")
+            << id::Kitchen << 0 << QRect(6000, 3000, 1500, 900) << "centred" << 0 << 3000 - 420;
+        QTest::newRow("near the top: under the frame")
+            << id::Kitchen << 0 << QRect(6000, 600, 1500, 900) << "centred" << 0 << 600 + 900 + 30;
+        QTest::newRow("top 300 stays above")
+            << id::Kitchen << 0 << QRect(6000, 720, 1500, 900) << "centred" << 0 << 300;
+        QTest::newRow("top 285 goes under")
+            << id::Kitchen << 0 << QRect(6000, 705, 1500, 900) << "centred" << 0 << 705 + 900 + 30;
+        QTest::newRow("near the left: at 30")
+            << id::Kitchen << 0 << QRect(0, 3000, 300, 900) << "min" << 0 << 3000 - 420;
+        QTest::newRow("near the right: at 13890")
+            << id::Kitchen << 0 << QRect(13500, 3000, 400, 900) << "right" << 13890 << 3000 - 420;
+        QTest::newRow("DiningRoom: no left clamp")
+            << id::DiningRoom << 0 << QRect(0, 3000, 300, 900) << "centred" << 0 << 3000 - 420;
+        QTest::newRow("House: 480 above")
+            << id::House << 0 << QRect(6000, 3000, 1500, 900) << "centred" << 0 << 3000 - 480;
+        QTest::newRow("DepStore: 480 above")
+            << id::DepStore << 0 << QRect(6000, 3000, 1500, 900) << "centred" << 0 << 3000 - 480;
+        QTest::newRow("Town: right at 13905")
+            << id::Town << 0 << QRect(13500, 3000, 400, 900) << "right" << 13905 << 3000 - 420;
+        QTest::newRow("Shops: right at 13905")
+            << id::Shops << 0 << QRect(13500, 3000, 400, 900) << "right" << 13905 << 3000 - 420;
     }
     void captionPlacementAndClamps() {
         QFETCH(int, topicId);
@@ -261,10 +273,12 @@ private slots:
             QCOMPARE(p.dialog()->command1()->isEnabled(), step < 6);
             QTest::mouseClick(p.dialog()->command1(), Qt::LeftButton);
         }
-        QCOMPARE(shown, (QStringList{"Shape1(0)+overlay Picture2", "Shape1(1)+overlay Picture3", "Shape1(3)+overlay Picture4",
-                                     "Shape1(4)", "Shape1(5)", "Shape1(6)", "Shape1(7)"}));
-        QCOMPARE(p.sounds(), (QStringList{"House\\House200.wav", "House\\House201.wav", "House\\House203.wav", "House\\House204.wav",
-                                          "House\\House205.wav", "House\\House206.wav", "House\\House207.wav"}));
+        QCOMPARE(shown,
+                 (QStringList{"Shape1(0)+overlay Picture2", "Shape1(1)+overlay Picture3", "Shape1(3)+overlay Picture4",
+                              "Shape1(4)", "Shape1(5)", "Shape1(6)", "Shape1(7)"}));
+        QCOMPARE(p.sounds(), (QStringList{"House\\House200.wav", "House\\House201.wav", "House\\House203.wav",
+                                          "House\\House204.wav", "House\\House205.wav", "House\\House206.wav",
+                                          "House\\House207.wav"}));
         QCOMPARE(int(p.t.state().Progress.SentencesDone[id::House]), -1);
         QCOMPARE(int(p.page->PageMode), 2);  // Next on the last sentence is not there
     }
@@ -276,8 +290,9 @@ private slots:
             p.untilDialog();
             QTest::mouseClick(p.dialog()->command1(), Qt::LeftButton);
         }
-        QCOMPARE(p.sounds(), (QStringList{"School\\School200.wav", "School\\School201.wav", "School\\School202.wav", "School\\School203.wav",
-                                          "School\\School204.wav", "School\\School206.wav", "School\\School207.wav"}));
+        QCOMPARE(p.sounds(), (QStringList{"School\\School200.wav", "School\\School201.wav", "School\\School202.wav",
+                                          "School\\School203.wav", "School\\School204.wav", "School\\School206.wav",
+                                          "School\\School207.wav"}));
     }
 
     void townOverlaysAndItsFramelessSentence() {
@@ -316,7 +331,7 @@ private slots:
 
     void modeSwitchCancelsAPendingSentence_data() {
         QTest::addColumn<int>("topicId");
-        QTest::addColumn<int>("after");   // ms after "Phrases"
+        QTest::addColumn<int>("after");  // ms after "Phrases"
         QTest::addColumn<int>("button");
         QTest::newRow("inset, before the caption, to Words") << id::Zoo << 10 << 1;
         QTest::newRow("inset, before the sound, to Quiz") << id::Zoo << 300 << 3;
@@ -446,7 +461,6 @@ private slots:
         QVERIFY(p.t.sound.events.back().alert);
         QVERIFY(p.dialog()->isVisible());
     }
-
 };
 
 PARLAVISTA_TEST(SentencesModeTest)

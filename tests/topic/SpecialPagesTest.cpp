@@ -269,15 +269,22 @@ private slots:
             if (mode == 4 && topicId != id::Alphabet) {
                 // Write asks its first word at once and marks it.
                 const AppState& s = p.t.state();
-                if (QWidget* mark = p.page->highlight(s.QuestionList[size_t(s.QuestionIndex)])) allowed << mark->objectName();
+                if (QWidget* mark = p.page->highlight(s.QuestionList[size_t(s.QuestionIndex)]))
+                    allowed << mark->objectName();
             }
-            if (topicId == id::Seasons) allowed << "Label1" << "Label2" << "Label3" << "Label4";
+            if (topicId == id::Seasons)
+                allowed << "Label1"
+                        << "Label2"
+                        << "Label3"
+                        << "Label4";
             QStringList shown;
             for (QWidget* w : p.page->picture1()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 const QString name = w->objectName();
-                const bool modeDisplay = name.startsWith("Shape1(") || name.startsWith("Shape2(") || name.startsWith("Arrow(") ||
-                                         name.startsWith("Label1") || name.startsWith("Label") || name.startsWith("Picture");
-                if (!modeDisplay || name == "Picture1" || name.startsWith("Label2") || !w->isVisibleTo(p.page)) continue;
+                const bool modeDisplay = name.startsWith("Shape1(") || name.startsWith("Shape2(") ||
+                                         name.startsWith("Arrow(") || name.startsWith("Label1") ||
+                                         name.startsWith("Label") || name.startsWith("Picture");
+                if (!modeDisplay || name == "Picture1" || name.startsWith("Label2") || !w->isVisibleTo(p.page))
+                    continue;
                 if (name == "Label" || !allowed.contains(name)) shown << name;
             }
             QVERIFY2(shown.isEmpty(), qPrintable(QString("after mode %1: %2").arg(mode).arg(shown.join(' '))));

@@ -2,11 +2,11 @@
 // cancels what, with the pointer moved and clicked through the page window.
 #include <QTest>
 
-#include "support/PageFixture.h"
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
+#include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
@@ -107,7 +107,8 @@ private slots:
         QTest::addColumn<int>("rightEdge");  // 0: no clamp, the label at pointer + 30
         QTest::newRow("top edge: pulled down to 15") << id::House << TopEdge << QPoint(150, 150) << 15 << 0;
         QTest::newRow("top, exactly 15") << id::House << TopEdge << QPoint(150, 435) << 15 << 0;
-        QTest::newRow("right edge: pushed left to 13890") << id::House << RightEdge << QPoint(450, 600) << 3000 + 600 - 420 << 13890;
+        QTest::newRow("right edge: pushed left to 13890")
+            << id::House << RightEdge << QPoint(450, 600) << 3000 + 600 - 420 << 13890;
         QTest::newRow("Europe: right edge 11130") << id::Europe << 0 << QPoint(450, 600) << 3000 + 600 - 420 << 11130;
     }
     void labelClamps() {
@@ -153,7 +154,7 @@ private slots:
         QVERIFY(p.page->label()->isVisible());
         const QImage image = p.page->label()->grab().toImage();
         QCOMPARE(image.pixelColor(3, image.height() / 2), background);  // inside the border, left of the text
-        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));             // the single border
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));            // the single border
     }
 
     void clickSoundDelay_data() {
@@ -274,10 +275,10 @@ private slots:
     // pointer resting on A from time 0.
     void whatCancelsWhat_data() {
         QTest::addColumn<QList<Step>>("steps");
-        QTest::addColumn<int>("soundAt");          // ms after start; -1: no word sound
-        QTest::addColumn<int>("labelAt");          // ms after start the label shows; -1: never
-        QTest::addColumn<int>("labelItem");        // the hotspot whose word it shows
-        QTest::addColumn<bool>("labelAtTheEnd");   // shown at 2000 ms
+        QTest::addColumn<int>("soundAt");         // ms after start; -1: no word sound
+        QTest::addColumn<int>("labelAt");         // ms after start the label shows; -1: never
+        QTest::addColumn<int>("labelItem");       // the hotspot whose word it shows
+        QTest::addColumn<bool>("labelAtTheEnd");  // shown at 2000 ms
         QTest::newRow("to another hotspot: sound dropped, label for the new one")
             << QList<Step>{{0, "move", "A"}, {100, "click", "A"}, {150, "move", "B"}} << -1 << 450 << B << true;
         QTest::newRow("inside the same, label not shown, sound waiting: both kept")
@@ -289,7 +290,8 @@ private slots:
         QTest::newRow("onto the picture: all dropped")
             << QList<Step>{{0, "move", "A"}, {100, "click", "A"}, {150, "move", "picture"}} << -1 << -1 << A << false;
         QTest::newRow("onto the window background: all dropped")
-            << QList<Step>{{0, "move", "A"}, {100, "click", "A"}, {150, "move", "background"}} << -1 << -1 << A << false;
+            << QList<Step>{{0, "move", "A"}, {100, "click", "A"}, {150, "move", "background"}} << -1 << -1 << A
+            << false;
         QTest::newRow("onto the label: all dropped, label hidden")
             << QList<Step>{{0, "move", "A"}, {400, "click", "A"}, {410, "move", "label"}} << -1 << 300 << A << false;
         QTest::newRow("a mode button: all dropped")

@@ -1,7 +1,7 @@
 #include "BuildProgress.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace {
 // Back to the start of the line and erase it (carriage return, then "erase to end of line").

@@ -3,8 +3,8 @@
 #include <QString>
 
 struct BuildOptions {
-    QString out;     // the folder beside the built program: Pictures/ and Sounds/ go there
-    QString source;  // the repository: scene descriptions, respellings, scores
+    QString out;         // the folder beside the built program: Pictures/ and Sounds/ go there
+    QString source;      // the repository: scene descriptions, respellings, scores
     bool force = false;  // rebuild everything, ignoring what is up to date
     QString topic;       // pictures: only this topic (its form name), rebuilt, and its contact sheet
 };

@@ -1,6 +1,6 @@
 #include "DrawAnatomy.h"
-#include "ShapeRegistry.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -66,8 +66,16 @@ struct Colours {
 
 // The trunk, neck, legs and the trunks shared by both views.
 QPainterPath torso() {
-    return polygon({{114, 182}, {206, 182}, {216, 200}, {206, 275}, {200, 335}, {202, 372}, {118, 372}, {120, 335},
-                    {114, 275}, {104, 200}});
+    return polygon({{114, 182},
+                    {206, 182},
+                    {216, 200},
+                    {206, 275},
+                    {200, 335},
+                    {202, 372},
+                    {118, 372},
+                    {120, 335},
+                    {114, 275},
+                    {104, 200}});
 }
 
 QPainterPath legs() {
@@ -81,8 +89,8 @@ QPainterPath legs() {
 void trunks(QPainter& qp, const Colours& c) {
     qp.setPen(QPen(c.trunks.darker(130), 2));
     qp.setBrush(c.trunks);
-    qp.drawPath(polygon({{118, 326}, {202, 326}, {206, 376}, {207, 400}, {166, 402}, {160, 380}, {154, 402}, {113, 400},
-                         {114, 376}}));
+    qp.drawPath(polygon(
+        {{118, 326}, {202, 326}, {206, 376}, {207, 400}, {166, 402}, {160, 380}, {154, 402}, {113, 400}, {114, 376}}));
     qp.setPen(QPen(c.trunks.lighter(150), 4));
     qp.drawLine(QPointF(121, 336), QPointF(199, 336));
 }
@@ -101,15 +109,16 @@ void kneesAndAnkles(QPainter& qp, const Colours& c) {
 
 // A foot turned outward and seen from the side: the heel under the ankle, the toes at the end.
 QPainterPath footSide() {
-    QPainterPath p = polygon({{150, 562}, {160, 578}, {156, 592}, {140, 596}, {94, 595}, {86, 589}, {90, 578}, {106, 572},
-                              {128, 558}});
+    QPainterPath p = polygon(
+        {{150, 562}, {160, 578}, {156, 592}, {140, 596}, {94, 595}, {86, 589}, {90, 578}, {106, 572}, {128, 558}});
     p.addPath(ellipse(133, 565, 28, 31));
     return solid(p);
 }
 
 void toes(QPainter& qp, const Colours& c, bool mirrored) {
     // From the little toe at the back to the big toe at the front.
-    const QRectF each[] = {{112, 568, 10, 10}, {104, 569, 11, 11}, {96, 571, 12, 12}, {88, 573, 13, 13}, {78, 576, 17, 17}};
+    const QRectF each[] = {
+        {112, 568, 10, 10}, {104, 569, 11, 11}, {96, 571, 12, 12}, {88, 573, 13, 13}, {78, 576, 17, 17}};
     qp.setPen(QPen(c.line, 1.6));
     qp.setBrush(c.skin);
     for (QRectF r : each) {
@@ -131,8 +140,7 @@ QPainterPath hand(QPointF palm, double turn, bool thumbRight) {
     // little, ring, middle, index: from the side away from the thumb.
     const double base[4][2] = {{-14, -12}, {-6, -16}, {3, -16}, {12, -12}};
     const double tip[4][2] = {{-20, -40}, {-8, -50}, {4, -53}, {16, -46}};
-    for (int f = 0; f < 4; ++f)
-        p.addPath(taper({s * base[f][0], base[f][1]}, {s * tip[f][0], tip[f][1]}, 9.5, 8.5));
+    for (int f = 0; f < 4; ++f) p.addPath(taper({s * base[f][0], base[f][1]}, {s * tip[f][0], tip[f][1]}, 9.5, 8.5));
     p.addPath(taper({s * 12, 6}, {s * 30, -12}, 12, 10));
     QTransform t;
     t.translate(palm.x(), palm.y());
@@ -281,13 +289,16 @@ void bodyChart(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     qp.scale(s, s);
     // The grid's figure stands 20 units below its top edge, its raised hand at the top.
     qp.translate(0, 20);
-    if (drawop::str(op, "view") == QLatin1String("back")) back(qp, c);
-    else front(qp, c);
+    if (drawop::str(op, "view") == QLatin1String("back"))
+        back(qp, c);
+    else
+        front(qp, c);
     qp.restore();
 }
 
 void registerAnatomyShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("body"), bodyChart, {"view", "skin", "hair", "trunks"}, QStringLiteral("a child in swimming trunks for naming the parts of the body, \"view\" front or back"));
+    r.add(QStringLiteral("body"), bodyChart, {"view", "skin", "hair", "trunks"},
+          QStringLiteral("a child in swimming trunks for naming the parts of the body, \"view\" front or back"));
 }
 
 }  // namespace draw

@@ -10,8 +10,8 @@
 
 namespace {
 
-using drawop::Op;
 using drawop::colour;
+using drawop::Op;
 
 using drawop::Frame;
 
@@ -33,8 +33,9 @@ void tail(QPainter& p, const Frame& f, const QString& kind, const QColor& fill, 
         p.drawPath(path);
         p.setPen(Qt::NoPen);
         p.setBrush(tip);
-        p.drawEllipse(QRectF(f.p(0.9, 0.82), QSizeF(0.07 * f.b.width(), 0.12 * f.b.height())).normalized().translated(
-            f.flip ? -0.07 * f.b.width() : 0, 0));
+        p.drawEllipse(QRectF(f.p(0.9, 0.82), QSizeF(0.07 * f.b.width(), 0.12 * f.b.height()))
+                          .normalized()
+                          .translated(f.flip ? -0.07 * f.b.width() : 0, 0));
         return;
     }
     const bool longTail = kind == QLatin1String("long") || kind == QLatin1String("tuft");
@@ -43,7 +44,8 @@ void tail(QPainter& p, const Frame& f, const QString& kind, const QColor& fill, 
         path.cubicTo(f.p(1.02, 0.45), f.p(1.0, 0.75), f.p(0.97, 0.8));
     else
         path.quadTo(f.p(0.99, 0.4), f.p(0.99, 0.5));
-    p.setPen(QPen(fill.darker(110), std::max(2.0, f.b.height() * (longTail ? 0.05 : 0.09)), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(
+        QPen(fill.darker(110), std::max(2.0, f.b.height() * (longTail ? 0.05 : 0.09)), Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
     if (kind == QLatin1String("tuft")) {
@@ -58,7 +60,8 @@ void fourLegs(DrawContext& c, Op op, const Frame& f) {
     QPainter& p = c.painter;
     const QColor fill = colour(op, "fill", QColor("#a0683a"));
     const QColor legs = colour(op, "legs", fill.darker(108));
-    tail(p, f, op.value(QStringLiteral("tail")).toString(QStringLiteral("short")), fill, colour(op, "tip", fill.darker(130)));
+    tail(p, f, op.value(QStringLiteral("tail")).toString(QStringLiteral("short")), fill,
+         colour(op, "tip", fill.darker(130)));
     // far legs, body, near legs
     pen(p, legs.darker(112));
     p.drawRoundedRect(f.r(0.36, 0.55, 0.09, 0.45), 4, 4);

@@ -14,13 +14,14 @@
 namespace body {
 
 QStringList optionKeys() {
-    return {QStringLiteral("hat"),     QStringLiteral("hatColor"), QStringLiteral("apron"),  QStringLiteral("apronColor"),
-            QStringLiteral("coat"),    QStringLiteral("coatLength"), QStringLiteral("tie"),  QStringLiteral("scarf"),
-            QStringLiteral("belt"),    QStringLiteral("buttons"),  QStringLiteral("badge"),  QStringLiteral("stripes"),
-            QStringLiteral("collar"),  QStringLiteral("cross"),    QStringLiteral("stethoscope"), QStringLiteral("mask"),
-            QStringLiteral("glasses"), QStringLiteral("beard"),    QStringLiteral("moustache"), QStringLiteral("hold")};
+    return {QStringLiteral("hat"),        QStringLiteral("hatColor"), QStringLiteral("apron"),
+            QStringLiteral("apronColor"), QStringLiteral("coat"),     QStringLiteral("coatLength"),
+            QStringLiteral("tie"),        QStringLiteral("scarf"),    QStringLiteral("belt"),
+            QStringLiteral("buttons"),    QStringLiteral("badge"),    QStringLiteral("stripes"),
+            QStringLiteral("collar"),     QStringLiteral("cross"),    QStringLiteral("stethoscope"),
+            QStringLiteral("mask"),       QStringLiteral("glasses"),  QStringLiteral("beard"),
+            QStringLiteral("moustache"),  QStringLiteral("hold")};
 }
-
 
 namespace {
 
@@ -29,7 +30,9 @@ using drawop::flag;
 using drawop::num;
 using drawop::str;
 
-QPen line(const Anchors& a, double width = 1) { return QPen(QColor(0, 0, 0, 110), width * a.px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen line(const Anchors& a, double width = 1) {
+    return QPen(QColor(0, 0, 0, 110), width * a.px, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // A rectangle by fractions of another.
 QRectF part(const QRectF& r, double fx, double fy, double fw, double fh) {
@@ -53,8 +56,8 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
                hat == QLatin1String("sailor")) {
         // A peaked cap: a flat crown over a band, the peak in front.
         const bool flatTop = hat != QLatin1String("cap");
-        const QRectF crown(h.left() - d * (flatTop ? 0.1 : 0.02), h.top() - d * (flatTop ? 0.22 : 0.08), d * (flatTop ? 1.2 : 1.04),
-                           d * (flatTop ? 0.38 : 0.5));
+        const QRectF crown(h.left() - d * (flatTop ? 0.1 : 0.02), h.top() - d * (flatTop ? 0.22 : 0.08),
+                           d * (flatTop ? 1.2 : 1.04), d * (flatTop ? 0.38 : 0.5));
         if (flatTop)
             p.drawRoundedRect(crown, d * 0.12, d * 0.12);
         else
@@ -67,7 +70,8 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
             if (a.side)
                 p.drawChord(QRectF(h.center().x(), band.bottom() - d * 0.1, d * 0.75, d * 0.2), 0, 180 * 16);
             else
-                p.drawChord(QRectF(h.left() + d * 0.1, band.bottom() - d * 0.08, d * 0.8, d * 0.18), 180 * 16, 180 * 16);
+                p.drawChord(QRectF(h.left() + d * 0.1, band.bottom() - d * 0.08, d * 0.8, d * 0.18), 180 * 16,
+                            180 * 16);
         }
         if (hat == QLatin1String("police") || hat == QLatin1String("pilot")) {
             p.setBrush(QColor("#f0c020"));
@@ -82,8 +86,10 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
         const double brimY = dome.center().y();
         p.drawRoundedRect(QRectF(h.left() - d * 0.18, brimY - d * 0.06, d * 1.36, d * 0.12), d * 0.05, d * 0.05);
         if (hat == QLatin1String("fire")) {
-            p.drawPolygon(QPolygonF{QPointF(h.center().x() - d * 0.1, dome.top() + d * 0.02), QPointF(h.center().x() + d * 0.1, dome.top() + d * 0.02),
-                                    QPointF(h.center().x() + d * 0.05, brimY), QPointF(h.center().x() - d * 0.05, brimY)});
+            p.drawPolygon(QPolygonF{QPointF(h.center().x() - d * 0.1, dome.top() + d * 0.02),
+                                    QPointF(h.center().x() + d * 0.1, dome.top() + d * 0.02),
+                                    QPointF(h.center().x() + d * 0.05, brimY),
+                                    QPointF(h.center().x() - d * 0.05, brimY)});
         }
         if (hat == QLatin1String("miner")) {
             const QPointF lamp(h.center().x() + front * d * 0.35, dome.top() + d * 0.2);
@@ -111,7 +117,8 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
         p.drawRect(QRectF(c0.x() - d * 0.04, c0.y() - d * 0.1, d * 0.08, d * 0.2));
         p.drawRect(QRectF(c0.x() - d * 0.1, c0.y() - d * 0.04, d * 0.2, d * 0.08));
     } else if (hat == QLatin1String("pillbox")) {
-        p.drawRoundedRect(QRectF(h.center().x() - d * 0.05, h.top() - d * 0.12, d * 0.55, d * 0.24), d * 0.06, d * 0.06);
+        p.drawRoundedRect(QRectF(h.center().x() - d * 0.05, h.top() - d * 0.12, d * 0.55, d * 0.24), d * 0.06,
+                          d * 0.06);
     } else if (hat == QLatin1String("surgical")) {
         p.drawChord(QRectF(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 0.9), 0, 180 * 16);
     } else if (hat == QLatin1String("space")) {
@@ -133,8 +140,9 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
     } else if (hat == QLatin1String("rain")) {
         // A sou'wester: a round crown and a brim that runs down over the neck.
         p.drawChord(QRectF(h.left() - d * 0.02, h.top() - d * 0.2, d * 1.04, d * 0.9), 0, 180 * 16);
-        p.drawPolygon(QPolygonF{QPointF(h.left() - d * 0.2, h.top() + d * 0.22), QPointF(h.right() + d * 0.2, h.top() + d * 0.22),
-                                QPointF(h.right() + d * 0.28, h.top() + d * 0.42), QPointF(h.left() - d * 0.28, h.top() + d * 0.42)});
+        p.drawPolygon(QPolygonF{
+            QPointF(h.left() - d * 0.2, h.top() + d * 0.22), QPointF(h.right() + d * 0.2, h.top() + d * 0.22),
+            QPointF(h.right() + d * 0.28, h.top() + d * 0.42), QPointF(h.left() - d * 0.28, h.top() + d * 0.42)});
     } else if (hat == QLatin1String("welder")) {
         // A welding shield over the face with its dark window.
         p.drawRoundedRect(QRectF(h.left() - d * 0.08, h.top() - d * 0.05, d * 1.16, d * 1.05), d * 0.25, d * 0.25);
@@ -149,7 +157,8 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
 }
 
 QColor hatColour(const QString& hat) {
-    if (hat == QLatin1String("toque") || hat == QLatin1String("nurse") || hat == QLatin1String("sailor")) return Qt::white;
+    if (hat == QLatin1String("toque") || hat == QLatin1String("nurse") || hat == QLatin1String("sailor"))
+        return Qt::white;
     if (hat == QLatin1String("police") || hat == QLatin1String("pilot")) return QColor("#1d2f5c");
     if (hat == QLatin1String("hardhat")) return QColor("#f4c020");
     if (hat == QLatin1String("miner")) return QColor("#e8b820");
@@ -167,7 +176,8 @@ QColor hatColour(const QString& hat) {
 
 // One thing in a hand: its box is a square the given part of the person's height, placed so that
 // its grip point lies on the hand.
-void holdOne(DrawContext& ctx, const QJsonValue& what, const QPointF& hand, const Anchors& a, const QColor& skin, int side) {
+void holdOne(DrawContext& ctx, const QJsonValue& what, const QPointF& hand, const Anchors& a, const QColor& skin,
+             int side) {
     QJsonObject o = what.isString() ? QJsonObject{{QStringLiteral("icon"), what.toString()}} : what.toObject();
     if (o.isEmpty()) return;
     QPainter& p = ctx.painter;
@@ -192,7 +202,8 @@ void holdOne(DrawContext& ctx, const QJsonValue& what, const QPointF& hand, cons
             throw;
         }
     } else {
-        ctx.icons.draw(p, box, name, colour(o, "color", QColor("#505050")), flag(o, "flip") != (side < 0 && flag(o, "mirror")));
+        ctx.icons.draw(p, box, name, colour(o, "color", QColor("#505050")),
+                       flag(o, "flip") != (side < 0 && flag(o, "mirror")));
     }
     p.restore();
     if (o.value(QStringLiteral("grasp")).toBool(true)) {
@@ -222,9 +233,11 @@ void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
             p.drawRoundedRect(QRectF(t.left() - w * 0.04, t.top(), w * 0.42, length), w * 0.12, w * 0.12);
             p.drawRoundedRect(QRectF(t.right() - w * 0.38, t.top(), w * 0.42, length), w * 0.12, w * 0.12);
             p.setBrush(c.darker(108));
-            p.drawPolygon(QPolygonF{QPointF(t.left() + w * 0.2, t.top()), QPointF(t.center().x() - w * 0.05, t.top() + t.height() * 0.4),
+            p.drawPolygon(QPolygonF{QPointF(t.left() + w * 0.2, t.top()),
+                                    QPointF(t.center().x() - w * 0.05, t.top() + t.height() * 0.4),
                                     QPointF(t.left() + w * 0.3, t.top() + t.height() * 0.35)});
-            p.drawPolygon(QPolygonF{QPointF(t.right() - w * 0.2, t.top()), QPointF(t.center().x() + w * 0.05, t.top() + t.height() * 0.4),
+            p.drawPolygon(QPolygonF{QPointF(t.right() - w * 0.2, t.top()),
+                                    QPointF(t.center().x() + w * 0.05, t.top() + t.height() * 0.4),
                                     QPointF(t.right() - w * 0.3, t.top() + t.height() * 0.35)});
         }
     }
@@ -253,7 +266,8 @@ void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
         const QString collar = str(op, "collar");
         if (collar == QLatin1String("white") || op.contains(QStringLiteral("tie"))) {
             p.setBrush(Qt::white);
-            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.22, t.top()), QPointF(t.center().x(), t.top() + t.height() * 0.18),
+            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.22, t.top()),
+                                    QPointF(t.center().x(), t.top() + t.height() * 0.18),
                                     QPointF(t.center().x() + w * 0.22, t.top())});
         }
         if (collar == QLatin1String("priest")) {
@@ -263,29 +277,35 @@ void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
         if (collar == QLatin1String("sailor")) {
             p.setBrush(QColor("#1a3a80"));
             p.drawPolygon(QPolygonF{QPointF(t.left() + w * 0.05, t.top()), QPointF(t.right() - w * 0.05, t.top()),
-                                    QPointF(t.right() - w * 0.1, t.top() + t.height() * 0.22), QPointF(t.center().x(), t.top() + t.height() * 0.42),
+                                    QPointF(t.right() - w * 0.1, t.top() + t.height() * 0.22),
+                                    QPointF(t.center().x(), t.top() + t.height() * 0.42),
                                     QPointF(t.left() + w * 0.1, t.top() + t.height() * 0.22)});
             p.setBrush(Qt::white);
-            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.2, t.top()), QPointF(t.center().x(), t.top() + t.height() * 0.3),
+            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.2, t.top()),
+                                    QPointF(t.center().x(), t.top() + t.height() * 0.3),
                                     QPointF(t.center().x() + w * 0.2, t.top())});
         }
         if (op.contains(QStringLiteral("tie"))) {
             p.setBrush(colour(op, "tie", QColor("#c03030")));
             const double x = t.center().x(), y = t.top() + t.height() * 0.08;
-            p.drawPolygon(QPolygonF{QPointF(x - w * 0.06, y), QPointF(x + w * 0.06, y), QPointF(x + w * 0.09, y + t.height() * 0.5),
-                                    QPointF(x, y + t.height() * 0.6), QPointF(x - w * 0.09, y + t.height() * 0.5)});
+            p.drawPolygon(QPolygonF{QPointF(x - w * 0.06, y), QPointF(x + w * 0.06, y),
+                                    QPointF(x + w * 0.09, y + t.height() * 0.5), QPointF(x, y + t.height() * 0.6),
+                                    QPointF(x - w * 0.09, y + t.height() * 0.5)});
         }
         if (op.contains(QStringLiteral("scarf"))) {
             p.setBrush(colour(op, "scarf", QColor("#d03030")));
-            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.25, t.top()), QPointF(t.center().x() + w * 0.25, t.top()),
-                                    QPointF(t.center().x() + w * 0.05, t.top() + t.height() * 0.16), QPointF(t.center().x() + w * 0.2, t.top() + t.height() * 0.35),
+            p.drawPolygon(QPolygonF{QPointF(t.center().x() - w * 0.25, t.top()),
+                                    QPointF(t.center().x() + w * 0.25, t.top()),
+                                    QPointF(t.center().x() + w * 0.05, t.top() + t.height() * 0.16),
+                                    QPointF(t.center().x() + w * 0.2, t.top() + t.height() * 0.35),
                                     QPointF(t.center().x() - w * 0.02, t.top() + t.height() * 0.2)});
         }
         if (op.contains(QStringLiteral("buttons"))) {
             p.setBrush(colour(op, "buttons", QColor("#f0c020")));
             for (int i = 0; i < 4; ++i)
                 for (double x : {-0.16, 0.16})
-                    p.drawEllipse(QPointF(t.center().x() + w * x, t.top() + t.height() * (0.25 + 0.17 * i)), w * 0.05, w * 0.05);
+                    p.drawEllipse(QPointF(t.center().x() + w * x, t.top() + t.height() * (0.25 + 0.17 * i)), w * 0.05,
+                                  w * 0.05);
         }
         if (op.contains(QStringLiteral("badge"))) {
             p.setBrush(colour(op, "badge", QColor("#f0c020")));
@@ -302,7 +322,8 @@ void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
         if (flag(op, "stethoscope")) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor("#303030"), std::max(1.5 * a.px, w * 0.05), Qt::SolidLine, Qt::RoundCap));
-            p.drawArc(QRectF(t.center().x() - w * 0.3, t.top() - t.height() * 0.12, w * 0.6, t.height() * 0.55), 200 * 16, 140 * 16);
+            p.drawArc(QRectF(t.center().x() - w * 0.3, t.top() - t.height() * 0.12, w * 0.6, t.height() * 0.55),
+                      200 * 16, 140 * 16);
             p.setBrush(QColor("#a0a0a0"));
             p.drawEllipse(QPointF(t.center().x() + w * 0.22, t.top() + t.height() * 0.45), w * 0.07, w * 0.07);
         }
@@ -321,7 +342,8 @@ void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const 
         p.setBrush(Qt::NoBrush);
         if (a.side) {
             p.drawEllipse(QPointF(headBox.left() + head * 0.72, headBox.top() + head * 0.52), head * 0.12, head * 0.13);
-            p.drawLine(QPointF(headBox.left() + head * 0.6, headBox.top() + head * 0.5), QPointF(headBox.left() + head * 0.3, headBox.top() + head * 0.48));
+            p.drawLine(QPointF(headBox.left() + head * 0.6, headBox.top() + head * 0.5),
+                       QPointF(headBox.left() + head * 0.3, headBox.top() + head * 0.48));
         } else {
             p.drawEllipse(QPointF(cx - head * 0.19, eyeY), head * 0.15, head * 0.13);
             p.drawEllipse(QPointF(cx + head * 0.19, eyeY), head * 0.15, head * 0.13);
@@ -332,9 +354,11 @@ void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const 
     p.setBrush(hair);
     if (flag(op, "beard")) {
         if (a.side)
-            p.drawChord(QRectF(headBox.left() + head * 0.3, headBox.top() + head * 0.42, head * 0.72, head * 0.62), 180 * 16, 180 * 16);
+            p.drawChord(QRectF(headBox.left() + head * 0.3, headBox.top() + head * 0.42, head * 0.72, head * 0.62),
+                        180 * 16, 180 * 16);
         else
-            p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62), 180 * 16, 180 * 16);
+            p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62),
+                        180 * 16, 180 * 16);
     }
     if (flag(op, "moustache")) {
         if (a.side)
@@ -352,8 +376,9 @@ void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
         const QRectF h = a.head;
         p.setPen(line(a));
         p.setBrush(QColor("#bfe6de"));
-        p.drawRoundedRect(QRectF(h.left() + h.width() * (a.side ? 0.45 : 0.15), h.top() + h.height() * 0.58, h.width() * 0.7,
-                                 h.height() * 0.32), h.width() * 0.1, h.width() * 0.1);
+        p.drawRoundedRect(QRectF(h.left() + h.width() * (a.side ? 0.45 : 0.15), h.top() + h.height() * 0.58,
+                                 h.width() * 0.7, h.height() * 0.32),
+                          h.width() * 0.1, h.width() * 0.1);
     }
     const QString hat = str(op, "hat");
     if (!hat.isEmpty()) hatShape(p, hat, colour(op, "hatColor", hatColour(hat)), a);
@@ -364,7 +389,8 @@ void holdThings(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const
     const QJsonValue hold = op.value(QStringLiteral("hold"));
     if (hold.isUndefined() || hold.isNull()) return;
     // The right hand is the screen-right hand of a front view: the person's own left.
-    if (hold.isString() || hold.toObject().contains(QStringLiteral("icon")) || hold.toObject().contains(QStringLiteral("shape"))) {
+    if (hold.isString() || hold.toObject().contains(QStringLiteral("icon")) ||
+        hold.toObject().contains(QStringLiteral("shape"))) {
         holdOne(ctx, hold, a.hands[1], a, skin, 1);
         return;
     }

@@ -30,14 +30,14 @@ namespace body {
 
 // Where a posed person's parts lie, in the painter's current units.
 struct Anchors {
-    QRectF head;           // the head's circle
-    QRectF torso;          // the body from shoulders to hips
-    QPointF hands[2];      // the screen-left and screen-right hands (near and far hand in a side view)
-    double height = 1;     // the standing person's height
-    double px = 1;         // one page pixel
+    QRectF head;        // the head's circle
+    QRectF torso;       // the body from shoulders to hips
+    QPointF hands[2];   // the screen-left and screen-right hands (near and far hand in a side view)
+    double height = 1;  // the standing person's height
+    double px = 1;      // one page pixel
     double handRadius = 1;
-    bool back = false;     // seen from behind
-    bool side = false;     // seen from the side, facing +x
+    bool back = false;  // seen from behind
+    bool side = false;  // seen from the side, facing +x
 };
 
 // The options above, which every person drawing takes.

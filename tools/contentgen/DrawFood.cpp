@@ -1,6 +1,6 @@
 #include "DrawFood.h"
-#include "ShapeRegistry.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -35,13 +35,16 @@ void plate(QPainter& p, const Frame& f, double top = 0.7) {
 // A glass tumbler holding a drink up to `level` (0..1 of the glass).
 void tumbler(QPainter& p, const Frame& f, const QRectF& r, const QColor& drink, double level) {
     brush(p, QColor(220, 235, 245, 200));
-    QPolygonF glass{r.topLeft(), r.topRight(), {r.right() - r.width() * 0.1, r.bottom()}, {r.left() + r.width() * 0.1, r.bottom()}};
+    QPolygonF glass{
+        r.topLeft(), r.topRight(), {r.right() - r.width() * 0.1, r.bottom()}, {r.left() + r.width() * 0.1, r.bottom()}};
     p.drawPolygon(glass);
     const double y = r.bottom() - r.height() * level;
     const double inset = r.width() * 0.1 * (r.bottom() - y) / r.height();
     brush(p, drink);
-    p.drawPolygon(QPolygonF{{r.left() + r.width() * 0.1 - inset + 2, y}, {r.right() - r.width() * 0.1 + inset - 2, y},
-                            {r.right() - r.width() * 0.1 - 1, r.bottom() - 2}, {r.left() + r.width() * 0.1 + 1, r.bottom() - 2}});
+    p.drawPolygon(QPolygonF{{r.left() + r.width() * 0.1 - inset + 2, y},
+                            {r.right() - r.width() * 0.1 + inset - 2, y},
+                            {r.right() - r.width() * 0.1 - 1, r.bottom() - 2},
+                            {r.left() + r.width() * 0.1 + 1, r.bottom() - 2}});
     brush(p, QColor(255, 255, 255, 120));
     p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + 3, r.width() * 0.1, r.height() - 8));
     (void)f;
@@ -210,9 +213,9 @@ void roll(QPainter& p, const Frame& f) {
 void fries(QPainter& p, const Frame& f) {
     // A heap of golden chips on a plate.
     plate(p, f, 0.55);
-    const double sticks[][3] = {{0.3, 0.66, -30}, {0.5, 0.6, 10}, {0.66, 0.66, 40}, {0.36, 0.72, 15}, {0.58, 0.72, -25},
-                                {0.46, 0.66, -60}, {0.28, 0.78, 5}, {0.5, 0.78, -10}, {0.7, 0.76, 20}, {0.42, 0.58, 70},
-                                {0.6, 0.58, -70}, {0.4, 0.8, 30}};
+    const double sticks[][3] = {{0.3, 0.66, -30},  {0.5, 0.6, 10},    {0.66, 0.66, 40}, {0.36, 0.72, 15},
+                                {0.58, 0.72, -25}, {0.46, 0.66, -60}, {0.28, 0.78, 5},  {0.5, 0.78, -10},
+                                {0.7, 0.76, 20},   {0.42, 0.58, 70},  {0.6, 0.58, -70}, {0.4, 0.8, 30}};
     int i = 0;
     for (const auto& s : sticks) {
         p.save();
@@ -309,7 +312,8 @@ void crisps(QPainter& p, const Frame& f) {
     // A bowl heaped with wavy golden crisps.
     brush(p, QColor("#d8e0ea"));
     p.drawChord(f.r(0.04, 0.3, 0.92, 0.66), 180 * 16, 180 * 16);
-    const double pos[][2] = {{0.12, 0.5}, {0.28, 0.44}, {0.44, 0.4}, {0.6, 0.44}, {0.72, 0.5}, {0.2, 0.56}, {0.38, 0.52}, {0.56, 0.54}};
+    const double pos[][2] = {{0.12, 0.5}, {0.28, 0.44}, {0.44, 0.4},  {0.6, 0.44},
+                             {0.72, 0.5}, {0.2, 0.56},  {0.38, 0.52}, {0.56, 0.54}};
     int i = 0;
     for (const auto& xy : pos) {
         brush(p, (i++ % 2) ? QColor("#f0c040") : QColor("#e0a830"));
@@ -525,7 +529,8 @@ const std::map<QString, Painter>& dishes() {
         {QStringLiteral("eggBox"), eggBox},       {QStringLiteral("biscuits"), biscuits},
         {QStringLiteral("toast"), toast},         {QStringLiteral("ham"), ham},
         {QStringLiteral("fish"), fishPlate},      {QStringLiteral("friedEgg"), friedEgg},
-        {QStringLiteral("honey"), honey},         {QStringLiteral("plate"), emptyPlate},    {QStringLiteral("pot"), cookingPot},
+        {QStringLiteral("honey"), honey},         {QStringLiteral("plate"), emptyPlate},
+        {QStringLiteral("pot"), cookingPot},
     };
     return t;
 }

@@ -6,15 +6,14 @@
 #include <algorithm>
 
 #include "DrawOps.h"
-#include "ShapeRegistry.h"
 #include "DrawShapes.h"
+#include "ShapeRegistry.h"
 
 namespace {
 
-using drawop::Op;
 using drawop::colour;
 using drawop::num;
-
+using drawop::Op;
 
 QPen edge(const QColor& fill) { return QPen(fill.darker(150), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
@@ -69,7 +68,8 @@ void cell(QPainter& p, QString kind, const QRectF& r, const QColor& fill, const 
         p.drawRoundedRect(QRectF(in.center().x() - w / 2, in.center().y() - h / 2, w, h), h / 2, h / 2);
     } else {
         const double k = std::max(2.5, std::min(in.width(), in.height()) * 0.06);
-        const double x = pair == 0 ? in.right() - in.width() * 0.14 : (pair < 0 ? in.right() - in.width() * 0.1 : in.left() + in.width() * 0.1);
+        const double x = pair == 0 ? in.right() - in.width() * 0.14
+                                   : (pair < 0 ? in.right() - in.width() * 0.1 : in.left() + in.width() * 0.1);
         p.drawEllipse(QPointF(x, in.center().y()), k, k);
     }
 }
@@ -104,7 +104,8 @@ void sofa(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     // base and seat cushions
     p.setPen(edge(fill));
     p.setBrush(fill.darker(112));
-    p.drawRect(QRectF(b.left() + armW * 0.5, seatTop + b.height() * 0.1, b.width() - armW, body.bottom() - seatTop - b.height() * 0.1));
+    p.drawRect(QRectF(b.left() + armW * 0.5, seatTop + b.height() * 0.1, b.width() - armW,
+                      body.bottom() - seatTop - b.height() * 0.1));
     p.setBrush(fill.lighter(106));
     const double seatW = (b.width() - 2 * armW) / seats;
     for (int i = 0; i < seats; ++i)
@@ -141,7 +142,8 @@ void cabinet(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     }
     const bool byColumns = op.contains(QStringLiteral("cols"));
     const QJsonArray outer = op.value(byColumns ? QStringLiteral("cols") : QStringLiteral("rows")).toArray();
-    const std::vector<double> outerSizes = parts(op.value(byColumns ? QStringLiteral("widths") : QStringLiteral("heights")), int(outer.size()));
+    const std::vector<double> outerSizes =
+        parts(op.value(byColumns ? QStringLiteral("widths") : QStringLiteral("heights")), int(outer.size()));
     double at = 0;
     for (int i = 0; i < outer.size(); ++i) {
         const QJsonArray inner = outer[i].toArray();
@@ -150,8 +152,10 @@ void cabinet(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
         double inAt = 0;
         for (int k = 0; k < inner.size(); ++k) {
             const double s = innerSizes[size_t(k)];
-            const QRectF r = byColumns ? QRectF(body.left() + body.width() * at, body.top() + body.height() * inAt, body.width() * size, body.height() * s)
-                                       : QRectF(body.left() + body.width() * inAt, body.top() + body.height() * at, body.width() * s, body.height() * size);
+            const QRectF r = byColumns ? QRectF(body.left() + body.width() * at, body.top() + body.height() * inAt,
+                                                body.width() * size, body.height() * s)
+                                       : QRectF(body.left() + body.width() * inAt, body.top() + body.height() * at,
+                                                body.width() * s, body.height() * size);
             const QString kind = inner[k].toString();
             int pair = 0;
             if (!byColumns && kind == QLatin1String("door") && inner.size() % 2 == 0) pair = k % 2 ? 1 : -1;
@@ -173,7 +177,8 @@ void furnitureTable(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.drawRect(QRectF(b.right() - legW * 1.6, b.top() + t - 1, legW, b.height() - t + 1));
     if (op.contains(QStringLiteral("shelf"))) {
         p.setBrush(fill.darker(105));
-        p.drawRect(QRectF(b.left() + legW * 0.6, b.top() + b.height() * num(op, "shelf", 0.7), b.width() - legW * 1.2, t * 0.8));
+        p.drawRect(QRectF(b.left() + legW * 0.6, b.top() + b.height() * num(op, "shelf", 0.7), b.width() - legW * 1.2,
+                          t * 0.8));
     }
     if (op.contains(QStringLiteral("cloth"))) {
         const QColor cloth = colour(op, "cloth", Qt::white);
@@ -206,11 +211,14 @@ void chair(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
             p.drawRect(QRectF(b.left() + b.width() * 0.08, b.top(), legW, seatY - b.top()));
             p.drawRect(QRectF(b.right() - b.width() * 0.08 - legW, b.top(), legW, seatY - b.top()));
             p.drawRoundedRect(QRectF(b.left() + b.width() * 0.05, b.top(), b.width() * 0.9, b.height() * 0.14), 4, 4);
-            p.drawRect(QRectF(b.left() + b.width() * 0.1, b.top() + b.height() * 0.22, b.width() * 0.8, b.height() * 0.06));
+            p.drawRect(
+                QRectF(b.left() + b.width() * 0.1, b.top() + b.height() * 0.22, b.width() * 0.8, b.height() * 0.06));
         }
         p.drawRect(QRectF(b.left() + b.width() * 0.04, seatY, legW, b.bottom() - seatY));
         p.drawRect(QRectF(b.right() - b.width() * 0.04 - legW, seatY, legW, b.bottom() - seatY));
-        if (!hasBack) p.drawRect(QRectF(b.left() + b.width() * 0.04, seatY + (b.bottom() - seatY) * 0.6, b.width() * 0.92, legW * 0.8));
+        if (!hasBack)
+            p.drawRect(
+                QRectF(b.left() + b.width() * 0.04, seatY + (b.bottom() - seatY) * 0.6, b.width() * 0.92, legW * 0.8));
         p.setBrush(seatColour);
         p.drawRoundedRect(QRectF(b.left(), seatY, b.width(), seatH), 3, 3);
         return;
@@ -221,7 +229,8 @@ void chair(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     const double frontX = right ? b.right() - legW : b.left();
     if (hasBack) {
         p.drawRect(QRectF(backX, b.top(), legW, b.bottom() - b.top()));
-        p.drawRect(QRectF(right ? backX : backX - b.width() * 0.12 + legW, b.top() + b.height() * 0.06, b.width() * 0.12, b.height() * 0.3));
+        p.drawRect(QRectF(right ? backX : backX - b.width() * 0.12 + legW, b.top() + b.height() * 0.06,
+                          b.width() * 0.12, b.height() * 0.3));
     } else {
         p.drawRect(QRectF(backX, seatY, legW, b.bottom() - seatY));
     }
@@ -232,7 +241,8 @@ void chair(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 }
 
 void registerFurnitureShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("sofa"), sofa, {"fill", "seats", "arm"}, QStringLiteral("a sofa, or an armchair with one seat"));
+    r.add(QStringLiteral("sofa"), sofa, {"fill", "seats", "arm"},
+          QStringLiteral("a sofa, or an armchair with one seat"));
     r.add(QStringLiteral("cabinet"), cabinet,
           {"fill", "knob", "top", "topColor", "plinth", "legs", "rows", "cols", "widths", "heights"},
           QStringLiteral("a cupboard of door, doorLeft, doorRight, drawer, shelf, glass or panel cells"));

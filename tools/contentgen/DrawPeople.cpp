@@ -9,16 +9,15 @@
 #include "DrawBody.h"
 #include "DrawOps.h"
 #include "DrawPoses.h"
-#include "ShapeRegistry.h"
 #include "DrawShapes.h"
+#include "ShapeRegistry.h"
 
 namespace {
 
-using drawop::Op;
 using drawop::colour;
-using drawop::str;
 using drawop::flag;
-
+using drawop::Op;
+using drawop::str;
 
 const QColor Outline(0, 0, 0, 90);
 
@@ -64,12 +63,18 @@ Arm arm(const Frame& f, const QJsonValue& how, int side) {
         return a;
     }
     double angle = 8;
-    if (how.isDouble()) angle = how.toDouble();
-    else if (name == QLatin1String("out")) angle = 90;
-    else if (name == QLatin1String("point")) angle = 78;
-    else if (name == QLatin1String("reach")) angle = 140;
-    else if (name == QLatin1String("up")) angle = 168;
-    else if (name == QLatin1String("low")) angle = 35;
+    if (how.isDouble())
+        angle = how.toDouble();
+    else if (name == QLatin1String("out"))
+        angle = 90;
+    else if (name == QLatin1String("point"))
+        angle = 78;
+    else if (name == QLatin1String("reach"))
+        angle = 140;
+    else if (name == QLatin1String("up"))
+        angle = 168;
+    else if (name == QLatin1String("low"))
+        angle = 35;
     const double r = angle * M_PI / 180;
     const QPointF dir(side * std::sin(r), std::cos(r));
     a.path = {shoulder, shoulder + dir * L * 0.5, shoulder + dir * L};
@@ -150,17 +155,20 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
         // Sitting on the floor, the legs stretched out to one side.
         const double len = H * 0.42, thick = bw * 0.42;
         const double endX = cx + dir * len;
-        const QRectF legBox(std::min(cx - dir * bw * 0.3, endX), y0 + thick * 0.05, std::abs(endX - (cx - dir * bw * 0.3)), thick);
+        const QRectF legBox(std::min(cx - dir * bw * 0.3, endX), y0 + thick * 0.05,
+                            std::abs(endX - (cx - dir * bw * 0.3)), thick);
         p.setBrush(skirt ? skin : legs);
         p.drawRoundedRect(legBox.translated(0, -thick * 0.35), thick * 0.45, thick * 0.45);
         p.drawRoundedRect(legBox, thick * 0.45, thick * 0.45);
         if (skirt) {
             p.setBrush(legs);
             p.drawRoundedRect(QRectF(std::min(cx - dir * bw * 0.55, cx + dir * len * 0.45), y0 - thick * 0.45,
-                                     len * 0.45 + bw * 0.55, thick * 1.5), thick * 0.5, thick * 0.5);
+                                     len * 0.45 + bw * 0.55, thick * 1.5),
+                              thick * 0.5, thick * 0.5);
         }
         p.setBrush(shoes);
-        p.drawEllipse(QRectF(endX - (dir > 0 ? thick * 0.2 : thick * 0.45), y0 - thick * 0.55, thick * 0.65, thick * 1.4));
+        p.drawEllipse(
+            QRectF(endX - (dir > 0 ? thick * 0.2 : thick * 0.45), y0 - thick * 0.55, thick * 0.65, thick * 1.4));
     } else {
         const double legH = H * 0.43;
         if (skirt) {
@@ -169,7 +177,8 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
             p.drawRect(QRectF(cx + bw * 0.1, y0 + 4, bw * 0.25, legH));
             p.setBrush(legs);
             p.drawPolygon(QPolygonF{QPointF(cx - bw * 0.5, y0 + 2), QPointF(cx + bw * 0.5, y0 + 2),
-                                    QPointF(cx + bw * 0.7, y0 + 4 + legH * 0.45), QPointF(cx - bw * 0.7, y0 + 4 + legH * 0.45)});
+                                    QPointF(cx + bw * 0.7, y0 + 4 + legH * 0.45),
+                                    QPointF(cx - bw * 0.7, y0 + 4 + legH * 0.45)});
         } else {
             p.setBrush(legs);
             p.drawRoundedRect(QRectF(cx - bw * 0.48, y0, bw * 0.44, legH + 4), 3, 3);
@@ -193,7 +202,8 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     p.setPen(QPen(Outline, 1));
     if (style == QLatin1String("long") && !back) {
         p.setBrush(hair);
-        p.drawRoundedRect(QRectF(headBox.left() - head * 0.1, headBox.top() + head * 0.1, head * 1.2, head * 1.15), head * 0.3, head * 0.3);
+        p.drawRoundedRect(QRectF(headBox.left() - head * 0.1, headBox.top() + head * 0.1, head * 1.2, head * 1.15),
+                          head * 0.3, head * 0.3);
     }
     // ears
     p.setBrush(skin);
@@ -212,7 +222,8 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
         p.setBrush(hair);
         p.drawEllipse(headBox);
         if (style == QLatin1String("long"))
-            p.drawRoundedRect(QRectF(headBox.left() - head * 0.05, headBox.top() + head * 0.5, head * 1.1, head * 0.85), head * 0.3, head * 0.3);
+            p.drawRoundedRect(QRectF(headBox.left() - head * 0.05, headBox.top() + head * 0.5, head * 1.1, head * 0.85),
+                              head * 0.3, head * 0.3);
         return;
     }
     p.setBrush(skin);
@@ -229,14 +240,22 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     // face: eyes looking the given way, a smile or a laugh
     const QString look = str(op, "look");
     QPointF gaze(0, 0);
-    if (look == QLatin1String("left")) gaze = QPointF(-1, 0);
-    else if (look == QLatin1String("right")) gaze = QPointF(1, 0);
-    else if (look == QLatin1String("up")) gaze = QPointF(0, -1);
-    else if (look == QLatin1String("down")) gaze = QPointF(0, 1);
-    else if (look == QLatin1String("upLeft")) gaze = QPointF(-0.8, -0.7);
-    else if (look == QLatin1String("upRight")) gaze = QPointF(0.8, -0.7);
-    else if (look == QLatin1String("downLeft")) gaze = QPointF(-0.8, 0.7);
-    else if (look == QLatin1String("downRight")) gaze = QPointF(0.8, 0.7);
+    if (look == QLatin1String("left"))
+        gaze = QPointF(-1, 0);
+    else if (look == QLatin1String("right"))
+        gaze = QPointF(1, 0);
+    else if (look == QLatin1String("up"))
+        gaze = QPointF(0, -1);
+    else if (look == QLatin1String("down"))
+        gaze = QPointF(0, 1);
+    else if (look == QLatin1String("upLeft"))
+        gaze = QPointF(-0.8, -0.7);
+    else if (look == QLatin1String("upRight"))
+        gaze = QPointF(0.8, -0.7);
+    else if (look == QLatin1String("downLeft"))
+        gaze = QPointF(-0.8, 0.7);
+    else if (look == QLatin1String("downRight"))
+        gaze = QPointF(0.8, 0.7);
     const QString mouth = str(op, "mouth", QStringLiteral("smile"));
     const bool laugh = mouth == QLatin1String("laugh");
     const double eyeY = headBox.top() + head * 0.55;
@@ -246,7 +265,8 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
             // Laughing with the eyes shut, unless the person looks somewhere.
             p.setPen(QPen(QColor("#2a2a2a"), std::max(1.2, head * 0.05), Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(eye.x() - head * 0.09, eye.y() - head * 0.06, head * 0.18, head * 0.14), 20 * 16, 140 * 16);
+            p.drawArc(QRectF(eye.x() - head * 0.09, eye.y() - head * 0.06, head * 0.18, head * 0.14), 20 * 16,
+                      140 * 16);
             continue;
         }
         p.setPen(Qt::NoPen);
@@ -278,7 +298,7 @@ namespace draw {
 // The poses a front or back view is built for; the others (walking, running, riding ...) and
 // every side view take the jointed figure.
 static bool frontPose(const QString& pose) {
-    static const QStringList poses = {QStringLiteral("stand"), QStringLiteral("sit"), QStringLiteral("sitSide"),
+    static const QStringList poses = {QStringLiteral("stand"), QStringLiteral("sit"),         QStringLiteral("sitSide"),
                                       QStringLiteral("floor"), QStringLiteral("crossLegged"), QStringLiteral("lie")};
     return poses.contains(pose);
 }
@@ -314,14 +334,17 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     else
         f.cx = box.center().x();
 
-    const QJsonValue armLeft = op.contains(QStringLiteral("armLeft")) ? op.value(QStringLiteral("armLeft")) : op.value(QStringLiteral("arms"));
-    const QJsonValue armRight = op.contains(QStringLiteral("armRight")) ? op.value(QStringLiteral("armRight")) : op.value(QStringLiteral("arms"));
+    const QJsonValue armLeft =
+        op.contains(QStringLiteral("armLeft")) ? op.value(QStringLiteral("armLeft")) : op.value(QStringLiteral("arms"));
+    const QJsonValue armRight = op.contains(QStringLiteral("armRight")) ? op.value(QStringLiteral("armRight"))
+                                                                        : op.value(QStringLiteral("arms"));
     Arm left = arm(f, armLeft, -1), right = arm(f, armRight, 1);
     if (str(op, "view") == QLatin1String("back")) left.inFront = right.inFront = false;
     const QColor sleeve = shirt.darker(110);
 
     // "finger": "left" or "right" points with that hand.
-    const bool fingerLeft = str(op, "finger") == QLatin1String("left"), fingerRight = str(op, "finger") == QLatin1String("right");
+    const bool fingerLeft = str(op, "finger") == QLatin1String("left"),
+               fingerRight = str(op, "finger") == QLatin1String("right");
     drawLegs(p, op, f, pose);
     if (!left.inFront) drawArm(p, left, sleeve, skin, f.armW, fingerLeft);
     if (!right.inFront) drawArm(p, right, sleeve, skin, f.armW, fingerRight);
@@ -358,14 +381,13 @@ void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 
 void registerPeopleShapes(ShapeRegistry& r) {
     // A person in a jointed pose or a side view is drawn by the pose drawing, so it takes its keys.
-    QStringList keys = {QStringLiteral("pose"),    QStringLiteral("view"),   QStringLiteral("facing"),
-                        QStringLiteral("headRight"), QStringLiteral("arms"), QStringLiteral("armLeft"),
-                        QStringLiteral("armRight"), QStringLiteral("finger"), QStringLiteral("look"),
-                        QStringLiteral("mouth"),   QStringLiteral("skin"),   QStringLiteral("hair"),
-                        QStringLiteral("hairStyle"), QStringLiteral("shirt"), QStringLiteral("legs"),
-                        QStringLiteral("shoes"),   QStringLiteral("skirt"),  QStringLiteral("flip"),
-                        QStringLiteral("rotate"),  QStringLiteral("torso"),  QStringLiteral("legPose"),
-                        QStringLiteral("clip"),    QStringLiteral("only")};
+    QStringList keys = {
+        QStringLiteral("pose"),      QStringLiteral("view"),    QStringLiteral("facing"),   QStringLiteral("headRight"),
+        QStringLiteral("arms"),      QStringLiteral("armLeft"), QStringLiteral("armRight"), QStringLiteral("finger"),
+        QStringLiteral("look"),      QStringLiteral("mouth"),   QStringLiteral("skin"),     QStringLiteral("hair"),
+        QStringLiteral("hairStyle"), QStringLiteral("shirt"),   QStringLiteral("legs"),     QStringLiteral("shoes"),
+        QStringLiteral("skirt"),     QStringLiteral("flip"),    QStringLiteral("rotate"),   QStringLiteral("torso"),
+        QStringLiteral("legPose"),   QStringLiteral("clip"),    QStringLiteral("only")};
     keys += body::optionKeys();
     r.add(QStringLiteral("person"), person, keys,
           QStringLiteral("a person standing on the box's bottom: \"pose\" stand, sit, sitSide, floor, crossLegged, "

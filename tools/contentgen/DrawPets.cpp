@@ -10,8 +10,8 @@
 
 namespace {
 
-using drawop::Op;
 using drawop::colour;
+using drawop::Op;
 
 bool front(Op op) { return op.value(QStringLiteral("front")).toBool(false); }
 
@@ -101,13 +101,14 @@ void tank(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
         p.drawRect(QRectF(inside.left(), inside.top(), inside.width(), inside.height() * 0.08));
     }
     // ground: gravel or sand, and a plant or a branch and a stone
-    const QRectF ground(inside.left(), inside.bottom() - inside.height() * 0.18, inside.width(), inside.height() * 0.18);
+    const QRectF ground(inside.left(), inside.bottom() - inside.height() * 0.18, inside.width(),
+                        inside.height() * 0.18);
     p.setBrush(sand ? QColor("#e6cc8a") : QColor("#b8a890"));
     p.drawRect(ground);
     if (sand) {
         p.setBrush(QColor("#a09080"));
-        p.drawEllipse(QRectF(ground.right() - ground.width() * 0.3, ground.top() - ground.height() * 0.5, ground.width() * 0.22,
-                             ground.height()));
+        p.drawEllipse(QRectF(ground.right() - ground.width() * 0.3, ground.top() - ground.height() * 0.5,
+                             ground.width() * 0.22, ground.height()));
         p.setPen(QPen(QColor("#8a5a2a"), std::max(2.0, b.height() * 0.05), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(inside.left() + inside.width() * 0.05, ground.top()),
                    QPointF(inside.left() + inside.width() * 0.55, inside.top() + inside.height() * 0.35));
@@ -124,7 +125,8 @@ void tank(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
         p.setBrush(Qt::NoBrush);
         for (int i = 0; i < 4; ++i)
-            p.drawEllipse(QPointF(inside.right() - inside.width() * 0.12 + (i % 2) * 4, ground.top() - 8 - i * inside.height() * 0.14),
+            p.drawEllipse(QPointF(inside.right() - inside.width() * 0.12 + (i % 2) * 4,
+                                  ground.top() - 8 - i * inside.height() * 0.14),
                           2.5, 2.5);
     }
     // frame and lid
@@ -144,7 +146,8 @@ void hutch(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     if (front(op)) {
         p.setPen(QPen(QColor("#707880"), 1));
         bars(p, run, 7);
-        for (double y = run.top(); y <= run.bottom(); y += 7) p.drawLine(QPointF(run.left(), y), QPointF(run.right(), y));
+        for (double y = run.top(); y <= run.bottom(); y += 7)
+            p.drawLine(QPointF(run.left(), y), QPointF(run.right(), y));
         p.setPen(QPen(wood.darker(140), 3));
         p.setBrush(Qt::NoBrush);
         p.drawRect(run);
@@ -152,7 +155,8 @@ void hutch(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     }
     p.setPen(Qt::NoPen);
     p.setBrush(wood.darker(130));
-    for (double f : {0.04, 0.9}) p.drawRect(QRectF(b.left() + b.width() * f, body.bottom(), b.width() * 0.06, b.bottom() - body.bottom()));
+    for (double f : {0.04, 0.9})
+        p.drawRect(QRectF(b.left() + b.width() * f, body.bottom(), b.width() * 0.06, b.bottom() - body.bottom()));
     p.setPen(QPen(wood.darker(140), 1.5));
     p.setBrush(wood);
     p.drawRect(body);
@@ -177,7 +181,8 @@ void kennel(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.setBrush(wood);
     p.drawRect(body);
     p.setPen(QPen(wood.darker(125), 1));
-    for (double y = body.top() + 10; y < body.bottom(); y += 10) p.drawLine(QPointF(body.left(), y), QPointF(body.right(), y));
+    for (double y = body.top() + 10; y < body.bottom(); y += 10)
+        p.drawLine(QPointF(body.left(), y), QPointF(body.right(), y));
     QPainterPath door;
     const QRectF d(body.center().x() - body.width() * 0.22, body.top() + body.height() * 0.3, body.width() * 0.44,
                    body.height() * 0.7);
@@ -191,13 +196,14 @@ void kennel(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.drawPath(door);
     p.setPen(QPen(QColor("#8a2a20"), 1.5));
     p.setBrush(colour(op, "roof", QColor("#c0392b")));
-    p.drawPolygon(QPolygonF{QPointF(b.left(), body.top() + 6), QPointF(b.center().x(), b.top()), QPointF(b.right(), body.top() + 6),
-                            QPointF(b.right() - 6, body.top() + 12), QPointF(b.center().x(), b.top() + 10),
-                            QPointF(b.left() + 6, body.top() + 12)});
+    p.drawPolygon(QPolygonF{QPointF(b.left(), body.top() + 6), QPointF(b.center().x(), b.top()),
+                            QPointF(b.right(), body.top() + 6), QPointF(b.right() - 6, body.top() + 12),
+                            QPointF(b.center().x(), b.top() + 10), QPointF(b.left() + 6, body.top() + 12)});
 }
 
 void registerPetShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("cage"), cage, {"kind", "line", "fill", "front"}, QStringLiteral("a bird cage or a wire cage"));
+    r.add(QStringLiteral("cage"), cage, {"kind", "line", "fill", "front"},
+          QStringLiteral("a bird cage or a wire cage"));
     r.add(QStringLiteral("tank"), tank, {"kind"}, QStringLiteral("an aquarium or a vivarium"));
     r.add(QStringLiteral("hutch"), hutch, {"fill", "roof", "front"}, QStringLiteral("a rabbit hutch on legs"));
     r.add(QStringLiteral("kennel"), kennel, {"fill", "roof"}, QStringLiteral("a dog's kennel"));

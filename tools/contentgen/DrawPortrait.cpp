@@ -1,6 +1,6 @@
 #include "DrawPortrait.h"
-#include "ShapeRegistry.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -212,7 +212,8 @@ void portrait(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerPortraitShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("portrait"), portrait, {"skin", "hair", "hairStyle", "shirt", "glasses", "beard", "moustache"}, QStringLiteral("a large head-and-shoulders portrait"));
+    r.add(QStringLiteral("portrait"), portrait, {"skin", "hair", "hairStyle", "shirt", "glasses", "beard", "moustache"},
+          QStringLiteral("a large head-and-shoulders portrait"));
 }
 
 }  // namespace draw

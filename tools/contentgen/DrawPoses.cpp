@@ -28,16 +28,16 @@ QPointF dir(double degrees) {
 // screen-right limb of a front or back view and the near limb of a side view; index 1 the other.
 struct Pose {
     QString view = QStringLiteral("front");  // front, back or side (facing +x)
-    double torso = 0;                         // lean of the spine, positive forward
-    double arm[2][2] = {{8, 4}, {-8, -4}};    // upper arm, forearm
-    double leg[2][2] = {{3, 2}, {-3, -2}};    // thigh, shin
-    double thigh[2] = {1, 1};                 // thigh length factor (foreshortened when seated)
-    double rotate = 0;                        // whole figure
+    double torso = 0;                        // lean of the spine, positive forward
+    double arm[2][2] = {{8, 4}, {-8, -4}};   // upper arm, forearm
+    double leg[2][2] = {{3, 2}, {-3, -2}};   // thigh, shin
+    double thigh[2] = {1, 1};                // thigh length factor (foreshortened when seated)
+    double rotate = 0;                       // whole figure
 };
 
 Pose preset(const QString& name) {
     Pose p;
-    auto set = [](double (&limb)[2][2], double a0, double a1, double b0, double b1) {
+    auto set = [](double(&limb)[2][2], double a0, double a1, double b0, double b1) {
         limb[0][0] = a0, limb[0][1] = a1, limb[1][0] = b0, limb[1][1] = b1;
     };
     if (name == QLatin1String("walk") || name == QLatin1String("carry") || name == QLatin1String("wave")) {
@@ -57,8 +57,10 @@ Pose preset(const QString& name) {
     } else if (name == QLatin1String("write") || name == QLatin1String("sit")) {
         p.thigh[0] = p.thigh[1] = 0.25;
         set(p.leg, 8, 2, -8, -2);
-        if (name == QLatin1String("write")) set(p.arm, 14, -80, -14, 80);
-        else set(p.arm, 10, -40, -10, 40);
+        if (name == QLatin1String("write"))
+            set(p.arm, 14, -80, -14, 80);
+        else
+            set(p.arm, 10, -40, -10, 40);
     } else if (name == QLatin1String("climb")) {
         p.view = QStringLiteral("back");
         set(p.arm, 160, 178, -150, -172);
@@ -95,7 +97,6 @@ Pose preset(const QString& name) {
     }
     return p;
 }
-
 
 struct Joints {
     QPointF hip, shoulder, head;
@@ -162,7 +163,7 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     if (op.contains(QStringLiteral("rotate"))) pose.rotate = op.value(QStringLiteral("rotate")).toDouble();
     if (op.contains(QStringLiteral("torso"))) pose.torso = op.value(QStringLiteral("torso")).toDouble();
     // "arms" / "legPose": [[upper, lower], [upper, lower]] to change a preset.
-    const auto readLimbs = [&](const char* key, double (&limb)[2][2]) {
+    const auto readLimbs = [&](const char* key, double(&limb)[2][2]) {
         const QJsonArray a = op.value(QLatin1String(key)).toArray();
         for (int k = 0; k < 2 && k < a.size(); ++k)
             for (int s = 0; s < 2 && s < a[k].toArray().size(); ++s) limb[k][s] = a[k].toArray()[s].toDouble();
@@ -201,7 +202,8 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     qp.save();
     qp.setRenderHint(QPainter::Antialiasing);
     // "clip": a page box outside which nothing is drawn (a person behind a desk).
-    if (op.contains(QStringLiteral("clip"))) qp.setClipRect(scene::readBox(op.value(QStringLiteral("clip")), QStringLiteral("pose")), Qt::IntersectClip);
+    if (op.contains(QStringLiteral("clip")))
+        qp.setClipRect(scene::readBox(op.value(QStringLiteral("clip")), QStringLiteral("pose")), Qt::IntersectClip);
     // "only": "arms" draws just the arms (over what lies in front of the person), "body" all but them.
     const QString only = op.value(QStringLiteral("only")).toString();
     const bool drawArms = only != QLatin1String("body"), drawBody = only != QLatin1String("arms");
@@ -256,8 +258,8 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         if (skirt) {
             const double a = side ? 0.07 : 0.1, b = side ? 0.12 : 0.16;
             d.p.setBrush(legs);
-            d.p.drawPolygon(QPolygonF{QPointF(-a, len / 2 - 0.06), QPointF(a, len / 2 - 0.06), QPointF(b, len / 2 + 0.16),
-                                      QPointF(-b, len / 2 + 0.16)});
+            d.p.drawPolygon(QPolygonF{QPointF(-a, len / 2 - 0.06), QPointF(a, len / 2 - 0.06),
+                                      QPointF(b, len / 2 + 0.16), QPointF(-b, len / 2 + 0.16)});
         }
         qp.restore();
     };
@@ -329,12 +331,11 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerPoseShapes(ShapeRegistry& r) {
-    QStringList keys = {QStringLiteral("pose"),  QStringLiteral("view"),   QStringLiteral("flip"),
-                        QStringLiteral("rotate"), QStringLiteral("torso"), QStringLiteral("arms"),
-                        QStringLiteral("legPose"), QStringLiteral("clip"), QStringLiteral("only"),
-                        QStringLiteral("skin"),  QStringLiteral("hair"),   QStringLiteral("hairStyle"),
-                        QStringLiteral("shirt"), QStringLiteral("legs"),   QStringLiteral("shoes"),
-                        QStringLiteral("skirt")};
+    QStringList keys = {
+        QStringLiteral("pose"),  QStringLiteral("view"), QStringLiteral("flip"),    QStringLiteral("rotate"),
+        QStringLiteral("torso"), QStringLiteral("arms"), QStringLiteral("legPose"), QStringLiteral("clip"),
+        QStringLiteral("only"),  QStringLiteral("skin"), QStringLiteral("hair"),    QStringLiteral("hairStyle"),
+        QStringLiteral("shirt"), QStringLiteral("legs"), QStringLiteral("shoes"),   QStringLiteral("skirt")};
     keys += body::optionKeys();
     r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "

@@ -1,6 +1,6 @@
 #include "DrawProduce.h"
-#include "ShapeRegistry.h"
 #include "DrawOps.h"
+#include "ShapeRegistry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -92,11 +92,13 @@ void grapefruit(QPainter& p, const Frame& f) {
 // The white curd of florets in a ring of green leaves.
 void cauliflower(QPainter& p, const Frame& f) {
     const QColor green("#4a9a4a"), pale("#7ab85a");
-    for (const auto& [bx, tx, ty] : {std::tuple{0.5, 0.04, 0.2}, {0.5, 0.96, 0.2}, {0.5, 0.12, 0.68}, {0.5, 0.88, 0.68}})
+    for (const auto& [bx, tx, ty] :
+         {std::tuple{0.5, 0.04, 0.2}, {0.5, 0.96, 0.2}, {0.5, 0.12, 0.68}, {0.5, 0.88, 0.68}})
         leaf(p, f.p(bx, 0.92), f.p(tx, ty), f.b.width() * 0.38, green);
     brush(p, pale);
     p.drawEllipse(f.r(0.16, 0.5, 0.68, 0.44));
-    const double pos[][2] = {{0.3, 0.3}, {0.5, 0.24}, {0.7, 0.3}, {0.22, 0.46}, {0.42, 0.42}, {0.62, 0.42}, {0.8, 0.48}, {0.34, 0.58}, {0.56, 0.58}, {0.72, 0.6}};
+    const double pos[][2] = {{0.3, 0.3},   {0.5, 0.24}, {0.7, 0.3},   {0.22, 0.46}, {0.42, 0.42},
+                             {0.62, 0.42}, {0.8, 0.48}, {0.34, 0.58}, {0.56, 0.58}, {0.72, 0.6}};
     for (const auto& xy : pos) {
         brush(p, QColor("#e8e0c4"));
         p.drawEllipse(f.r(xy[0] - 0.14, xy[1] - 0.12, 0.28, 0.26));
@@ -293,7 +295,8 @@ void awning(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     for (int i = 0; i < n; ++i) {
         brush(p, i % 2 ? c : a);
         const double x = b.left() + i * w;
-        p.drawPolygon(QPolygonF{{x + w * 0.1, b.top()}, {x + w * 0.9, b.top()}, {x + w, b.bottom() - flap}, {x, b.bottom() - flap}});
+        p.drawPolygon(QPolygonF{
+            {x + w * 0.1, b.top()}, {x + w * 0.9, b.top()}, {x + w, b.bottom() - flap}, {x, b.bottom() - flap}});
         p.drawChord(QRectF(x, b.bottom() - flap * 2, w, flap * 2), 180 * 16, 180 * 16);
         p.drawRect(QRectF(x, b.bottom() - flap - 1, w, 2));
     }

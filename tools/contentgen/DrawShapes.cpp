@@ -16,9 +16,9 @@
 
 namespace {
 
-using drawop::Op;
 using drawop::colour;
 using drawop::num;
+using drawop::Op;
 using drawop::str;
 
 QPen outline(Op op, const QColor& fallback, double width = 1.5) {
@@ -80,7 +80,8 @@ void poly(DrawContext& c, Op op, const QRectF& b) {
 }
 
 void line(DrawContext& c, Op op, const QRectF& b) {
-    c.painter.setPen(QPen(colour(op, "line", Qt::black), num(op, "width", 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.painter.setPen(
+        QPen(colour(op, "line", Qt::black), num(op, "width", 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     c.painter.setBrush(Qt::NoBrush);
     c.painter.drawPolyline(points(op, b));
 }
@@ -106,8 +107,10 @@ void tiles(DrawContext& c, Op op, const QRectF& b) {
     c.painter.fillRect(b, colour(op, "fill", QColor("#d6eef5")));
     const double w = num(op, "cell", 28), h = num(op, "cellHeight", w);
     c.painter.setPen(QPen(colour(op, "line", QColor("#b3d5e0")), 1.5));
-    for (double x = b.left(); x <= b.right() + 0.1; x += w) c.painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
-    for (double y = b.top(); y <= b.bottom() + 0.1; y += h) c.painter.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
+    for (double x = b.left(); x <= b.right() + 0.1; x += w)
+        c.painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
+    for (double y = b.top(); y <= b.bottom() + 0.1; y += h)
+        c.painter.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
 }
 
 void bricks(DrawContext& c, Op op, const QRectF& b) {
@@ -128,7 +131,8 @@ void boards(DrawContext& c, Op op, const QRectF& b) {
     c.painter.setPen(QPen(colour(op, "line", QColor("#a8753f")), 1.5));
     const bool vertical = op.value(QStringLiteral("vertical")).toBool(false);
     if (vertical) {
-        for (double x = b.left(); x <= b.right(); x += w) c.painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
+        for (double x = b.left(); x <= b.right(); x += w)
+            c.painter.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
     } else {
         int row = 0;
         for (double y = b.top(); y <= b.bottom(); y += w, ++row) {
@@ -162,7 +166,8 @@ void window(DrawContext& c, Op op, const QRectF& b) {
         const QRectF blind(glass.left(), glass.top(), glass.width(), glass.height() * 0.35);
         p.fillRect(blind, QColor("#f4f4f4"));
         p.setPen(QPen(QColor("#c8c8c8"), 1));
-        for (double y = blind.top() + 4; y < blind.bottom(); y += 5) p.drawLine(QPointF(blind.left(), y), QPointF(blind.right(), y));
+        for (double y = blind.top() + 4; y < blind.bottom(); y += 5)
+            p.drawLine(QPointF(blind.left(), y), QPointF(blind.right(), y));
     }
     if (op.contains(QStringLiteral("curtains"))) {
         const QColor cc = colour(op, "curtains", QColor("#d05050"));
@@ -220,7 +225,8 @@ void iconShape(DrawContext& c, Op op, const QRectF& b) {
         c.painter.rotate(num(op, "rotate", 0));
         c.painter.translate(-b.center());
     }
-    drawIcon(c, b, str(op, "icon"), colour(op, "color", QColor("#505050")), op.value(QStringLiteral("flip")).toBool(false));
+    drawIcon(c, b, str(op, "icon"), colour(op, "color", QColor("#505050")),
+             op.value(QStringLiteral("flip")).toBool(false));
 }
 
 // A clock face showing "h:mm"; "digital" shows the time as digits instead.
@@ -239,7 +245,8 @@ void clockFace(DrawContext& c, Op op, const QRectF& box) {
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
         const double inner = i % 3 == 0 ? 0.75 : 0.85;
-        p.drawLine(o + QPointF(std::sin(a), -std::cos(a)) * r * inner, o + QPointF(std::sin(a), -std::cos(a)) * r * 0.95);
+        p.drawLine(o + QPointF(std::sin(a), -std::cos(a)) * r * inner,
+                   o + QPointF(std::sin(a), -std::cos(a)) * r * 0.95);
     }
     const double minutes = t.minute(), hours = (t.hour() % 12) + minutes / 60.0;
     const double ah = hours * M_PI / 6, am = minutes * M_PI / 30;
@@ -331,10 +338,11 @@ void sign(DrawContext& c, Op op, const QRectF& box) {
                        sq.center() + QPointF(side * 0.3 + i * side * 0.08, -side * 0.3 + i * side * 0.08));
         inner = QRectF();
     }
-    const QColor symbolColour = colour(op, "color", base == QLatin1String("blue") || base == QLatin1String("square") ||
-                                                              base == QLatin1String("stop")
-                                                          ? QColor(Qt::white)
-                                                          : QColor("#202020"));
+    const QColor symbolColour =
+        colour(op, "color",
+               base == QLatin1String("blue") || base == QLatin1String("square") || base == QLatin1String("stop")
+                   ? QColor(Qt::white)
+                   : QColor("#202020"));
     if (!inner.isEmpty() && op.contains(QStringLiteral("icon")))
         drawIcon(c, inner, str(op, "icon"), symbolColour, op.value(QStringLiteral("flip")).toBool(false));
     if (!inner.isEmpty() && op.contains(QStringLiteral("text"))) {
@@ -387,8 +395,8 @@ void form(DrawContext& c, Op op, const QRectF& box) {
         p.drawRect(r);
     } else if (kind == QLatin1String("half")) {
         p.drawChord(sq, 0, 180 * 16);
-    } else if (kind == QLatin1String("cube") || kind == QLatin1String("pyramid") ||
-               kind == QLatin1String("cylinder") || kind == QLatin1String("cone") || kind == QLatin1String("sphere")) {
+    } else if (kind == QLatin1String("cube") || kind == QLatin1String("pyramid") || kind == QLatin1String("cylinder") ||
+               kind == QLatin1String("cone") || kind == QLatin1String("sphere")) {
         const QColor light = fill.lighter(130), dark = fill.darker(130);
         if (kind == QLatin1String("sphere")) {
             QRadialGradient g(sq.center() - QPointF(side * 0.15, side * 0.15), side * 0.6);
@@ -404,13 +412,15 @@ void form(DrawContext& c, Op op, const QRectF& box) {
             p.setBrush(light);
             p.drawPolygon(QPolygonF{a, a + QPointF(d, -d), a + QPointF(s + d, -d), a + QPointF(s, 0)});
             p.setBrush(dark);
-            p.drawPolygon(QPolygonF{a + QPointF(s, 0), a + QPointF(s + d, -d), a + QPointF(s + d, s - d), a + QPointF(s, s)});
+            p.drawPolygon(
+                QPolygonF{a + QPointF(s, 0), a + QPointF(s + d, -d), a + QPointF(s + d, s - d), a + QPointF(s, s)});
         } else if (kind == QLatin1String("pyramid")) {
             const QPointF top(sq.center().x(), sq.top());
             p.setBrush(fill);
             p.drawPolygon(QPolygonF{top, sq.bottomLeft(), QPointF(sq.center().x() + side * 0.1, sq.bottom())});
             p.setBrush(dark);
-            p.drawPolygon(QPolygonF{top, QPointF(sq.center().x() + side * 0.1, sq.bottom()), QPointF(sq.right(), sq.bottom() - side * 0.15)});
+            p.drawPolygon(QPolygonF{top, QPointF(sq.center().x() + side * 0.1, sq.bottom()),
+                                    QPointF(sq.right(), sq.bottom() - side * 0.15)});
         } else if (kind == QLatin1String("cylinder")) {
             const QRectF body = sq.adjusted(side * 0.15, side * 0.1, -side * 0.15, -side * 0.1);
             p.setBrush(fill);
@@ -473,7 +483,8 @@ void shopfront(DrawContext& c, Op op, const QRectF& b) {
     }
     QJsonObject doorOp;
     doorOp.insert(QStringLiteral("fill"), awning.darker(120).name());
-    door(c, doorOp, QRectF(win.right() + b.width() * 0.06, aw.bottom() + 6, b.width() * 0.26, b.bottom() - aw.bottom() - 6));
+    door(c, doorOp,
+         QRectF(win.right() + b.width() * 0.06, aw.bottom() + 6, b.width() * 0.26, b.bottom() - aw.bottom() - 6));
 }
 
 // A weather panel: a sky of the weather's colour with its icons.
@@ -509,8 +520,8 @@ void map(DrawContext& c, Op op, const QRectF& b) {
     p.fillRect(b, colour(op, "sea", QColor("#9fd3f0")));
     p.save();
     p.setClipRect(b);
-    static const QColor palette[] = {QColor("#d4e88c"), QColor("#c2d68a"), QColor("#b8dc8c"), QColor("#e0d890"),
-                                     QColor("#cde4a0"), QColor("#d8cf8a")};
+    static const QColor palette[] = {QColor("#d4e88c"), QColor("#c2d68a"), QColor("#b8dc8c"),
+                                     QColor("#e0d890"), QColor("#cde4a0"), QColor("#d8cf8a")};
     const QJsonObject highlight = op.value(QStringLiteral("colors")).toObject();
     int i = 0;
     p.setPen(QPen(colour(op, "line", QColor("#6a6a5a")), num(op, "lineWidth", 0.8)));
@@ -532,35 +543,45 @@ namespace draw {
 void registerBasicShapes(ShapeRegistry& r) {
     // What text() reads, for every drawing that writes words.
 #define TEXT_KEYS "text", "font", "size", "bold", "color"
-    r.add(QStringLiteral("rect"), rect, {"fill", "line", "lineWidth", "radius"}, QStringLiteral("a rectangle, rounded by \"radius\""));
-    r.add(QStringLiteral("ellipse"), ellipse, {"fill", "line", "lineWidth"}, QStringLiteral("an ellipse filling its box"));
+    r.add(QStringLiteral("rect"), rect, {"fill", "line", "lineWidth", "radius"},
+          QStringLiteral("a rectangle, rounded by \"radius\""));
+    r.add(QStringLiteral("ellipse"), ellipse, {"fill", "line", "lineWidth"},
+          QStringLiteral("an ellipse filling its box"));
     r.add(QStringLiteral("poly"), poly, {"points", "relative", "fill", "line", "lineWidth"},
-          QStringLiteral("a filled polygon: \"points\" [x, y, ...] in pixels, or fractions of the box with \"relative\""));
+          QStringLiteral(
+              "a filled polygon: \"points\" [x, y, ...] in pixels, or fractions of the box with \"relative\""));
     r.add(QStringLiteral("line"), line, {"points", "relative", "line", "width"},
           QStringLiteral("a line through \"points\" (as for poly), \"width\" pixels wide"));
     r.add(QStringLiteral("text"), label, {TEXT_KEYS, "align", "fill", "line", "lineWidth", "radius"},
           QStringLiteral("words in the box (\"align\" left, center or right), on a rectangle when \"fill\" is given"));
-    r.add(QStringLiteral("gradient"), gradient, {"top", "bottom"}, QStringLiteral("a sky: a gradient from \"top\" to \"bottom\""));
+    r.add(QStringLiteral("gradient"), gradient, {"top", "bottom"},
+          QStringLiteral("a sky: a gradient from \"top\" to \"bottom\""));
     r.add(QStringLiteral("tiles"), tiles, {"fill", "line", "cell", "cellHeight"}, QStringLiteral("wall tiles"));
     r.add(QStringLiteral("bricks"), bricks, {"fill", "line", "cell", "cellHeight"}, QStringLiteral("a brick wall"));
-    r.add(QStringLiteral("boards"), boards, {"fill", "line", "cell", "vertical"}, QStringLiteral("floor boards or wooden planks"));
-    r.add(QStringLiteral("window"), window, {"frame", "night", "line", "panes", "blind", "curtains", "sill", "sillColor"},
+    r.add(QStringLiteral("boards"), boards, {"fill", "line", "cell", "vertical"},
+          QStringLiteral("floor boards or wooden planks"));
+    r.add(QStringLiteral("window"), window,
+          {"frame", "night", "line", "panes", "blind", "curtains", "sill", "sillColor"},
           QStringLiteral("a window with panes, a blind, curtains and a sill"));
     r.add(QStringLiteral("door"), door, {"fill", "knob"}, QStringLiteral("a panelled door"));
     r.add(QStringLiteral("hills"), hills, {"count", "fill"}, QStringLiteral("rolling hills"));
     r.add(QStringLiteral("icon"), iconShape, {"icon", "color", "flip", "rotate"},
           QStringLiteral("an icon of the icon sets, turned by \"rotate\" degrees"));
-    r.add(QStringLiteral("clock"), clockFace, {"time", "line", "fill"}, QStringLiteral("a clock face showing \"time\" (h:mm)"));
-    r.add(QStringLiteral("sign"), sign, {TEXT_KEYS, "base", "post", "fill", "icon", "flip", "slash"},
-          QStringLiteral("a French road sign: \"base\" triangle, yield, circle, blue, square, stop, noentry, noparking, "
-                         "nostopping, diamond or end, with an icon or text"));
+    r.add(QStringLiteral("clock"), clockFace, {"time", "line", "fill"},
+          QStringLiteral("a clock face showing \"time\" (h:mm)"));
+    r.add(
+        QStringLiteral("sign"), sign, {TEXT_KEYS, "base", "post", "fill", "icon", "flip", "slash"},
+        QStringLiteral("a French road sign: \"base\" triangle, yield, circle, blue, square, stop, noentry, noparking, "
+                       "nostopping, diamond or end, with an icon or text"));
     r.add(QStringLiteral("card"), card, {TEXT_KEYS, "line", "fill"}, QStringLiteral("a rounded card with words"));
     r.add(QStringLiteral("form"), form, {"form", "fill"},
           QStringLiteral("a plain shape: \"form\" square, circle, triangle, oval, rectangle, losange, half, cube, "
                          "pyramid, cylinder, cone, sphere"));
     r.add(QStringLiteral("calendar"), calendar, {TEXT_KEYS, "band", "header"}, QStringLiteral("a calendar page"));
-    r.add(QStringLiteral("shopfront"), shopfront, {"fill", "awning", "goods"}, QStringLiteral("a shop front with an awning and \"goods\" (icons)"));
-    r.add(QStringLiteral("weather"), weather, {"top", "bottom", "icons"}, QStringLiteral("a sky panel with weather icons"));
+    r.add(QStringLiteral("shopfront"), shopfront, {"fill", "awning", "goods"},
+          QStringLiteral("a shop front with an awning and \"goods\" (icons)"));
+    r.add(QStringLiteral("weather"), weather, {"top", "bottom", "icons"},
+          QStringLiteral("a sky panel with weather icons"));
     r.add(QStringLiteral("flag"), flag, {"code"}, QStringLiteral("a country's flag by its two-letter \"code\""));
     r.add(QStringLiteral("map"), map, {"sea", "colors", "line", "lineWidth"},
           QStringLiteral("the scene's map, some countries in their own \"colors\""));

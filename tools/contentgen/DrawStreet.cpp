@@ -11,10 +11,9 @@
 
 namespace {
 
-using drawop::Op;
 using drawop::colour;
 using drawop::num;
-
+using drawop::Op;
 
 const QColor Glass("#a8dcf5");
 const QColor Tyre("#2e2e38");
@@ -63,8 +62,8 @@ void headlight(QPainter& p, const QRectF& r, bool front) {
 void car(QPainter& p, const Frame& f, const QColor& body) {
     fill(p, body);
     QPainterPath path;
-    path.addPolygon(f.poly({0.01, 0.5, 0.04, 0.42, 0.22, 0.38, 0.32, 0.1, 0.7, 0.1, 0.82, 0.38, 0.97, 0.42, 0.99, 0.55,
-                            0.99, 0.78, 0.01, 0.78}));
+    path.addPolygon(f.poly({0.01, 0.5,  0.04, 0.42, 0.22, 0.38, 0.32, 0.1,  0.7,  0.1,
+                            0.82, 0.38, 0.97, 0.42, 0.99, 0.55, 0.99, 0.78, 0.01, 0.78}));
     path.closeSubpath();
     p.drawPath(path);
     p.setBrush(Glass);
@@ -363,23 +362,27 @@ void flats(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
             p.setPen(QPen(QColor("#ffffff"), 1));
             p.drawLine(QPointF(win.center().x(), win.top()), QPointF(win.center().x(), win.bottom()));
             if (op.value(QStringLiteral("balconies")).toBool(true) && c % 2 == 0) {
-                const QRectF rail(win.left() - 3, win.bottom() - win.height() * 0.35, win.width() + 6, win.height() * 0.35 + 3);
+                const QRectF rail(win.left() - 3, win.bottom() - win.height() * 0.35, win.width() + 6,
+                                  win.height() * 0.35 + 3);
                 p.setPen(QPen(QColor("#606870"), 1));
                 p.setBrush(QColor(wall.darker(115)));
                 p.drawRect(QRectF(rail.left(), rail.bottom() - 2, rail.width(), 3));
-                for (double x = rail.left(); x <= rail.right(); x += 4) p.drawLine(QPointF(x, rail.top()), QPointF(x, rail.bottom()));
+                for (double x = rail.left(); x <= rail.right(); x += 4)
+                    p.drawLine(QPointF(x, rail.top()), QPointF(x, rail.bottom()));
                 p.drawLine(rail.topLeft(), rail.topRight());
             }
         }
     }
     // ground floor: an entrance under a small canopy
     const QRectF ground(b.left(), b.bottom() - groundH, b.width(), groundH);
-    const QRectF doorBox(ground.center().x() - b.width() * 0.14, ground.top() + groundH * 0.25, b.width() * 0.28, groundH * 0.75);
+    const QRectF doorBox(ground.center().x() - b.width() * 0.14, ground.top() + groundH * 0.25, b.width() * 0.28,
+                         groundH * 0.75);
     p.setPen(QPen(QColor("#505860"), 1.5));
     p.setBrush(QColor("#7a5a3a"));
     p.drawRect(doorBox);
     p.setBrush(Glass);
-    p.drawRect(doorBox.adjusted(doorBox.width() * 0.2, doorBox.height() * 0.12, -doorBox.width() * 0.2, -doorBox.height() * 0.45));
+    p.drawRect(doorBox.adjusted(doorBox.width() * 0.2, doorBox.height() * 0.12, -doorBox.width() * 0.2,
+                                -doorBox.height() * 0.45));
     p.setBrush(QColor("#606870"));
     p.drawRect(QRectF(doorBox.left() - 4, doorBox.top() - 4, doorBox.width() + 8, 4));
 }

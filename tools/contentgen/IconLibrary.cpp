@@ -21,7 +21,7 @@ const char* packageOf(const QString& prefix) {
         if (prefix == QLatin1String(info.prefix)) return info.package;
     return nullptr;
 }
-} // namespace
+}  // namespace
 
 IconLibrary::IconLibrary(QString nodeModules) : nodeModules_(std::move(nodeModules)) {}
 IconLibrary::~IconLibrary() = default;
@@ -44,8 +44,9 @@ IconLibrary::Set* IconLibrary::set(const QString& prefix, QString* why) {
     const QString path = nodeModules_ + QLatin1Char('/') + QLatin1String(package) + QStringLiteral("/icons.json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (why) *why = QStringLiteral("icon set %1 is not installed (%2); run npm ci --prefix tools/contentgen")
-                            .arg(QLatin1String(package), path);
+        if (why)
+            *why = QStringLiteral("icon set %1 is not installed (%2); run npm ci --prefix tools/contentgen")
+                       .arg(QLatin1String(package), path);
         sets_.remove(prefix);
         return nullptr;
     }
@@ -116,7 +117,9 @@ QRectF IconLibrary::contentBounds(const QString& name) {
                 }
             }
         }
-        if (maxX >= minX) bounds = QRectF(double(minX) / N, double(minY) / N, double(maxX - minX + 1) / N, double(maxY - minY + 1) / N);
+        if (maxX >= minX)
+            bounds =
+                QRectF(double(minX) / N, double(minY) / N, double(maxX - minX + 1) / N, double(maxY - minY + 1) / N);
     }
     bounds_.insert(name, bounds);
     return bounds;
@@ -137,8 +140,9 @@ QSvgRenderer* IconLibrary::renderer(const QString& name, const QColor& colour) {
     if (!r.ok) return nullptr;
     QString body = r.body;
     body.replace(QStringLiteral("currentColor"), colour.name());
-    const QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%1 %2 %3 %4\" "
-                                       "width=\"%3\" height=\"%4\">%5</svg>")
+    const QString svg = QStringLiteral(
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%1 %2 %3 %4\" "
+                            "width=\"%3\" height=\"%4\">%5</svg>")
                             .arg(r.left)
                             .arg(r.top)
                             .arg(r.width)
@@ -149,8 +153,7 @@ QSvgRenderer* IconLibrary::renderer(const QString& name, const QColor& colour) {
     return renderer.get();
 }
 
-void IconLibrary::draw(QPainter& painter, const QRectF& target, const QString& name, const QColor& colour,
-                       bool flip) {
+void IconLibrary::draw(QPainter& painter, const QRectF& target, const QString& name, const QColor& colour, bool flip) {
     QSvgRenderer* svg = renderer(name, colour);
     if (!svg) return;
     const Resolved r = resolve(name, nullptr);

@@ -39,7 +39,8 @@ QRectF sentenceFrame(const scene::Scene& s, int sentence) {
     for (const QJsonValue& item : v.toArray()) {
         const QRectF r = s.objectBoxOf(item.toInt());
         if (r.isNull())
-            throw SceneError(QStringLiteral("%1: sentences.%2: item %3 has no object").arg(s.file).arg(sentence).arg(item.toInt()));
+            throw SceneError(
+                QStringLiteral("%1: sentences.%2: item %3 has no object").arg(s.file).arg(sentence).arg(item.toInt()));
         frame = frame.isNull() ? r : frame.united(r);
     }
     return frame.adjusted(-8, -8, 8, 8);
@@ -61,7 +62,8 @@ QByteArray write(const scene::Scene& s, const std::map<QString, Overlay>& overla
         h.insert(QStringLiteral("item"), item);
         hotspots.append(h);
 
-        const QRectF around = clampTo(s.objectBoxOf(item).adjusted(-5, -5, 5, 5), QRectF(0, 0, scene::HotspotRight, scene::HotspotBottom));
+        const QRectF around = clampTo(s.objectBoxOf(item).adjusted(-5, -5, 5, 5),
+                                      QRectF(0, 0, scene::HotspotRight, scene::HotspotBottom));
         QJsonObject f = box(around);
         f.insert(QStringLiteral("item"), item);
         frames.append(f);
@@ -94,7 +96,8 @@ QByteArray write(const scene::Scene& s, const std::map<QString, Overlay>& overla
     if (record.sentenceStyle == content::SentenceStyle::Frames) {
         for (int k : record.sentenceSequence) {
             const QRectF frame = sentenceFrame(s, k);
-            if (frame.isNull()) throw SceneError(QStringLiteral("%1: sentence %2 has no frame in \"sentences\"").arg(s.file).arg(k));
+            if (frame.isNull())
+                throw SceneError(QStringLiteral("%1: sentence %2 has no frame in \"sentences\"").arg(s.file).arg(k));
             QJsonObject f = box(clampTo(frame, QRectF(0, 0, scene::HotspotRight, scene::HotspotBottom)));
             f.insert(QStringLiteral("sentence"), k);
             sentenceFrames.append(f);
@@ -115,9 +118,11 @@ QByteArray write(const scene::Scene& s, const std::map<QString, Overlay>& overla
         const QString where = s.file + QStringLiteral(": controls[%1]").arg(i);
         const QString name = c.value(QStringLiteral("name")).toString();
         if (name.isEmpty()) throw SceneError(where + QStringLiteral(": no \"name\""));
-        QJsonObject o = box(clampTo(scene::readBox(c.value(QStringLiteral("box")), where), QRectF(0, 0, scene::HotspotRight, scene::PageHeight)));
+        QJsonObject o = box(clampTo(scene::readBox(c.value(QStringLiteral("box")), where),
+                                    QRectF(0, 0, scene::HotspotRight, scene::PageHeight)));
         o.insert(QStringLiteral("name"), name);
-        if (c.contains(QStringLiteral("picture"))) o.insert(QStringLiteral("picture"), c.value(QStringLiteral("picture")).toString());
+        if (c.contains(QStringLiteral("picture")))
+            o.insert(QStringLiteral("picture"), c.value(QStringLiteral("picture")).toString());
         controls.append(o);
     }
     root.insert(QStringLiteral("hotspots"), hotspots);

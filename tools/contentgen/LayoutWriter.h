@@ -15,7 +15,7 @@ namespace layoutfile {
 
 // The arrow pictures in the Pictures folder, one per direction the arrow points.
 QString arrowPicture(const QString& direction);  // "Right", "Left", "Down", "Up"
-constexpr int ArrowSize = 40;                     // pixels
+constexpr int ArrowSize = 40;                    // pixels
 
 struct Overlay {
     QRectF box;       // pixels

@@ -247,7 +247,8 @@ QRectF largestInnerRect(const QPainterPath& area, const QRectF& limit, double ce
                   best.height() * cell);
 }
 
-CountryHotspot countryHotspot(const MapProjection& projection, const MapCountry& country, const QRectF& limit, double minimum) {
+CountryHotspot countryHotspot(const MapProjection& projection, const MapCountry& country, const QRectF& limit,
+                              double minimum) {
     QRectF inner, biggest;
     for (size_t k = 0; k < country.polygons.size(); ++k) {
         const QPainterPath part = projection.polygonPath(country, k);

@@ -57,7 +57,8 @@ struct CountryHotspot {
     QRectF hotspot;
     QRectF marker;  // empty when the country is big enough to see
 };
-CountryHotspot countryHotspot(const MapProjection& projection, const MapCountry& country, const QRectF& limit, double minimum);
+CountryHotspot countryHotspot(const MapProjection& projection, const MapCountry& country, const QRectF& limit,
+                              double minimum);
 
 // The largest axis-aligned rectangle inside `area` (pixels), found on a grid of `cell` pixels
 // and clipped to `limit`. Empty when the area has no cell inside the limit.

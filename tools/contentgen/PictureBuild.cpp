@@ -24,7 +24,9 @@ const MapAtlas& PictureTools::atlas() {
     return *atlas_;
 }
 
-DrawContext PictureTools::context(QPainter& painter) { return DrawContext{painter, icons(), atlas(), std::nullopt, flagFolder()}; }
+DrawContext PictureTools::context(QPainter& painter) {
+    return DrawContext{painter, icons(), atlas(), std::nullopt, flagFolder()};
+}
 
 QString PictureOutput::pathOf(const QString& name) const {
     return folder_ + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -47,11 +49,16 @@ void PictureOutput::picture(const QString& name, const Drawing& draw, const QStr
     const QString twiceName = doubleSizeName(name);
     if (twice.size() != single.size() * 2)
         throw SceneError(QStringLiteral("%1: drawn at %2 x %3, not twice %4 x %5")
-                             .arg(twiceName).arg(twice.width()).arg(twice.height()).arg(single.width()).arg(single.height()));
+                             .arg(twiceName)
+                             .arg(twice.width())
+                             .arg(twice.height())
+                             .arg(single.width())
+                             .arg(single.height()));
     // A BMP twice the size of a page takes 7.5 MB: the double-size file of a BMP holds PNG, which
     // the program reads by its content like any picture whose name says another format.
     const bool asPng = name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
-    if (!(asPng ? pictures::writePng(twice, pathOf(twiceName), &error) : pictures::write(twice, pathOf(twiceName), &error)))
+    if (!(asPng ? pictures::writePng(twice, pathOf(twiceName), &error)
+                : pictures::write(twice, pathOf(twiceName), &error)))
         throw SceneError(twiceName + QStringLiteral(": ") + error);
     lines_ << twiceName + QLatin1Char('\t') + shows + QStringLiteral(" (twice the size, for double-density screens)");
 }
@@ -105,7 +112,8 @@ std::optional<Stamp> readStamp(const QString& path) {
 bool outputsPresent(const PictureTools& tools, const QStringList& lines) {
     for (const QString& line : lines) {
         const QString name = line.section(QLatin1Char('\t'), 0, 0);
-        if (!QFileInfo::exists(tools.pictures + QLatin1Char('/') + QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        if (!QFileInfo::exists(tools.pictures + QLatin1Char('/') +
+                               QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))))
             return false;
     }
     return true;
@@ -155,7 +163,8 @@ int runPictureSteps(const std::vector<PictureStep>& steps, PictureTools& tools, 
             std::fprintf(stderr, "contentgen: error in %s: %s\n", qPrintable(step.name), e.what());
             return 1;
         }
-        writeIfChanged(stampPath(tools, step.name), digest + '\n' + output.manifestLines().join(QLatin1Char('\n')).toUtf8() + '\n');
+        writeIfChanged(stampPath(tools, step.name),
+                       digest + '\n' + output.manifestLines().join(QLatin1Char('\n')).toUtf8() + '\n');
         manifest << output.manifestLines();
         ++built;
     }

@@ -59,8 +59,8 @@ private:
 
 // A step of the picture pack: a topic, or a group of shared pictures.
 struct PictureStep {
-    QString name;                                 // "Bathroom", "Shared", "Polish"
-    QStringList inputs;                           // files whose bytes decide whether to rebuild
+    QString name;        // "Bathroom", "Shared", "Polish"
+    QStringList inputs;  // files whose bytes decide whether to rebuild
     std::function<void(PictureTools&, PictureOutput&)> build;
 };
 

@@ -29,18 +29,23 @@ int buildOneTopic(const BuildOptions& options, PictureTools& tools, const QStrin
     }
     const QString scenePath = scenes + QLatin1Char('/') + found->formName + QStringLiteral(".json");
     const int id = found->id;
-    const std::vector<PictureStep> steps = {{found->formName, {scenePath}, [id, scenePath](PictureTools& t, PictureOutput& out) {
-                                                 buildTopicPictures(t, out, id, scenePath);
-                                             }}};
+    const std::vector<PictureStep> steps = {
+        {found->formName, {scenePath}, [id, scenePath](PictureTools& t, PictureOutput& out) {
+             buildTopicPictures(t, out, id, scenePath);
+         }}};
     const int status = runPictureSteps(steps, tools, true, false);
     if (status != 0) return status;
-    const QString folder = QDir::cleanPath(tools.pictures + QLatin1Char('/') + QString(found->contentFolder).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString folder = QDir::cleanPath(tools.pictures + QLatin1Char('/') +
+                                           QString(found->contentFolder).replace(QLatin1Char('\\'), QLatin1Char('/')));
     std::printf("contentgen: %s: pictures in %s\n", qPrintable(found->formName), qPrintable(folder));
     if (!found->backgroundPicture.isEmpty())
         std::printf("contentgen: %s: page picture %s\n", qPrintable(found->formName),
-                    qPrintable(QDir::cleanPath(tools.pictures + QLatin1Char('/') + QString(found->backgroundPicture).replace(QLatin1Char('\\'), QLatin1Char('/')))));
-    std::printf("contentgen: %s: contact sheet %s\n", qPrintable(found->formName),
-                qPrintable(QDir::cleanPath(tools.sheets + QLatin1Char('/') + found->formName + QStringLiteral(".png"))));
+                    qPrintable(QDir::cleanPath(
+                        tools.pictures + QLatin1Char('/') +
+                        QString(found->backgroundPicture).replace(QLatin1Char('\\'), QLatin1Char('/')))));
+    std::printf(
+        "contentgen: %s: contact sheet %s\n", qPrintable(found->formName),
+        qPrintable(QDir::cleanPath(tools.sheets + QLatin1Char('/') + found->formName + QStringLiteral(".png"))));
     return 0;
 }
 
@@ -53,7 +58,8 @@ int buildPictures(const BuildOptions& options) {
     tools.sheets = QFileInfo(options.out).absolutePath() + QStringLiteral("/contact-sheets");
     tools.nodeModules = options.source + QStringLiteral("/tools/contentgen/node_modules");
     if (!QFileInfo::exists(tools.nodeModules + QStringLiteral("/@iconify-json/fluent-emoji-flat/icons.json"))) {
-        std::fprintf(stderr, "contentgen: error: the icon sets are not installed in %s; run npm ci --prefix tools/contentgen\n",
+        std::fprintf(stderr,
+                     "contentgen: error: the icon sets are not installed in %s; run npm ci --prefix tools/contentgen\n",
                      qPrintable(tools.nodeModules));
         return 1;
     }
@@ -69,9 +75,10 @@ int buildPictures(const BuildOptions& options) {
             continue;
         }
         const int id = record.id;
-        steps.push_back({record.formName, {scenePath, pendingRedraw}, [id, scenePath](PictureTools& t, PictureOutput& out) {
-                             buildTopicPictures(t, out, id, scenePath);
-                         }});
+        steps.push_back(
+            {record.formName, {scenePath, pendingRedraw}, [id, scenePath](PictureTools& t, PictureOutput& out) {
+                 buildTopicPictures(t, out, id, scenePath);
+             }});
     }
     const QString self = options.source + QStringLiteral("/tools/contentgen/");
     steps.push_back({QStringLiteral("Shared"), {self + QStringLiteral("PictureShared.cpp")}, buildSharedPictures});

@@ -86,10 +86,17 @@ QImage contactSheet(const QImage& page, const scene::Scene& s) {
 QSize sentencePictureSize(int topicId) {
     namespace id = content::topic_id;
     switch (topicId) {
-    case id::Pets: return {250, 180};
-    case id::Jobs1: case id::Jobs2: case id::Jobs3: case id::Subjects: case id::Leisure: case id::Clothes:
-        return {272, 196};
-    default: return {192, 140};
+        case id::Pets:
+            return {250, 180};
+        case id::Jobs1:
+        case id::Jobs2:
+        case id::Jobs3:
+        case id::Subjects:
+        case id::Leisure:
+        case id::Clothes:
+            return {272, 196};
+        default:
+            return {192, 140};
     }
 }
 
@@ -110,7 +117,8 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
     };
     const QString title = record.indexCaption.simplified();
     if (!record.backgroundPicture.isEmpty())
-        out.picture(record.backgroundPicture, pageAt, QStringLiteral("page picture of \"%1\": %2").arg(title, wordsShown(topicId, s)));
+        out.picture(record.backgroundPicture, pageAt,
+                    QStringLiteral("page picture of \"%1\": %2").arg(title, wordsShown(topicId, s)));
 
     // Extra pictures: a part of the page with drawings added, or a drawing of its own size.
     const QJsonArray pictures = s.root.value(QStringLiteral("pictures")).toArray();
@@ -118,27 +126,31 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
         const QJsonObject entry = pictures[i].toObject();
         const QString name = entry.value(QStringLiteral("name")).toString();
         const QString where = QStringLiteral("%1: pictures[%2] %3").arg(s.file).arg(i).arg(name);
-        out.picture(name, [&](int scale) {
-            if (entry.contains(QStringLiteral("crop"))) {
-                const QRectF box = scene::readBox(entry.value(QStringLiteral("crop")), where);
-                const QImage& page = pageAt(scale);
-                QImage full = page.copy();
-                {
-                    QPainter p(&full);
-                    p.setRenderHint(QPainter::Antialiasing);
-                    p.scale(scale, scale);
-                    DrawContext local{p, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
-                    try {
-                        draw::shapes(local, entry.value(QStringLiteral("draw")), box);
-                    } catch (const SceneError& e) {
-                        throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
+        out.picture(
+            name,
+            [&](int scale) {
+                if (entry.contains(QStringLiteral("crop"))) {
+                    const QRectF box = scene::readBox(entry.value(QStringLiteral("crop")), where);
+                    const QImage& page = pageAt(scale);
+                    QImage full = page.copy();
+                    {
+                        QPainter p(&full);
+                        p.setRenderHint(QPainter::Antialiasing);
+                        p.scale(scale, scale);
+                        DrawContext local{p, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
+                        try {
+                            draw::shapes(local, entry.value(QStringLiteral("draw")), box);
+                        } catch (const SceneError& e) {
+                            throw SceneError(where + QStringLiteral(": ") + QString::fromStdString(e.what()));
+                        }
                     }
+                    return addedPixels(crop(full, box, scale), crop(page, box, scale));
                 }
-                return addedPixels(crop(full, box, scale), crop(page, box, scale));
-            }
-            const QJsonArray size = entry.value(QStringLiteral("size")).toArray();
-            return scene::renderPicture(entry, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)) * scale, where);
-        }, entry.value(QStringLiteral("shows")).toString());
+                const QJsonArray size = entry.value(QStringLiteral("size")).toArray();
+                return scene::renderPicture(entry, ctx, QSize(size.at(0).toInt(200), size.at(1).toInt(150)) * scale,
+                                            where);
+            },
+            entry.value(QStringLiteral("shows")).toString());
     }
 
     std::map<QString, layoutfile::Overlay> overlays;
@@ -146,11 +158,14 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
     for (auto it = overlaySpecs.begin(); it != overlaySpecs.end(); ++it) {
         const QJsonObject o = it.value().toObject();
         const QString picture = o.value(QStringLiteral("picture")).toString();
-        overlays[it.key()] = {scene::readBox(o.value(QStringLiteral("box")), s.file + QStringLiteral(": overlays.") + it.key()), picture};
+        overlays[it.key()] = {
+            scene::readBox(o.value(QStringLiteral("box")), s.file + QStringLiteral(": overlays.") + it.key()), picture};
     }
-    out.file(record.contentFolder + QStringLiteral("\\Layout.json"), layoutfile::write(s, overlays),
-             QStringLiteral("page layout of \"%1\": hotspots, highlight frames, arrows%2").arg(title,
-                 record.sentenceStyle == content::SentenceStyle::Frames ? QStringLiteral(", sentence frames") : QString()));
+    out.file(
+        record.contentFolder + QStringLiteral("\\Layout.json"), layoutfile::write(s, overlays),
+        QStringLiteral("page layout of \"%1\": hotspots, highlight frames, arrows%2")
+            .arg(title, record.sentenceStyle == content::SentenceStyle::Frames ? QStringLiteral(", sentence frames")
+                                                                               : QString()));
 
     if (record.sentenceStyle == content::SentenceStyle::Inset) {
         const QJsonObject entries = s.root.value(QStringLiteral("sentencePictures")).toObject();
@@ -158,14 +173,21 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
             const QString key = QString::number(k);
             if (!entries.contains(key))
                 throw SceneError(QStringLiteral("%1: sentence %2 (\"%3\") has no entry in \"sentencePictures\"")
-                                     .arg(s.file).arg(k).arg(content::sentence(topicId, k).value_or(QString())));
+                                     .arg(s.file)
+                                     .arg(k)
+                                     .arg(content::sentence(topicId, k).value_or(QString())));
             const QJsonObject entry = entries.value(key).toObject();
             const QString where = QStringLiteral("%1: sentencePictures.%2").arg(s.file).arg(k);
-            out.picture(content::sentencePictureName(topicId, k), [&](int scale) {
-                return scene::renderPicture(entry, ctx, sentencePictureSize(topicId) * scale, where);
-            },
-                        QStringLiteral("sentence %1 of \"%2\": %3").arg(k).arg(title,
-                            content::sentence(topicId, k).value_or(QString()).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            out.picture(
+                content::sentencePictureName(topicId, k),
+                [&](int scale) {
+                    return scene::renderPicture(entry, ctx, sentencePictureSize(topicId) * scale, where);
+                },
+                QStringLiteral("sentence %1 of \"%2\": %3")
+                    .arg(k)
+                    .arg(title, content::sentence(topicId, k)
+                                    .value_or(QString())
+                                    .replace(QLatin1Char('\n'), QLatin1Char(' '))));
         }
     }
 

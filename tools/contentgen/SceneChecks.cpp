@@ -5,9 +5,9 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -23,7 +23,8 @@ namespace {
 
 QString itemLabel(int topicId, int item) {
     const std::optional<QString> w = content::word(topicId, item);
-    return w && !w->isEmpty() ? QStringLiteral("item %1 (\"%2\")").arg(item).arg(*w) : QStringLiteral("item %1").arg(item);
+    return w && !w->isEmpty() ? QStringLiteral("item %1 (\"%2\")").arg(item).arg(*w)
+                              : QStringLiteral("item %1").arg(item);
 }
 
 // How much of its object a drawing must fill to be what the object is drawn as, rather than a
@@ -60,7 +61,8 @@ std::optional<Outline> outlineOf(const QJsonArray& ops, const QRectF& box) {
         const QJsonObject op = v.toObject();
         const QString shape = op.value(QStringLiteral("shape")).toString();
         if (shape == QLatin1String("rect") || shape == QLatin1String("ellipse")) {
-            const QRectF r = op.contains(QStringLiteral("box")) ? scene::readBox(op.value(QStringLiteral("box")), QString()) : box;
+            const QRectF r =
+                op.contains(QStringLiteral("box")) ? scene::readBox(op.value(QStringLiteral("box")), QString()) : box;
             points.push_back(r.topLeft());
             points.push_back(r.bottomRight());
         } else if (shape == QLatin1String("line") || shape == QLatin1String("poly")) {
@@ -110,11 +112,12 @@ std::set<QString> drawingKeys(const scene::Object& object) {
             if (shareOf(op, object.box) < MainDrawingShare) continue;
             if (shape == QLatin1String("icon")) {
                 keys.insert(iconKey(op.value(QStringLiteral("icon")).toString()));
-            } else if (shape == QLatin1String("person") || shape == QLatin1String("pose") || shape == QLatin1String("figure") ||
-                       shape == QLatin1String("beast")) {
+            } else if (shape == QLatin1String("person") || shape == QLatin1String("pose") ||
+                       shape == QLatin1String("figure") || shape == QLatin1String("beast")) {
                 for (const char* place : {"box", "at", "flip"}) op.remove(QLatin1String(place));
                 // QJsonObject keeps its keys sorted, so equal recipes print alike.
-                keys.insert(QStringLiteral("%1 drawing %2").arg(shape, QString::fromUtf8(QJsonDocument(op).toJson(QJsonDocument::Compact))));
+                keys.insert(QStringLiteral("%1 drawing %2")
+                                .arg(shape, QString::fromUtf8(QJsonDocument(op).toJson(QJsonDocument::Compact))));
             }
         }
     };
@@ -158,10 +161,14 @@ std::vector<PendingPair> readPendingRedraw(const QString& path) {
         if (line.isEmpty()) continue;
         const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
         bool firstOk = false, secondOk = fields.size() == 2;
-        PendingPair p{fields.value(0), fields.value(1).toInt(&firstOk), fields.size() == 3 ? fields.value(2).toInt(&secondOk) : -1, number};
-        if (fields.size() < 2 || fields.size() > 3 || !firstOk || !secondOk || p.first < 0 || (fields.size() == 3 && p.second < 0))
+        PendingPair p{fields.value(0), fields.value(1).toInt(&firstOk),
+                      fields.size() == 3 ? fields.value(2).toInt(&secondOk) : -1, number};
+        if (fields.size() < 2 || fields.size() > 3 || !firstOk || !secondOk || p.first < 0 ||
+            (fields.size() == 3 && p.second < 0))
             throw SceneError(QStringLiteral("%1: line %2: expected \"Topic item item\" or \"Topic item\", found \"%3\"")
-                                 .arg(name).arg(number).arg(line));
+                                 .arg(name)
+                                 .arg(number)
+                                 .arg(line));
         out.push_back(p);
     }
     return out;
@@ -184,7 +191,8 @@ Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& p
         const int other = o.json.value(QStringLiteral("sameAs")).toInt(-1);
         const auto it = s.objectOfItem.find(other);
         if (it == s.objectOfItem.end()) {
-            f.faults << QStringLiteral("%1: %2: \"sameAs\" names %3, which has no object").arg(s.file, o.where).arg(other);
+            f.faults
+                << QStringLiteral("%1: %2: \"sameAs\" names %3, which has no object").arg(s.file, o.where).arg(other);
             continue;
         }
         group[root(i)] = root(size_t(it->second));
@@ -199,7 +207,8 @@ Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& p
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
             if (root(i) == root(j)) continue;
-            const auto shared = std::find_if(keys[i].begin(), keys[i].end(), [&](const QString& k) { return keys[j].count(k) > 0; });
+            const auto shared =
+                std::find_if(keys[i].begin(), keys[i].end(), [&](const QString& k) { return keys[j].count(k) > 0; });
             QString what;
             if (shared != keys[i].end())
                 what = *shared;
@@ -223,8 +232,13 @@ Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& p
     for (size_t i = 0; i < pending.size(); ++i) {
         const PendingPair& p = pending[i];
         if (p.topic == topic && p.second >= 0 && !used.count(i))
-            f.faults << QStringLiteral("pending-redraw.txt: line %1: %2 items %3 and %4 no longer share a drawing; remove the line")
-                            .arg(p.line).arg(topic).arg(p.first).arg(p.second);
+            f.faults
+                << QStringLiteral(
+                       "pending-redraw.txt: line %1: %2 items %3 and %4 no longer share a drawing; remove the line")
+                       .arg(p.line)
+                       .arg(topic)
+                       .arg(p.first)
+                       .arg(p.second);
     }
     return f;
 }
@@ -251,7 +265,8 @@ Findings coveredSubjects(const scene::Scene& s) {
             const QRectF shown = box.intersected(picture);
             const double covered = area(shown.intersected(dialog));
             if (area(shown) <= 0 || covered <= CoveredTolerance * area(shown)) continue;
-            f.faults << QStringLiteral("%1: sentences.%2 (\"%3\"): the Sentences dialog covers %4% of %5 [%6, %7, %8, %9]")
+            f.faults << QStringLiteral(
+                            "%1: sentences.%2 (\"%3\"): the Sentences dialog covers %4% of %5 [%6, %7, %8, %9]")
                             .arg(s.file)
                             .arg(k)
                             .arg(content::sentence(s.topicId, k).value_or(QString()).simplified())
@@ -291,7 +306,10 @@ Findings smallHotspots(const scene::Scene& s, const std::vector<PendingPair>& pe
     }
     for (const PendingPair& p : pending)
         if (p.topic == topic && p.second < 0 && !small.count(p.first))
-            f.faults << QStringLiteral("pending-redraw.txt: line %1: %2 item %3 is big enough now; remove the line").arg(p.line).arg(topic).arg(p.first);
+            f.faults << QStringLiteral("pending-redraw.txt: line %1: %2 item %3 is big enough now; remove the line")
+                            .arg(p.line)
+                            .arg(topic)
+                            .arg(p.first);
     return f;
 }
 

@@ -68,7 +68,8 @@ int formatScenes(const QString& source, bool checkOnly) {
         const QByteArray canonical = canonicalText(*root);
         if (canonical == bytes) continue;
         if (checkOnly) {
-            std::fprintf(stderr, "contentgen: %s is not in canonical form; run: contentgen --format-scenes --source REPO\n",
+            std::fprintf(stderr,
+                         "contentgen: %s is not in canonical form; run: contentgen --format-scenes --source REPO\n",
                          qPrintable(path));
             status = 1;
         } else if (!writeAll(path, canonical)) {
@@ -128,7 +129,8 @@ int migrateScenes(const QString& source) {
         }
         if (versionOf(*root) >= CurrentVersion) continue;
         try {
-            if (!writeAll(path, canonicalText(toVersion2(path, tools)))) throw SceneError(QStringLiteral("cannot write ") + path);
+            if (!writeAll(path, canonicalText(toVersion2(path, tools))))
+                throw SceneError(QStringLiteral("cannot write ") + path);
             std::printf("contentgen: %s now in format version %d\n", qPrintable(path), CurrentVersion);
         } catch (const SceneError& e) {
             std::fprintf(stderr, "contentgen: error: %s\n", e.what());
@@ -141,7 +143,8 @@ int migrateScenes(const QString& source) {
 int listShapes() {
     std::printf("Every drawing takes: %s\n", qPrintable(draw::ShapeRegistry::commonKeys().join(QStringLiteral(", "))));
     for (const auto& [name, info] : draw::registry().all())
-        std::printf("%s: %s\n    keys: %s\n", qPrintable(name), qPrintable(info.summary), qPrintable(info.keys.join(QStringLiteral(", "))));
+        std::printf("%s: %s\n    keys: %s\n", qPrintable(name), qPrintable(info.summary),
+                    qPrintable(info.keys.join(QStringLiteral(", "))));
     return 0;
 }
 

@@ -23,7 +23,8 @@ namespace {
 
 QString itemName(int topicId, int item) {
     const std::optional<QString> w = content::word(topicId, item);
-    return w && !w->isEmpty() ? QStringLiteral("item %1 (\"%2\")").arg(item).arg(*w) : QStringLiteral("item %1").arg(item);
+    return w && !w->isEmpty() ? QStringLiteral("item %1 (\"%2\")").arg(item).arg(*w)
+                              : QStringLiteral("item %1").arg(item);
 }
 
 std::vector<int> readItems(const Scene& s, const QJsonValue& v, const QString& where) {
@@ -101,7 +102,8 @@ std::vector<Entry> expandGroups(const Scene& s) {
                 scaled.moveCenter(cell.center());
                 if (m.value(QStringLiteral("align")).toString() == QLatin1String("bottom"))
                     scaled.moveBottom(cell.bottom());
-                m.insert(QStringLiteral("box"), QJsonArray{scaled.left(), scaled.top(), scaled.width(), scaled.height()});
+                m.insert(QStringLiteral("box"),
+                         QJsonArray{scaled.left(), scaled.top(), scaled.width(), scaled.height()});
             }
             out.push_back({m, QStringLiteral("%1.objects[%2]").arg(where).arg(k), i, k});
         }
@@ -124,7 +126,8 @@ std::optional<MapProjection> mapProjection(const QJsonObject& root) {
     const QJsonArray ll = map.value(QStringLiteral("lonlat")).toArray();
     const auto kind = map.value(QStringLiteral("kind")).toString() == QLatin1String("world") ? MapProjection::World
                                                                                              : MapProjection::Europe;
-    return MapProjection(kind, view, ll.at(0).toDouble(), ll.at(1).toDouble(), ll.at(2).toDouble(), ll.at(3).toDouble());
+    return MapProjection(kind, view, ll.at(0).toDouble(), ll.at(1).toDouble(), ll.at(2).toDouble(),
+                         ll.at(3).toDouble());
 }
 
 QRectF Scene::hotspotOf(int item) const {
@@ -156,18 +159,24 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw SceneError(QStringLiteral("%1: not JSON at offset %2: %3").arg(s.file).arg(error.offset).arg(error.errorString()));
+        throw SceneError(
+            QStringLiteral("%1: not JSON at offset %2: %3").arg(s.file).arg(error.offset).arg(error.errorString()));
     s.root = doc.object();
     // The migration reads a file as it is, keys the builder does not know included: it moves
     // them along, and the build names them afterwards.
     if (!anyVersion) checkKeys(s.root, s.file);
     const int version = versionOf(s.root);
     if (version > CurrentVersion)
-        throw SceneError(QStringLiteral("%1: format version %2 is newer than this builder's (%3)").arg(s.file).arg(version).arg(CurrentVersion));
+        throw SceneError(QStringLiteral("%1: format version %2 is newer than this builder's (%3)")
+                             .arg(s.file)
+                             .arg(version)
+                             .arg(CurrentVersion));
     if (version < CurrentVersion && !anyVersion)
         throw SceneError(QStringLiteral("%1: written in format version %2; bring it to version %3 with: "
                                         "contentgen --migrate-scenes --source REPO")
-                             .arg(s.file).arg(version).arg(CurrentVersion));
+                             .arg(s.file)
+                             .arg(version)
+                             .arg(CurrentVersion));
     const content::TopicRecord& record = content::topic(topicId);
     const std::optional<MapProjection> projection = mapProjection(s.root);
     const bool europe = record.formName == QLatin1String("Europe");
@@ -183,7 +192,8 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
         const QString label = itemName(topicId, o.items.front());
         for (int item : o.items) {
             if (!content::hasHotspot(topicId, item))
-                fail(s, where, QStringLiteral("item %1 is not an item of %2 (it has no hotspot)").arg(item).arg(record.formName));
+                fail(s, where,
+                     QStringLiteral("item %1 is not an item of %2 (it has no hotspot)").arg(item).arg(record.formName));
             if (s.objectOfItem.count(item))
                 fail(s, where, itemName(topicId, item) + QStringLiteral(" is placed twice"));
         }
@@ -191,7 +201,9 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
             if (!projection) fail(s, where, label + QStringLiteral(": a country needs the scene's \"map\""));
             const MapCountry* country = atlas.find(json.value(QStringLiteral("country")).toString());
             if (!country)
-                fail(s, where, label + QStringLiteral(": no country \"%1\" in the map data").arg(json.value(QStringLiteral("country")).toString()));
+                fail(s, where,
+                     label + QStringLiteral(": no country \"%1\" in the map data")
+                                 .arg(json.value(QStringLiteral("country")).toString()));
             const QPainterPath shape = projection->path(*country);
             o.box = shape.boundingRect();
             const CountryHotspot place = countryHotspot(*projection, *country, limit, MinHotspot);
@@ -219,9 +231,10 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
         // Hotspots: the object's own, its parts given by hand, or strips of the box.
         const QJsonObject parts = json.value(QStringLiteral("parts")).toObject();
         if (!o.hotspots.count(o.items.front()))
-            o.hotspots[o.items.front()] = json.contains(QStringLiteral("hotspot"))
-                                              ? readBox(json.value(QStringLiteral("hotspot")), s.file + QStringLiteral(": ") + where)
-                                              : o.box;
+            o.hotspots[o.items.front()] =
+                json.contains(QStringLiteral("hotspot"))
+                    ? readBox(json.value(QStringLiteral("hotspot")), s.file + QStringLiteral(": ") + where)
+                    : o.box;
         if (o.items.size() > 1) {
             if (parts.isEmpty()) {
                 for (size_t k = 0; k < o.items.size(); ++k)
@@ -229,7 +242,8 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
             } else {
                 for (size_t k = 1; k < o.items.size(); ++k) {
                     const QString key = QString::number(o.items[k]);
-                    if (!parts.contains(key)) fail(s, where, itemName(topicId, o.items[k]) + QStringLiteral(" has no box in \"parts\""));
+                    if (!parts.contains(key))
+                        fail(s, where, itemName(topicId, o.items[k]) + QStringLiteral(" has no box in \"parts\""));
                     o.hotspots[o.items[k]] = readBox(parts.value(key), s.file + QStringLiteral(": ") + where);
                 }
             }
@@ -237,8 +251,9 @@ Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas&
         for (auto& [item, box] : o.hotspots) {
             box = box.intersected(limit);
             if (box.width() < 4 || box.height() < 4)
-                fail(s, where, itemName(topicId, item) +
-                                   QStringLiteral(": its hotspot lies outside the picture or under the button bar"));
+                fail(s, where,
+                     itemName(topicId, item) +
+                         QStringLiteral(": its hotspot lies outside the picture or under the button bar"));
         }
         const int index = int(s.objects.size());
         for (int item : o.items) s.objectOfItem[item] = index;

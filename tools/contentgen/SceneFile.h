@@ -17,7 +17,6 @@
 
 class IconLibrary;
 
-
 // A fault in a scene description, naming the file and the item or entry.
 struct SceneError : std::runtime_error {
     explicit SceneError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -32,7 +31,7 @@ constexpr int TwipsPerPixel = 15;
 // Hotspots stay inside the page's picture box and above the button bar, whose marker starts at
 // 9240 twips.
 constexpr int HotspotRight = content::PictureWidth / TwipsPerPixel;  // 929
-constexpr int HotspotBottom = 9240 / TwipsPerPixel;  // 616
+constexpr int HotspotBottom = 9240 / TwipsPerPixel;                  // 616
 // Europe's buttons stand in a column from 11760 twips (marker) to the right edge.
 constexpr int EuropeHotspotRight = 11760 / TwipsPerPixel;  // 784
 // The smallest hotspot a pupil can be asked to point at, in pixels (240 twips). The mouse
@@ -52,7 +51,7 @@ struct Object {
 };
 
 struct Scene {
-    QString file;       // the scene file's path, for messages
+    QString file;  // the scene file's path, for messages
     int topicId = -1;
     QJsonObject root;
     std::vector<Object> objects;

@@ -71,8 +71,8 @@ void write(QString& out, const QJsonValue& v, int indent, const QString& lead, c
     const QStringList keys = canonicalKeyOrder(o);
     out += pad + lead + QStringLiteral("{\n");
     for (int i = 0; i < keys.size(); ++i)
-        write(out, o.value(keys[i]), indent + 2, keyText(keys[i]), i + 1 < keys.size() ? QStringLiteral(",") : QString(),
-              false);
+        write(out, o.value(keys[i]), indent + 2, keyText(keys[i]),
+              i + 1 < keys.size() ? QStringLiteral(",") : QString(), false);
     out += pad + QLatin1Char('}') + tail + QLatin1Char('\n');
 }
 

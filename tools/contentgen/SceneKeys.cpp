@@ -10,10 +10,10 @@ namespace scene {
 
 namespace {
 
-const QStringList topKeys = {"version", "background", "draw", "objects", "sentencePictures", "sentences",
-                             "pictures", "overlays", "map", "controls"};
-const QStringList objectKeys = {"item", "box", "area", "icon", "color", "flip", "rotate", "draw", "over",
-                                "hotspot", "parts", "country", "lonlat"};
+const QStringList topKeys = {"version",   "background", "draw",     "objects", "sentencePictures",
+                             "sentences", "pictures",   "overlays", "map",     "controls"};
+const QStringList objectKeys = {"item", "box",  "area",    "icon",  "color",   "flip",  "rotate",
+                                "draw", "over", "hotspot", "parts", "country", "lonlat"};
 // A member of a grid group may also be scaled in its cell and stand on the cell's bottom.
 const QStringList memberKeys = objectKeys + QStringList{"scale", "align"};
 const QStringList groupKeys = {"grid", "objects"};
@@ -21,7 +21,8 @@ const QStringList gridKeys = {"box", "cols", "rows", "pad"};
 const QStringList mapKeys = {"kind", "view", "lonlat"};
 const QStringList sentenceKeys = {"box"};
 const QStringList sentencePictureKeys = {"background", "icons", "draw", "over", "width", "height"};
-const QStringList pictureKeys = {"name", "shows", "crop", "size", "background", "icons", "draw", "over", "width", "height"};
+const QStringList pictureKeys = {"name",  "shows", "crop", "size",  "background",
+                                 "icons", "draw",  "over", "width", "height"};
 const QStringList overlayKeys = {"box", "picture"};
 const QStringList controlKeys = {"name", "box", "picture"};
 
@@ -75,7 +76,8 @@ struct Checker {
                 continue;
             }
             keys(o, groupKeys, where, QStringLiteral("a grid group"));
-            keys(o.value(QStringLiteral("grid")).toObject(), gridKeys, where + QStringLiteral(".grid"), QStringLiteral("a grid"));
+            keys(o.value(QStringLiteral("grid")).toObject(), gridKeys, where + QStringLiteral(".grid"),
+                 QStringLiteral("a grid"));
             const QJsonArray members = o.value(QStringLiteral("objects")).toArray();
             for (int k = 0; k < members.size(); ++k)
                 object(members[k].toObject(), QStringLiteral("%1.objects[%2]").arg(where).arg(k), true);
@@ -110,12 +112,16 @@ void checkKeys(const QJsonObject& root, const QString& file) {
     c.objects(root.value(QStringLiteral("objects")).toArray());
     if (root.contains(QStringLiteral("map")))
         c.keys(root.value(QStringLiteral("map")).toObject(), mapKeys, QStringLiteral("map"), QStringLiteral("the map"));
-    c.entries(root.value(QStringLiteral("sentences")), QStringLiteral("sentences"), sentenceKeys, QStringLiteral("a sentence"));
+    c.entries(root.value(QStringLiteral("sentences")), QStringLiteral("sentences"), sentenceKeys,
+              QStringLiteral("a sentence"));
     c.entries(root.value(QStringLiteral("sentencePictures")), QStringLiteral("sentencePictures"), sentencePictureKeys,
               QStringLiteral("a sentence picture"));
-    c.entries(root.value(QStringLiteral("pictures")), QStringLiteral("pictures"), pictureKeys, QStringLiteral("a picture"));
-    c.entries(root.value(QStringLiteral("overlays")), QStringLiteral("overlays"), overlayKeys, QStringLiteral("an overlay"));
-    c.entries(root.value(QStringLiteral("controls")), QStringLiteral("controls"), controlKeys, QStringLiteral("a control"));
+    c.entries(root.value(QStringLiteral("pictures")), QStringLiteral("pictures"), pictureKeys,
+              QStringLiteral("a picture"));
+    c.entries(root.value(QStringLiteral("overlays")), QStringLiteral("overlays"), overlayKeys,
+              QStringLiteral("an overlay"));
+    c.entries(root.value(QStringLiteral("controls")), QStringLiteral("controls"), controlKeys,
+              QStringLiteral("a control"));
 }
 
 }  // namespace scene

@@ -33,7 +33,8 @@ void drawObject(DrawContext& ctx, const Object& o) {
             ctx.painter.restore();
         }
     } catch (const SceneError& e) {
-        throw SceneError(QStringLiteral("%1: item %2: %3").arg(o.where).arg(o.items.front()).arg(QString::fromStdString(e.what())));
+        throw SceneError(
+            QStringLiteral("%1: item %2: %3").arg(o.where).arg(o.items.front()).arg(QString::fromStdString(e.what())));
     }
 }
 
@@ -69,7 +70,8 @@ QImage renderPicture(const QJsonObject& entry, DrawContext& ctx, QSize size, con
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawContext local{painter, ctx.icons, ctx.atlas, ctx.projection, ctx.flagFolder};
     // Drawings are laid out on a 300 x 220 design grid, scaled to the picture.
-    const QSizeF design(entry.value(QStringLiteral("width")).toDouble(300), entry.value(QStringLiteral("height")).toDouble(220));
+    const QSizeF design(entry.value(QStringLiteral("width")).toDouble(300),
+                        entry.value(QStringLiteral("height")).toDouble(220));
     painter.scale(size.width() / design.width(), size.height() / design.height());
     const QRectF all(QPointF(0, 0), design);
     try {

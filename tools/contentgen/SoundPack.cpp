@@ -6,8 +6,8 @@
 // kept in a state file beside the Sounds folder, and a file whose key is unchanged and which is
 // still as it was written is left alone. Recordings that say the same text are synthesised once
 // and copied.
-#include "Builders.h"
 #include "BuildProgress.h"
+#include "Builders.h"
 #include "SoundManifest.h"
 #include "SoundRecipes.h"
 #include "SoundState.h"
@@ -36,17 +36,15 @@ namespace {
 class SoundPack {
 public:
     explicit SoundPack(const BuildOptions& options)
-        : options_(options), sounds_(QDir(options.out).filePath(u"Sounds"_s)),
-          statePath_(QDir(options.out).filePath(u".contentgen-sounds.tsv"_s))
-    {
-    }
+        : options_(options),
+          sounds_(QDir(options.out).filePath(u"Sounds"_s)),
+          statePath_(QDir(options.out).filePath(u".contentgen-sounds.tsv"_s)) {}
 
     int build();
 
 private:
     QString pathOf(const QString& name) const { return sounds_ + u'/' + QString(name).replace(u'\\', u'/'); }
-    bool fail(const QString& error)
-    {
+    bool fail(const QString& error) {
         BuildProgress::clearShown();
         std::fprintf(stderr, "contentgen: sounds: %s\n", qPrintable(error));
         return false;
@@ -61,16 +59,15 @@ private:
     const BuildOptions& options_;
     const QString sounds_;
     const QString statePath_;
-    std::unique_ptr<QTemporaryDir> work_; // beside the output, so finished files are moved, not copied
+    std::unique_ptr<QTemporaryDir> work_;  // beside the output, so finished files are moved, not copied
     SoundState state_;
-    QHash<QString, QString> keys_; // every recording's key by name
+    QHash<QString, QString> keys_;  // every recording's key by name
     // By topic as the speech is made, then the shared effects, music and song.
     BuildProgress progress_{"sounds", static_cast<int>(content::topics().size()) + 1};
     int upToDate_ = 0, synthesised_ = 0, copied_ = 0, fromRecipes_ = 0;
 };
 
-bool SoundPack::place(const QString& from, const QString& name)
-{
+bool SoundPack::place(const QString& from, const QString& name) {
     const QString to = pathOf(name);
     QDir().mkpath(QFileInfo(to).absolutePath());
     QFile::remove(to);
@@ -80,22 +77,18 @@ bool SoundPack::place(const QString& from, const QString& name)
     return true;
 }
 
-bool SoundPack::copyInto(const QString& from, const QString& name)
-{
+bool SoundPack::copyInto(const QString& from, const QString& name) {
     const QString to = pathOf(name);
-    if (to == from)
-        return true;
+    if (to == from) return true;
     QDir().mkpath(QFileInfo(to).absolutePath());
     QFile::remove(to);
-    if (!QFile::copy(from, to))
-        return fail(u"cannot write "_s + to);
+    if (!QFile::copy(from, to)) return fail(u"cannot write "_s + to);
     state_.record(name, keys_.value(name), to);
     ++copied_;
     return true;
 }
 
-bool SoundPack::buildSpeech()
-{
+bool SoundPack::buildSpeech() {
     SpeechRespelling respelling;
     QString error;
     if (!respelling.load(QDir(options_.source).filePath(u"tools/contentgen/sounds/respellings.tsv"_s), &error))
@@ -105,18 +98,16 @@ bool SoundPack::buildSpeech()
     struct Pending {
         QString spoken;
         QStringList names;
-        int topicId; // of the first recording that says it; -1 for the shared prompts
+        int topicId;  // of the first recording that says it; -1 for the shared prompts
     };
     std::vector<Pending> pending;
     QHash<QString, std::size_t> pendingByKey;
-    QHash<QString, QString> madeByKey; // a file already made from each key
+    QHash<QString, QString> madeByKey;  // a file already made from each key
     const QString settings = speechSettings();
     for (const content::Recording& recording : content::allRecordings()) {
-        if (!content::isSpeech(recording.kind))
-            continue;
+        if (!content::isSpeech(recording.kind)) continue;
         const QString spoken = respelling.apply(recording.text);
-        if (spoken.isEmpty())
-            return fail(recording.name + u" has nothing to say"_s);
+        if (spoken.isEmpty()) return fail(recording.name + u" has nothing to say"_s);
         const QString key = soundKey({u"speech"_s, settings, spoken});
         keys_.insert(recording.name, key);
         if (state_.upToDate(recording.name, key, pathOf(recording.name))) {
@@ -140,8 +131,7 @@ bool SoundPack::buildSpeech()
         }
     // The recordings come topic by topic: the first one not yet written tells the topic under way.
     const auto underWay = [this, &requestTopics](std::size_t written) {
-        if (written >= requestTopics.size())
-            return;
+        if (written >= requestTopics.size()) return;
         const int topicId = requestTopics[written];
         if (topicId < 0)
             progress_.at(static_cast<int>(content::topics().size()) + 1, u"shared prompts"_s);
@@ -149,8 +139,7 @@ bool SoundPack::buildSpeech()
             progress_.at(topicId + 1, content::topic(topicId).formName);
     };
     underWay(0);
-    if (!synthesizeSpeech(requests, work_->path(), &error, underWay))
-        return fail(error);
+    if (!synthesizeSpeech(requests, work_->path(), &error, underWay)) return fail(error);
     synthesised_ = static_cast<int>(requests.size());
 
     for (const Pending& p : pending) {
@@ -161,15 +150,13 @@ bool SoundPack::buildSpeech()
                 state_.record(name, key, source);
                 continue;
             }
-            if (!copyInto(source, name))
-                return false;
+            if (!copyInto(source, name)) return false;
         }
     }
     return true;
 }
 
-bool SoundPack::buildFromRecipes(std::vector<SoundRecipe> recipes)
-{
+bool SoundPack::buildFromRecipes(std::vector<SoundRecipe> recipes) {
     SoundProcesses processes;
     bool ok = true;
     for (SoundRecipe& recipe : recipes) {
@@ -180,8 +167,7 @@ bool SoundPack::buildFromRecipes(std::vector<SoundRecipe> recipes)
         }
         SoundJob job;
         QString made, error;
-        if (!recipe.prepare(work_->path(), job.commands, made, &error))
-            return fail(error);
+        if (!recipe.prepare(work_->path(), job.commands, made, &error)) return fail(error);
         job.done = [this, &ok, made, name = recipe.name](bool succeeded, const QString& failure) {
             if (!succeeded) {
                 ok = fail(failure);
@@ -196,12 +182,10 @@ bool SoundPack::buildFromRecipes(std::vector<SoundRecipe> recipes)
     return ok;
 }
 
-bool SoundPack::buildCopies()
-{
+bool SoundPack::buildCopies() {
     // Recordings that are the same sound as another (a hotspot without a word clicks).
     for (const content::Recording& recording : content::allRecordings()) {
-        if (recording.sameAs.isEmpty())
-            continue;
+        if (recording.sameAs.isEmpty()) continue;
         const QString key = keys_.value(recording.sameAs);
         keys_.insert(recording.name, key);
         if (state_.upToDate(recording.name, key, pathOf(recording.name)))
@@ -212,20 +196,16 @@ bool SoundPack::buildCopies()
     return true;
 }
 
-void SoundPack::removeStale()
-{
+void SoundPack::removeStale() {
     // Files this builder made for recordings the program no longer asks for.
     for (const QString& name : state_.names()) {
-        if (keys_.contains(name))
-            continue;
-        if (state_.upToDate(name, state_.key(name), pathOf(name)))
-            QFile::remove(pathOf(name));
+        if (keys_.contains(name)) continue;
+        if (state_.upToDate(name, state_.key(name), pathOf(name))) QFile::remove(pathOf(name));
         state_.forget(name);
     }
 }
 
-int SoundPack::build()
-{
+int SoundPack::build() {
     QElapsedTimer clock;
     clock.start();
     if (QDir().mkpath(sounds_))
@@ -234,13 +214,11 @@ int SoundPack::build()
         fail(u"cannot write under "_s + options_.out);
         return 1;
     }
-    if (!options_.force)
-        state_.load(statePath_);
+    if (!options_.force) state_.load(statePath_);
 
     bool ok = buildSpeech();
     progress_.at(static_cast<int>(content::topics().size()) + 1, u"effects, music and song"_s);
-    if (ok)
-        ok = buildFromRecipes(effectRecipes()) && ok;
+    if (ok) ok = buildFromRecipes(effectRecipes()) && ok;
     std::vector<SoundRecipe> scores{musicRecipe(options_.source)};
     if (ok) {
         // The song is made from the letter recordings, so it follows the speech.
@@ -250,27 +228,25 @@ int SoundPack::build()
         scores.push_back(alphabetSongRecipe(options_.source, sounds_, soundKey(letterKeys)));
         ok = buildFromRecipes(std::move(scores)) && ok;
     }
-    if (ok)
-        ok = buildCopies();
+    if (ok) ok = buildCopies();
     if (ok) {
         removeStale();
         if (!writeManifest(QDir(sounds_).filePath(u"manifest.tsv"_s), manifestText(content::allRecordings())))
             ok = fail(u"cannot write the manifest"_s);
     }
-    if (!state_.save(statePath_))
-        ok = fail(u"cannot write "_s + statePath_);
+    if (!state_.save(statePath_)) ok = fail(u"cannot write "_s + statePath_);
     progress_.clear();
-    std::printf("contentgen: sounds: %d recordings: %d synthesised, %d copied, %d made from scores and effects, "
-                "%d up to date (%.2f s)\n",
-                static_cast<int>(content::allRecordings().size()), synthesised_, copied_, fromRecipes_, upToDate_,
-                static_cast<double>(clock.elapsed()) / 1000.0);
+    std::printf(
+        "contentgen: sounds: %d recordings: %d synthesised, %d copied, %d made from scores and effects, "
+        "%d up to date (%.2f s)\n",
+        static_cast<int>(content::allRecordings().size()), synthesised_, copied_, fromRecipes_, upToDate_,
+        static_cast<double>(clock.elapsed()) / 1000.0);
     return ok ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
-int buildSounds(const BuildOptions& options)
-{
+int buildSounds(const BuildOptions& options) {
     SoundPack pack(options);
     return pack.build();
 }

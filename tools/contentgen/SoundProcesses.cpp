@@ -11,8 +11,7 @@ namespace {
 QString describe(const SoundCommand& command) { return command.program + u' ' + command.arguments.join(u' '); }
 
 // What went wrong with a finished (or failed) process; empty when it succeeded.
-QString failure(QProcess& process, const SoundCommand& command)
-{
+QString failure(QProcess& process, const SoundCommand& command) {
     if (process.error() == QProcess::FailedToStart)
         return u"cannot start "_s + command.program + u" (is it installed? see tools/install-deps.sh)"_s;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -26,8 +25,7 @@ struct Running {
     std::unique_ptr<QProcess> process;
 };
 
-void start(Running& running)
-{
+void start(Running& running) {
     const SoundCommand& command = running.job.commands[running.step];
     running.process = std::make_unique<QProcess>();
     running.process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -35,10 +33,9 @@ void start(Running& running)
     running.process->start(command.program, command.arguments);
 }
 
-} // namespace
+}  // namespace
 
-void SoundProcesses::run()
-{
+void SoundProcesses::run() {
     std::vector<std::unique_ptr<Running>> running;
     while (!queue_.empty() || !running.empty()) {
         while (static_cast<int>(running.size()) < parallel_ && !queue_.empty()) {
@@ -46,8 +43,7 @@ void SoundProcesses::run()
             next->job = std::move(queue_.front());
             queue_.pop_front();
             if (next->job.commands.empty()) {
-                if (next->job.done)
-                    next->job.done(true, {});
+                if (next->job.done) next->job.done(true, {});
                 continue;
             }
             start(*next);
@@ -68,8 +64,7 @@ void SoundProcesses::run()
             }
             std::unique_ptr<Running> finished = std::move(running[i]);
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-            if (finished->job.done)
-                finished->job.done(error.isEmpty(), error);
+            if (finished->job.done) finished->job.done(error.isEmpty(), error);
         }
     }
 }

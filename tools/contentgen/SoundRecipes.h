@@ -11,11 +11,12 @@
 #include <vector>
 
 struct SoundRecipe {
-    QString name; // as the program names it ("Music.wav")
+    QString name;  // as the program names it ("Music.wav")
     QString key;
     // Fills the commands that write the file `made` in the work folder; false, with the reason,
     // when the inputs cannot be read.
-    std::function<bool(const QString& workDir, std::vector<SoundCommand>& commands, QString& made, QString* error)> prepare;
+    std::function<bool(const QString& workDir, std::vector<SoundCommand>& commands, QString& made, QString* error)>
+        prepare;
 };
 
 // A hash of the parts, in order.

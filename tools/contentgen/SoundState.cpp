@@ -11,56 +11,46 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SoundState::Entry entryOf(const QString& key, const QFileInfo& info)
-{
+SoundState::Entry entryOf(const QString& key, const QFileInfo& info) {
     return {key, info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
-} // namespace
+}  // namespace
 
-void SoundState::load(const QString& path)
-{
+void SoundState::load(const QString& path) {
     entries_.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
     while (!file.atEnd()) {
         const QStringList columns = QString::fromUtf8(file.readLine()).remove(u'\n').split(u'\t');
-        if (columns.size() != 4)
-            continue;
+        if (columns.size() != 4) continue;
         entries_.insert(columns[0], {columns[1], columns[2].toLongLong(), columns[3].toLongLong()});
     }
 }
 
-bool SoundState::save(const QString& path) const
-{
+bool SoundState::save(const QString& path) const {
     QStringList names = entries_.keys();
     std::sort(names.begin(), names.end());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     for (const QString& name : names) {
         const Entry& entry = entries_[name];
-        file.write((name + u'\t' + entry.key + u'\t' + QString::number(entry.size) + u'\t'
-                    + QString::number(entry.modifiedMs) + u'\n')
+        file.write((name + u'\t' + entry.key + u'\t' + QString::number(entry.size) + u'\t' +
+                    QString::number(entry.modifiedMs) + u'\n')
                        .toUtf8());
     }
     return file.commit();
 }
 
-bool SoundState::upToDate(const QString& name, const QString& key, const QString& path) const
-{
+bool SoundState::upToDate(const QString& name, const QString& key, const QString& path) const {
     const auto found = entries_.constFind(name);
-    if (found == entries_.cend() || found->key != key)
-        return false;
+    if (found == entries_.cend() || found->key != key) return false;
     const QFileInfo info(path);
-    if (!info.exists())
-        return false;
+    if (!info.exists()) return false;
     const Entry now = entryOf(key, info);
     return now.size == found->size && now.modifiedMs == found->modifiedMs;
 }
 
-void SoundState::record(const QString& name, const QString& key, const QString& path)
-{
+void SoundState::record(const QString& name, const QString& key, const QString& path) {
     entries_.insert(name, entryOf(key, QFileInfo(path)));
 }

@@ -13,8 +13,8 @@
 #include <vector>
 
 struct SpeechRequest {
-    QString spoken;     // the text as espeak-ng is to say it (already respelled)
-    QString outputPath; // the WAV file to write
+    QString spoken;      // the text as espeak-ng is to say it (already respelled)
+    QString outputPath;  // the WAV file to write
 };
 
 // Everything that shapes the sound of a phrase besides its text; part of each recording's key,

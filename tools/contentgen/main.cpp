@@ -22,21 +22,28 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("source"), QStringLiteral("The repository."), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("only"), QStringLiteral("sounds or pictures."), QStringLiteral("part")});
     parser.addOption({QStringLiteral("force"), QStringLiteral("Rebuild everything.")});
-    parser.addOption({QStringLiteral("topic"), QStringLiteral("Rebuild only this topic's pictures and contact sheet."), QStringLiteral("name")});
-    parser.addOption({QStringLiteral("format-scenes"), QStringLiteral("Write every scene file in its canonical form.")});
-    parser.addOption({QStringLiteral("check"), QStringLiteral("With --format-scenes: change nothing, fail if a file is not canonical.")});
-    parser.addOption({QStringLiteral("migrate-scenes"), QStringLiteral("Bring scene files of an older format to the current one.")});
-    parser.addOption({QStringLiteral("list-shapes"), QStringLiteral("List the drawings a scene may use and their keys.")});
+    parser.addOption({QStringLiteral("topic"), QStringLiteral("Rebuild only this topic's pictures and contact sheet."),
+                      QStringLiteral("name")});
+    parser.addOption(
+        {QStringLiteral("format-scenes"), QStringLiteral("Write every scene file in its canonical form.")});
+    parser.addOption({QStringLiteral("check"),
+                      QStringLiteral("With --format-scenes: change nothing, fail if a file is not canonical.")});
+    parser.addOption(
+        {QStringLiteral("migrate-scenes"), QStringLiteral("Bring scene files of an older format to the current one.")});
+    parser.addOption(
+        {QStringLiteral("list-shapes"), QStringLiteral("List the drawings a scene may use and their keys.")});
     parser.process(app);
     const QString source = parser.value(QStringLiteral("source"));
     if (parser.isSet(QStringLiteral("list-shapes"))) return scene::listShapes();
-    const bool format = parser.isSet(QStringLiteral("format-scenes")), migrate = parser.isSet(QStringLiteral("migrate-scenes"));
+    const bool format = parser.isSet(QStringLiteral("format-scenes")),
+               migrate = parser.isSet(QStringLiteral("migrate-scenes"));
     if (format || migrate) {
         if (source.isEmpty()) {
             std::fprintf(stderr, "contentgen: --source is required\n");
             return 2;
         }
-        return migrate ? scene::migrateScenes(source) : scene::formatScenes(source, parser.isSet(QStringLiteral("check")));
+        return migrate ? scene::migrateScenes(source)
+                       : scene::formatScenes(source, parser.isSet(QStringLiteral("check")));
     }
     BuildOptions options{parser.value(QStringLiteral("out")), source, parser.isSet(QStringLiteral("force")),
                          parser.value(QStringLiteral("topic"))};

@@ -42,9 +42,7 @@ void AlphabetSong::stop() {
     letter_ = -1;
 }
 
-AlphabetPage::AlphabetPage(TopicPage& page) {
-    page.button(page_mode::Write)->setText(QStringLiteral("Chanson"));
-}
+AlphabetPage::AlphabetPage(TopicPage& page) { page.button(page_mode::Write)->setText(QStringLiteral("Chanson")); }
 
 std::unique_ptr<TopicMode> AlphabetPage::ownMode(TopicPage& page, int mode) {
     if (mode == page_mode::Write) return std::make_unique<AlphabetSong>(page);

@@ -206,8 +206,8 @@ void FamilyPage::buildChooser(TopicPage& page) {
         auto* option = new QRadioButton(family::personNames()[size_t(p)], panel);
         option->setObjectName(indexed("Option1", p));
         option->setFont(fonts::comic(12));
-        twips::setGeometry(option, OptionLeft, OptionTop + p * OptionStep, std::max(1, box.width - OptionLeft - HeadingLeft),
-                           OptionHeight);
+        twips::setGeometry(option, OptionLeft, OptionTop + p * OptionStep,
+                           std::max(1, box.width - OptionLeft - HeadingLeft), OptionHeight);
         // A move over an option is the option's own: it does not count as a move over the panel.
         option->setAttribute(Qt::WA_NoMousePropagation);
         options_[size_t(p)] = option;
@@ -292,15 +292,23 @@ void FamilyPage::tooltipsApplied(TopicPage&, int interfaceLanguage) {
     const content::LanguageTexts texts = family::chooserHeadingTooltips();
     // No language chosen yet: this page speaks English.
     switch (interfaceLanguage) {
-    case language::Unset:
-    case language::English: heading_->setToolTip(texts.english); break;
-    case language::French: heading_->setToolTip(QString()); break;
-    case language::German: heading_->setToolTip(texts.german); break;
-    case language::Spanish: heading_->setToolTip(texts.spanish); break;
-    default:
-        // Polish: the heading's picture stands in for the tooltip.
-        if (language::isPolish(interfaceLanguage)) heading_->setToolTip(texts.polish);
-        break;
+        case language::Unset:
+        case language::English:
+            heading_->setToolTip(texts.english);
+            break;
+        case language::French:
+            heading_->setToolTip(QString());
+            break;
+        case language::German:
+            heading_->setToolTip(texts.german);
+            break;
+        case language::Spanish:
+            heading_->setToolTip(texts.spanish);
+            break;
+        default:
+            // Polish: the heading's picture stands in for the tooltip.
+            if (language::isPolish(interfaceLanguage)) heading_->setToolTip(texts.polish);
+            break;
     }
 }
 

@@ -79,7 +79,8 @@ FoodAndDrinkPage::FoodAndDrinkPage(TopicPage& page) : Timer1(PlaceDelayMs) {
         box->stackUnder(below);
         box->hide();
         // Any button answers; the press is recorded as on a hotspot.
-        QObject::connect(box, &CaptionLabel::mouseDown, box, [&page, n](int button, QPoint) { page.hotspotMouseDown(n, button); });
+        QObject::connect(box, &CaptionLabel::mouseDown, box,
+                         [&page, n](int button, QPoint) { page.hotspotMouseDown(n, button); });
         QObject::connect(box, &CaptionLabel::clicked, box, [&page, n] { page.answer(n); });
         answerBoxes_[n] = box;
     }
@@ -169,14 +170,20 @@ void FoodAndDrinkPage::tooltipsApplied(TopicPage& page, int interfaceLanguage) {
         if (!heading || !tips) continue;
         QString tip;
         switch (interfaceLanguage) {
-        case language::English: tip = tips->english; break;
-        case language::German: tip = tips->german; break;
-        case language::Spanish: tip = tips->spanish; break;
-        default:
-            // French, and no language chosen yet, have none; in Polish the headings with a
-            // picture have no tooltip.
-            if (language::isPolish(interfaceLanguage)) tip = tips->polish;
-            break;
+            case language::English:
+                tip = tips->english;
+                break;
+            case language::German:
+                tip = tips->german;
+                break;
+            case language::Spanish:
+                tip = tips->spanish;
+                break;
+            default:
+                // French, and no language chosen yet, have none; in Polish the headings with a
+                // picture have no tooltip.
+                if (language::isPolish(interfaceLanguage)) tip = tips->polish;
+                break;
         }
         heading->setToolTip(tip);
     }
@@ -193,25 +200,25 @@ void FoodAndDrinkPage::reset(TopicPage& page) { hideAll(page); }
 
 void FoodAndDrinkPage::modeStarted(TopicPage& page, int mode) {
     switch (mode) {
-    case page_mode::Words:
-        page.showPicture(MenuCard);
-        for (const auto& [n, text] : page.hotspots()) text->show();
-        placeDishBox(WordsDishPlace);
-        if (dishBox_) dishBox_->show();
-        break;
-    case page_mode::Write:
-        page.showPicture(KitchenPicture);
-        // Write shows the box with each dish it asks for.
-        placeDishBox(WriteDishPlace);
-        break;
-    case page_mode::Quiz:
-    case page_mode::Test:
-        page.showPagePicture();
-        for (auto& [n, box] : answerBoxes_) box->show();
-        break;
-    default:
-        page.showPagePicture();
-        break;
+        case page_mode::Words:
+            page.showPicture(MenuCard);
+            for (const auto& [n, text] : page.hotspots()) text->show();
+            placeDishBox(WordsDishPlace);
+            if (dishBox_) dishBox_->show();
+            break;
+        case page_mode::Write:
+            page.showPicture(KitchenPicture);
+            // Write shows the box with each dish it asks for.
+            placeDishBox(WriteDishPlace);
+            break;
+        case page_mode::Quiz:
+        case page_mode::Test:
+            page.showPagePicture();
+            for (auto& [n, box] : answerBoxes_) box->show();
+            break;
+        default:
+            page.showPagePicture();
+            break;
     }
 }
 

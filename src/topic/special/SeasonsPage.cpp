@@ -41,7 +41,8 @@ SeasonsPage::SeasonsPage(TopicPage& page) {
             // A layout without the heading's place: there is no heading.
             label->hide();
         } else {
-            twips::setGeometry(label, it->second.box.left, it->second.box.top, it->second.box.width, it->second.box.height);
+            twips::setGeometry(label, it->second.box.left, it->second.box.top, it->second.box.width,
+                               it->second.box.height);
         }
         headings_[size_t(k - 1)] = label;
     }
@@ -62,13 +63,23 @@ void SeasonsPage::tooltipsApplied(TopicPage&, int interfaceLanguage) {
     // French has none, and no language chosen yet counts as French on a topic page.
     int column = -1;
     switch (interfaceLanguage) {
-    case language::English: column = 0; break;
-    case language::French: break;
-    case language::German: column = 1; break;
-    case language::Spanish: column = 2; break;
-    default: column = language::isPolish(interfaceLanguage) ? 3 : -1; break;
+        case language::English:
+            column = 0;
+            break;
+        case language::French:
+            break;
+        case language::German:
+            column = 1;
+            break;
+        case language::Spanish:
+            column = 2;
+            break;
+        default:
+            column = language::isPolish(interfaceLanguage) ? 3 : -1;
+            break;
     }
-    for (int k = 0; k < 4; ++k) headings_[size_t(k)]->setToolTip(column < 0 ? QString() : QString::fromUtf16(Headings[k].tips[column]));
+    for (int k = 0; k < 4; ++k)
+        headings_[size_t(k)]->setToolTip(column < 0 ? QString() : QString::fromUtf16(Headings[k].tips[column]));
 }
 
 }  // namespace special

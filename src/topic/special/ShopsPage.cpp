@@ -42,9 +42,8 @@ ShopsPage::ShopsPage(TopicPage& page) {
         label->setFont(signFont(*text, label->size()));
         label->hide();
         // The sign is part of its shop: pressing and clicking it act as on the shop.
-        QObject::connect(label, &CaptionLabel::mouseDown, label, [&page, item](int button, QPoint) {
-            page.hotspotMouseDown(item, button);
-        });
+        QObject::connect(label, &CaptionLabel::mouseDown, label,
+                         [&page, item](int button, QPoint) { page.hotspotMouseDown(item, button); });
         QObject::connect(label, &CaptionLabel::clicked, label, [&page, item] { page.hotspotClicked(item); });
         signs_[item] = label;
     }

@@ -15,12 +15,18 @@ namespace id = content::topic_id;
 
 std::unique_ptr<PageBehaviour> behaviourFor(TopicPage& page) {
     switch (page.topicId()) {
-    case id::Alphabet: return std::make_unique<AlphabetPage>(page);
-    case id::Family: return std::make_unique<FamilyPage>(page);
-    case id::FoodAndDrink: return std::make_unique<FoodAndDrinkPage>(page);
-    case id::Seasons: return std::make_unique<SeasonsPage>(page);
-    case id::Shops: return std::make_unique<ShopsPage>(page);
-    default: return nullptr;
+        case id::Alphabet:
+            return std::make_unique<AlphabetPage>(page);
+        case id::Family:
+            return std::make_unique<FamilyPage>(page);
+        case id::FoodAndDrink:
+            return std::make_unique<FoodAndDrinkPage>(page);
+        case id::Seasons:
+            return std::make_unique<SeasonsPage>(page);
+        case id::Shops:
+            return std::make_unique<ShopsPage>(page);
+        default:
+            return nullptr;
     }
 }
 
