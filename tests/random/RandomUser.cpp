@@ -101,13 +101,15 @@ public:
             event_ = e;
             input();
             settle();
-            if (!check(outcome, QStringLiteral("after the event"))) break;
+            // A program that has ended shows no window (closing the splash ends it at once): its
+            // windows' rules no longer apply, and the next event starts a new one.
             if (ended()) {
                 note(QStringLiteral("the program ended"));
                 ++outcome.reached[QStringLiteral("program ended")];
                 startProgram(outcome);
                 continue;
             }
+            if (!check(outcome, QStringLiteral("after the event"))) break;
             wait();
             settle();
             if (!check(outcome, QStringLiteral("after the wait"))) break;
