@@ -153,7 +153,7 @@ void TopicPage::load() {
 void TopicPage::unload(bool byMenuButton) {
     stopAllTimers();
     stopModes();
-    if (dialog_->isVisible()) dialog_->hide();
+    if (dialog_ && dialog_->isVisible()) dialog_->hide();
     hideSentenceDisplays();
     shape3_->hide();
     hideHighlights();

@@ -102,7 +102,8 @@ public:
     WordLabel* label() const { return label_; }
     Button* button(int i) const { return buttons_.at(size_t(i)); }
     RoundedShape* shape3() const { return shape3_; }
-    SentencesDialog* sentencesDialog() const { return dialog_; }
+    // The Sentences dialog, made the first time it is asked for.
+    SentencesDialog* sentencesDialog() const;
     const std::map<int, CaptionLabel*>& hotspots() const { return hotspots_; }
 
     // ---- Operations.
@@ -202,7 +203,7 @@ private:
     WordLabel* label_ = nullptr;
     std::array<Button*, ButtonCount> buttons_{};
     RoundedShape* shape3_ = nullptr;
-    SentencesDialog* dialog_ = nullptr;
+    mutable SentencesDialog* dialog_ = nullptr;
 
     int labelButton_ = 0;  // the button last pressed on the label
 

@@ -151,8 +151,12 @@ void TopicPage::buildControls() {
     aboveArrows_ = qobject_cast<QWidget*>(picture1_->children().value(madeBeforeArrows));
     if (!aboveArrows_) aboveArrows_ = buttons_[0];
     placeMarker(page_mode::Words);
+}
 
-    dialog_ = new SentencesDialog(picture1_, this);
+SentencesDialog* TopicPage::sentencesDialog() const {
+    // A window of its own that only Sentences mode shows: not made with the page.
+    if (!dialog_) dialog_ = new SentencesDialog(picture1_, const_cast<TopicPage*>(this));
+    return dialog_;
 }
 
 void TopicPage::buildHighlights() const {
