@@ -1,4 +1,5 @@
 #include "DrawFood.h"
+#include "DrawKinds.h"
 #include "DrawOps.h"
 #include "ShapeRegistry.h"
 
@@ -14,14 +15,9 @@
 
 namespace {
 
+using drawkinds::brush;
 using drawop::Frame;
 using drawop::Op;
-
-// Everything is drawn as flat filled shapes, without outlines, like the icons beside it.
-void brush(QPainter& p, const QColor& c) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-}
 
 void plate(QPainter& p, const Frame& f, double top = 0.7) {
     brush(p, QColor("#c9ccd6"));
@@ -515,9 +511,8 @@ void cookingPot(QPainter& p, const Frame& f) {
     steam(p, f, 0.35, 0.3);
 }
 
-using Painter = std::function<void(QPainter&, const Frame&)>;
-const std::map<QString, Painter>& dishes() {
-    static const std::map<QString, Painter> t = {
+const drawkinds::Table& dishes() {
+    static const drawkinds::Table t = {
         {QStringLiteral("yogurt"), yogurt},       {QStringLiteral("wine"), wine},
         {QStringLiteral("water"), water},         {QStringLiteral("tea"), tea},
         {QStringLiteral("soup"), soup},           {QStringLiteral("sausages"), sausages},
@@ -540,21 +535,12 @@ const std::map<QString, Painter>& dishes() {
 namespace draw {
 
 void dish(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
-    const QString kind = drawop::str(op, "kind");
-    const auto it = dishes().find(kind);
-    if (it == dishes().end()) throw SceneError(QStringLiteral("unknown dish \"%1\"").arg(kind));
-    it->second(ctx.painter, Frame{box, drawop::flag(op, "flip")});
+    drawkinds::paint(dishes(), "dish", ctx.painter, op, box);
 }
 
 void registerFoodShapes(ShapeRegistry& r) {
     r.add(QStringLiteral("dish"), dish, {"kind", "flip"},
           QStringLiteral("a served dish or drink by kind, standing on its box's bottom"));
-}
-
-QStringList dishKinds() {
-    QStringList out;
-    for (const auto& [name, paint] : dishes()) out << name;
-    return out;
 }
 
 }  // namespace draw

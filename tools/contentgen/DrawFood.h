@@ -4,13 +4,11 @@
 // box or packet.
 #include <QJsonObject>
 #include <QRectF>
-#include <QStringList>
 
 struct DrawContext;
 
 namespace draw {
-// "dish": the served dish or drink named by "kind" (see dishKinds()).
+// "dish": the served dish or drink named by "kind".
 void dish(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 // The kinds "dish" knows, for the scene-file notes and the checks.
-QStringList dishKinds();
 }  // namespace draw

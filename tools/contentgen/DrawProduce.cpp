@@ -1,4 +1,5 @@
 #include "DrawProduce.h"
+#include "DrawKinds.h"
 #include "DrawOps.h"
 #include "ShapeRegistry.h"
 
@@ -14,13 +15,9 @@
 
 namespace {
 
+using drawkinds::brush;
 using drawop::Frame;
 using drawop::Op;
-
-void brush(QPainter& p, const QColor& c) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-}
 
 void leaf(QPainter& p, const QPointF& base, const QPointF& tip, double width, const QColor& c) {
     const QPointF d = tip - base, n(-d.y(), d.x());
@@ -236,9 +233,8 @@ void mushrooms(QPainter& p, const Frame& f) {
     }
 }
 
-using Painter = std::function<void(QPainter&, const Frame&)>;
-const std::map<QString, Painter>& kinds() {
-    static const std::map<QString, Painter> t = {
+const drawkinds::Table& kinds() {
+    static const drawkinds::Table t = {
         {QStringLiteral("raspberries"), raspberries}, {QStringLiteral("plum"), plum},
         {QStringLiteral("grapefruit"), grapefruit},   {QStringLiteral("cauliflower"), cauliflower},
         {QStringLiteral("cabbage"), cabbage},         {QStringLiteral("beetroot"), beetroot},
@@ -254,16 +250,7 @@ const std::map<QString, Painter>& kinds() {
 namespace draw {
 
 void produce(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
-    const QString kind = drawop::str(op, "kind");
-    const auto it = kinds().find(kind);
-    if (it == kinds().end()) throw SceneError(QStringLiteral("unknown fruit or vegetable \"%1\"").arg(kind));
-    it->second(ctx.painter, Frame{box, drawop::flag(op, "flip")});
-}
-
-QStringList produceKinds() {
-    QStringList out;
-    for (const auto& [name, paint] : kinds()) out << name;
-    return out;
+    drawkinds::paint(kinds(), "fruit or vegetable", ctx.painter, op, box);
 }
 
 void crate(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {

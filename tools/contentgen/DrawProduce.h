@@ -4,14 +4,12 @@
 // mushrooms), the wooden crates they are sold from and the striped awning over the stall.
 #include <QJsonObject>
 #include <QRectF>
-#include <QStringList>
 
 struct DrawContext;
 
 namespace draw {
-// "produce": one fruit or vegetable named by "kind" (see produceKinds()), filling its box.
+// "produce": one fruit or vegetable named by "kind", filling its box.
 void produce(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
-QStringList produceKinds();
 // "crate": a wooden market crate; "part" back draws its dark inside, front its slats, to lay
 // over what is heaped in it (both when no part is given).
 void crate(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
