@@ -41,6 +41,14 @@ const QString Picture = QStringLiteral("picture");
 // What identifies an entry of a section, and which members it may have besides the box.
 enum class Key { ByItem, BySentence, ByName };
 
+// Where an entry stands ("hotspots[3]"), spelt out only for a problem to report: a page's
+// layout is read each time the page is built, and almost every entry is sound.
+struct Where {
+    const QString& section;
+    int index;
+    QString operator+(const QString& text) const { return QStringLiteral("%1[%2]").arg(section).arg(index) + text; }
+};
+
 struct Section {
     QString name;
     Key key;
@@ -105,7 +113,7 @@ private:
 
     void readSection(const Section& section, const QJsonArray& entries, PageLayout& out) {
         for (int i = 0; i < entries.size(); ++i) {
-            const QString where = QStringLiteral("%1[%2]").arg(section.name).arg(i);
+            const Where where{section.name, i};
             if (!entries[i].isObject()) {
                 problem(where + QStringLiteral(": not an object; skipped"));
                 continue;
@@ -114,7 +122,7 @@ private:
         }
     }
 
-    void readEntry(const Section& section, const QJsonObject& entry, const QString& where, PageLayout& out) {
+    void readEntry(const Section& section, const QJsonObject& entry, const Where& where, PageLayout& out) {
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             const QString& m = it.key();
             const bool known = m == Left || m == Top || m == Width || m == Height ||
@@ -178,7 +186,7 @@ private:
         }
     }
 
-    std::optional<Box> readBox(const QJsonObject& entry, const QString& where) {
+    std::optional<Box> readBox(const QJsonObject& entry, const Where& where) {
         Box box;
         struct Field {
             const QString& name;
@@ -209,7 +217,7 @@ private:
     }
 
     // A picture name relative to the Pictures folder: no drive, no leading separator, no "..".
-    QString readPicture(const QJsonValue& value, const QString& where) {
+    QString readPicture(const QJsonValue& value, const Where& where) {
         const QString name = value.toString();
         static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
         const QStringList parts = QString(name).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'));
@@ -224,7 +232,7 @@ private:
     }
 
     template <typename Map, typename Value>
-    void insertOnce(Map& map, const typename Map::key_type& key, const Value& value, const QString& where) {
+    void insertOnce(Map& map, const typename Map::key_type& key, const Value& value, const Where& where) {
         if (!map.emplace(key, value).second) problem(where + QStringLiteral(": listed twice; the first is kept"));
     }
 

@@ -63,7 +63,13 @@ TopicPage::~TopicPage() {
 
 const content::TopicRecord& TopicPage::record() const { return content::topic(topicId_); }
 
+const std::map<int, CaptionLabel*>& TopicPage::hotspots() const {
+    buildHotspots();
+    return hotspots_;
+}
+
 CaptionLabel* TopicPage::clickFrame(int n) const {
+    buildHotspots();
     const auto it = hotspots_.find(n);
     return it == hotspots_.end() ? nullptr : it->second;
 }

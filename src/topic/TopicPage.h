@@ -104,7 +104,8 @@ public:
     RoundedShape* shape3() const { return shape3_; }
     // The Sentences dialog, made the first time it is asked for.
     SentencesDialog* sentencesDialog() const;
-    const std::map<int, CaptionLabel*>& hotspots() const { return hotspots_; }
+    // Every hotspot by item number (made now if the page has not made them yet).
+    const std::map<int, CaptionLabel*>& hotspots() const;
 
     // ---- Operations.
     // Load steps, each time the page is opened.
@@ -166,14 +167,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void buildButtonBar();
     void buildSentenceDisplays();
-    void stackSmallHotspotsOnTop();
-    void printCaption(CaptionLabel* hotspot, const QString& caption);
-    void fitCaptions();
+    void stackSmallHotspotsOnTop() const;
+    void printCaption(CaptionLabel* hotspot, const QString& caption) const;
+    void fitCaptions() const;
     void applyTooltips();
     void placeMarker(int mode);
     void stopAllTimers();
@@ -186,7 +188,12 @@ private:
     QString shownPicture_;
 
     PictureBox* picture1_ = nullptr;
-    std::map<int, CaptionLabel*> hotspots_;
+    // The hotspots are made right after the page's first paint, so that the picture and the
+    // buttons show as soon as they can, or earlier when something asks for one: nothing can
+    // point at them before the page is seen.
+    void buildHotspots() const;
+    mutable bool hotspotsBuilt_ = false;
+    mutable std::map<int, CaptionLabel*> hotspots_;
     // The highlight frames and arrows are made the first time one is asked for: a page opened
     // and left in Words mode never needs them.
     void buildHighlights() const;

@@ -1,9 +1,11 @@
-// Building a page's controls from its topic, its variant row and its layout file. Controls are
-// made in drawing order: the hotspots, then the frames drawn on the picture (which take no mouse
+// Building a page's controls from its topic, its variant row and its layout file. Controls lie
+// in drawing order: the hotspots, then the frames drawn on the picture (which take no mouse
 // input), the marker, the word label above the hotspots, and last the arrows, the inset box or
 // overlay pictures and the buttons, which stand above everything drawn on the picture. The
-// highlight frames and arrows, hidden until an item is highlighted, are made when first asked
-// for and take their places in that order then.
+// invisible hotspots are made right after the page's first paint, the highlight frames and
+// arrows (hidden until an item is highlighted) when first asked for; each takes its place in
+// that order then.
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
 
@@ -89,33 +91,20 @@ void TopicPage::buildControls() {
         if (!under) pointerOffHotspots();
     });
 
-    // Hotspots: transparent labels, or stretched pictures where the layout gives one.
+    // Hotspots: made after the first paint (buildHotspots). The rotation memories cover every
+    // item of the topic that has one.
     int highestItem = 0;
-    for (const int n : topic.hotspotItems) {
-        highestItem = std::max(highestItem, n);
-        const auto geometry = layout_.hotspots.find(n);
-        if (geometry == layout_.hotspots.end()) continue;
-        CaptionLabel* hotspot = nullptr;
-        if (geometry->second.picture.isEmpty()) {
-            hotspot = new Hotspot(picture1_);
-        } else {
-            auto* image = new PictureBox(picture1_, true);
-            image->setFile(Program::current().picturePath(geometry->second.picture));
-            hotspot = image;
-        }
-        hotspot->setObjectName(indexed("ClickFrame", n));
-        if (variant_.captionedHotspots) printCaption(hotspot, content::hotspotCaption(topicId_, n).value_or(QString()));
-        const QString word = content::word(topicId_, n).value_or(QString()).trimmed();
-        if (!word.isEmpty()) hotspot->setAccessibleName(word);
-        place(hotspot, geometry->second.box);
-        connect(hotspot, &CaptionLabel::mouseDown, this,
-                [this, n](int button, QPoint) { hotspotMouseDown(n, button); });
-        connect(hotspot, &CaptionLabel::clicked, this, [this, n] { hotspotClicked(n); });
-        connect(hotspot, &CaptionLabel::mouseMoved, this, [this, n](QPoint pos) { hotspotMouseMoved(n, pos); });
-        hotspots_[n] = hotspot;
+    for (const int n : topic.hotspotItems) highestItem = std::max(highestItem, n);
+    // Hotspots that show something (number and letter cards, pictures) are part of the page's
+    // first look: made now.
+    const bool hotspotsShow =
+        variant_.captionedHotspots || std::any_of(layout_.hotspots.begin(), layout_.hotspots.end(),
+                                                  [](const auto& h) { return !h.second.picture.isEmpty(); });
+    if (hotspotsShow) {
+        buildHotspots();
+    } else {
+        picture1_->installEventFilter(this);
     }
-    stackSmallHotspotsOnTop();
-    fitCaptions();
     QuizUsed.assign(size_t(highestItem) + 1, 0);
     WriteUsed.assign(size_t(highestItem) + 1, 0);
 
@@ -159,6 +148,59 @@ SentencesDialog* TopicPage::sentencesDialog() const {
     return dialog_;
 }
 
+void TopicPage::buildHotspots() const {
+    if (hotspotsBuilt_) return;
+    hotspotsBuilt_ = true;
+    auto* self = const_cast<TopicPage*>(this);
+    // Transparent labels, or stretched pictures where the layout gives one, under everything
+    // else on the picture.
+    QWidget* lowest = nullptr;
+    for (QObject* child : picture1_->children()) {
+        if ((lowest = qobject_cast<QWidget*>(child))) break;
+    }
+    for (const int n : record().hotspotItems) {
+        const auto geometry = layout_.hotspots.find(n);
+        if (geometry == layout_.hotspots.end()) continue;
+        CaptionLabel* hotspot = nullptr;
+        if (geometry->second.picture.isEmpty()) {
+            hotspot = new Hotspot(picture1_);
+        } else {
+            auto* image = new PictureBox(picture1_, true);
+            image->setFile(Program::current().picturePath(geometry->second.picture));
+            hotspot = image;
+        }
+        hotspot->setObjectName(indexed("ClickFrame", n));
+        if (variant_.captionedHotspots) printCaption(hotspot, content::hotspotCaption(topicId_, n).value_or(QString()));
+        const QString word = content::word(topicId_, n).value_or(QString()).trimmed();
+        if (!word.isEmpty()) hotspot->setAccessibleName(word);
+        place(hotspot, geometry->second.box);
+        connect(hotspot, &CaptionLabel::mouseDown, self,
+                [self, n](int button, QPoint) { self->hotspotMouseDown(n, button); });
+        connect(hotspot, &CaptionLabel::clicked, self, [self, n] { self->hotspotClicked(n); });
+        connect(hotspot, &CaptionLabel::mouseMoved, self, [self, n](QPoint pos) { self->hotspotMouseMoved(n, pos); });
+        hotspots_[n] = hotspot;
+    }
+    for (auto& [n, hotspot] : hotspots_) {
+        if (lowest) hotspot->stackUnder(lowest);
+        // Made on a page already shown: shown with it (a label made earlier shows with the page).
+        if (isVisible()) hotspot->show();
+    }
+    stackSmallHotspotsOnTop();
+    fitCaptions();
+    // Body's writing-only hotspot is hidden outside Write mode, as the mode switch leaves it.
+    if (PageMode != page_mode::None && PageMode != page_mode::Write) {
+        if (CaptionLabel* h = clickFrame(record().clickRules.writeModeOnlyHotspot)) h->hide();
+    }
+}
+
+bool TopicPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture1_ && event->type() == QEvent::Paint && !hotspotsBuilt_) {
+        QMetaObject::invokeMethod(
+            this, [this] { buildHotspots(); }, Qt::QueuedConnection);
+    }
+    return PlacedWindow::eventFilter(watched, event);
+}
+
 void TopicPage::buildHighlights() const {
     if (highlightsBuilt_) return;
     highlightsBuilt_ = true;
@@ -188,7 +230,7 @@ void TopicPage::buildHighlights() const {
     }
 }
 
-void TopicPage::printCaption(CaptionLabel* hotspot, const QString& caption) {
+void TopicPage::printCaption(CaptionLabel* hotspot, const QString& caption) const {
     // A card with its number or letter, as large as fits the card.
     if (caption.isEmpty()) return;
     hotspot->setTransparent(false);
@@ -199,7 +241,7 @@ void TopicPage::printCaption(CaptionLabel* hotspot, const QString& caption) {
     hotspot->setCaption(caption);
 }
 
-void TopicPage::fitCaptions() {
+void TopicPage::fitCaptions() const {
     if (!variant_.captionedHotspots) return;
     for (auto& [n, hotspot] : hotspots_) {
         if (hotspot->caption().isEmpty()) continue;
@@ -214,7 +256,7 @@ void TopicPage::fitCaptions() {
     }
 }
 
-void TopicPage::stackSmallHotspotsOnTop() {
+void TopicPage::stackSmallHotspotsOnTop() const {
     // An object drawn in front of a larger one (a pencil on a desk, a table on the terrace) has
     // the smaller hotspot: it lies above the larger one, so every object can be pointed at. Of two
     // hotspots of the same size the later one stays on top.

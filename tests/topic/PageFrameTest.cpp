@@ -434,6 +434,41 @@ private slots:
         QCOMPARE(int(t.state().LastMouseButton), button == int(Qt::RightButton) ? 2 : 4);
     }
 
+    void hotspotsFollowTheFirstPaint() {
+        // The picture and the buttons are drawn first; the hotspots are made right after, shown,
+        // named, under the word label and the buttons, and answering the pointer.
+        TestProgram t;
+        fixture::writeLayout(t, id::House, houseLayout());
+        fixture::writePagePicture(t, id::House);
+        TopicPage* page = openTopicPage(id::House);
+        const auto madeHotspots = [page] {
+            QList<CaptionLabel*> made;
+            for (CaptionLabel* l : page->picture1()->findChildren<CaptionLabel*>())
+                if (l->objectName().startsWith(QStringLiteral("ClickFrame("))) made << l;
+            return made;
+        };
+        QVERIFY(madeHotspots().isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        page->picture1()->repaint();
+        QCoreApplication::processEvents();
+        const QList<CaptionLabel*> made = madeHotspots();
+        QCOMPARE(made.size(), int(page->pageLayout().hotspots.size()));
+        QVERIFY(made.size() > 1);
+        const QObjectList order = page->picture1()->children();
+        for (CaptionLabel* hotspot : made) {
+            QVERIFY(hotspot->isVisible());
+            QVERIFY(!hotspot->accessibleName().isEmpty());
+            QVERIFY(order.indexOf(hotspot) < order.indexOf(page->label()));
+            QVERIFY(order.indexOf(hotspot) < order.indexOf(page->shape3()));
+        }
+        QCOMPARE(page->picture1()->childAt(page->clickFrame(6)->geometry().center()), page->clickFrame(6));
+        QCOMPARE(made.size(), int(page->hotspots().size()));  // asking again makes no more
+        t.clock.advance(20);
+        fixture::click(page, fixture::at(page->clickFrame(6), 750, 600));
+        t.clock.advance(1000);
+        QCOMPARE(fixture::soundsAfterOpening(t), QStringList{"House\\House106.wav"});
+    }
+
     void smallerHotspotsLieOnTop() {
         // A table (item 27) on the terrace (its second hotspot 55, made later and larger): the
         // click on the table says the table.
