@@ -55,6 +55,7 @@ const ShapeRegistry& registry() {
         registerProduceShapes(all);
         registerAnatomyShapes(all);
         registerPortraitShapes(all);
+        registerGlobeShapes(all);
         return all;
     }();
     return r;

@@ -55,5 +55,6 @@ void registerFoodShapes(ShapeRegistry& r);       // DrawFood.cpp
 void registerProduceShapes(ShapeRegistry& r);    // DrawProduce.cpp
 void registerAnatomyShapes(ShapeRegistry& r);    // DrawAnatomy.cpp
 void registerPortraitShapes(ShapeRegistry& r);   // DrawPortrait.cpp
+void registerGlobeShapes(ShapeRegistry& r);      // DrawGlobe.cpp
 
 }  // namespace draw
