@@ -59,7 +59,8 @@ private slots:
     void globeNorthUpEastRight();
     void worldMapParallelsAtTheirLatitudes();
     void globePolesAtTopAndBottom();
-    void unknownContinentStopsTheBuild();
+    void regionMapShowsDenmarkJoinedToGermany();
+    void badOptionsStopTheBuild();
 };
 
 void GlobeTests::continentOfCountry_data() {
@@ -147,8 +148,32 @@ void GlobeTests::globePolesAtTopAndBottom() {
     QVERIFY(distance(image.pixel(160, 200 + int(200 * std::sin(80 * M_PI / 180))), QColor("#f4f8ff")) < 30);
 }
 
-void GlobeTests::unknownContinentStopsTheBuild() {
+void GlobeTests::regionMapShowsDenmarkJoinedToGermany() {
+    // Jutland and Schleswig meet on land: walking south from the middle of Jutland (9.3 E) the
+    // picture goes from Denmark's colour straight to Germany's, with no sea between.
+    const QImage image = drawn(draw::regionMap, R"({"lonlat": [7.5, 53.3, 13.5, 58],
+        "colors": {"Denmark": "#ff0000", "Germany": "#00ff00"}, "sea": "#0000ff"})");
+    const QColor denmark("#ff0000"), germany("#00ff00");
+    // The map keeps its shape inside the square: find Jutland's column by its colour.
+    int column = -1;
+    for (int x = 0; x < 400 && column < 0; ++x)
+        if (distance(image.pixel(x, 200), denmark) < 40) column = x + 20;
+    QVERIFY(column >= 0);
+    int lastDenmark = -1, firstGermany = -1;
+    for (int y = 0; y < 400; ++y) {
+        const QRgb px = image.pixel(column, y);
+        if (distance(px, denmark) < 40 && firstGermany < 0) lastDenmark = y;
+        if (distance(px, germany) < 40 && firstGermany < 0) firstGermany = y;
+    }
+    QVERIFY2(lastDenmark >= 0 && firstGermany > lastDenmark, "Germany should lie south of Denmark");
+    QVERIFY2(firstGermany - lastDenmark <= 3, qPrintable(QStringLiteral("a gap of %1 pixels between the two")
+                                                             .arg(firstGermany - lastDenmark)));
+}
+
+void GlobeTests::badOptionsStopTheBuild() {
     QVERIFY_THROWS_EXCEPTION(SceneError, drawn(draw::globe, R"({"continent": "atlantis"})"));
+    QVERIFY_THROWS_EXCEPTION(SceneError, drawn(draw::regionMap, R"({"lonlat": [7.5, 53.3]})"));
+    QVERIFY_THROWS_EXCEPTION(SceneError, drawn(draw::regionMap, R"({"lonlat": [7.5, 53.3, 13.5, 58], "kind": "moon"})"));
 }
 
 QTEST_MAIN(GlobeTests)

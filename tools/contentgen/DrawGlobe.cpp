@@ -260,6 +260,51 @@ void worldMap(DrawContext& ctx, Op op, const QRectF& box) {
     p.restore();
 }
 
+void regionMap(DrawContext& ctx, Op op, const QRectF& box) {
+    const QJsonArray ll = op.value(QStringLiteral("lonlat")).toArray();
+    if (ll.size() != 4) throw SceneError(QStringLiteral("a \"regionmap\" needs \"lonlat\" [west, south, east, north]"));
+    const QString kind = op.value(QStringLiteral("kind")).toString(QStringLiteral("europe"));
+    if (kind != QLatin1String("europe") && kind != QLatin1String("world"))
+        throw SceneError(QStringLiteral("no map kind \"%1\" (europe, world)").arg(kind));
+    const MapProjection view(kind == QLatin1String("world") ? MapProjection::World : MapProjection::Europe, box,
+                             ll.at(0).toDouble(), ll.at(1).toDouble(), ll.at(2).toDouble(), ll.at(3).toDouble());
+    QPainter& p = ctx.painter;
+    p.save();
+    p.fillRect(box, colour(op, "sea", QColor("#9fd3f0")));
+    p.setClipRect(box, Qt::IntersectClip);
+    const double scale = std::min(box.width(), box.height()) / 200;
+    p.setPen(QPen(QColor(0, 0, 0, 120), std::max(0.4, scale)));
+    for (const MapCountry& country : ctx.atlas.countries()) {
+        const QPainterPath path = view.path(country);
+        if (path.isEmpty() || !path.boundingRect().intersects(box)) continue;
+        p.setBrush(landColour(country, op, std::nullopt));
+        p.drawPath(path);
+    }
+    // Places: a dot with its name beside it.
+    for (const auto m : op.value(QStringLiteral("marks")).toArray()) {
+        const QJsonObject mark = m.toObject();
+        const QJsonArray at = mark.value(QStringLiteral("lonlat")).toArray();
+        const QPointF c = view.project(at.at(0).toDouble(), at.at(1).toDouble());
+        const double r = 5 * scale;
+        p.setPen(QPen(Qt::white, 1.5 * scale));
+        p.setBrush(QColor("#d01010"));
+        p.drawEllipse(c, r, r);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(std::max(1, int(14 * scale)));
+        f.setBold(true);
+        p.setFont(f);
+        const QRectF label(c.x() + r * 1.6, c.y() - 9 * scale, 120 * scale, 18 * scale);
+        p.setPen(QPen(Qt::white, 3 * scale));
+        QPainterPath text;
+        text.addText(label.left(), label.bottom() - 4 * scale, f, mark.value(QStringLiteral("text")).toString());
+        p.setBrush(QColor("#202020"));
+        p.drawPath(text);
+        p.setPen(Qt::NoPen);
+        p.drawPath(text);
+    }
+    p.restore();
+}
+
 void registerGlobeShapes(ShapeRegistry& r) {
 #define EARTH_KEYS "land", "sea", "continent", "continentColor", "colors", "parallels", "parallelColor", \
                    "parallelWidth", "dashed"
@@ -267,6 +312,8 @@ void registerGlobeShapes(ShapeRegistry& r) {
           QStringLiteral("the Earth seen from space above \"center\" [lon, lat], north up"));
     r.add(QStringLiteral("worldmap"), worldMap, {EARTH_KEYS},
           QStringLiteral("the whole world on a flat map, north up"));
+    r.add(QStringLiteral("regionmap"), regionMap, {"lonlat", "kind", "land", "sea", "colors", "marks"},
+          QStringLiteral("a part of the map, \"lonlat\" [west, south, east, north], with places \"marks\""));
 #undef EARTH_KEYS
 }
 

@@ -29,5 +29,10 @@ std::optional<Continent> continentNamed(const QString& name);
 // (the axis through both poles, each marked N or S).
 void globe(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 void worldMap(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
+// "regionmap": a part of the map, `lonlat` [west, south, east, north] fitted in the box, drawn as
+// the Europe page draws it (`kind` europe, the default) or as the world page does (`kind`
+// world); `land`, `sea`, `colors` as above, and `marks`: places, each {lonlat, text}, shown as a
+// red dot with the name beside it.
+void regionMap(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 
 }  // namespace draw
