@@ -56,6 +56,7 @@ const ShapeRegistry& registry() {
         registerAnatomyShapes(all);
         registerPortraitShapes(all);
         registerGlobeShapes(all);
+        registerGarmentShapes(all);
         return all;
     }();
     return r;
