@@ -13,7 +13,7 @@
 namespace {
 
 const QStringList Kinds = {QStringLiteral("jumper"), QStringLiteral("tights"), QStringLiteral("nightdress"),
-                           QStringLiteral("dressingGown")};
+                           QStringLiteral("dressingGown"), QStringLiteral("blouse")};
 
 // Draws `json` with `draw` on a white 300 x 300 picture in `box`.
 QImage drawn(void (*draw)(DrawContext&, const QJsonObject&, const QRectF&), const QByteArray& json,

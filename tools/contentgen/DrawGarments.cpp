@@ -170,6 +170,52 @@ void dressingGown(QPainter& p, const QColor& cloth, const QColor& trim) {
     p.drawRect(QRectF(64, 84, 10, 14));
 }
 
+// A blouse, on a 100 x 100 grid: puffed sleeves gathered into cuffs at the elbow, a round collar
+// with a bow, buttons down the front, a narrow waist and a frill flaring below it.
+void blouse(QPainter& p, const QColor& cloth, const QColor& trim) {
+    QPainterPath body;
+    body.moveTo(38, 6);
+    body.lineTo(26, 9);
+    body.cubicTo(6, 10, 0, 36, 8, 50);
+    body.lineTo(22, 50);
+    body.lineTo(28, 36);
+    body.lineTo(32, 64);
+    body.lineTo(20, 82);
+    body.lineTo(80, 82);
+    body.lineTo(68, 64);
+    body.lineTo(72, 36);
+    body.lineTo(78, 50);
+    body.lineTo(92, 50);
+    body.cubicTo(100, 36, 94, 10, 74, 9);
+    body.lineTo(62, 6);
+    body.closeSubpath();
+    p.setBrush(cloth);
+    p.drawPath(body);
+    // The seam at the waist and the folds of the frill.
+    p.drawLine(QPointF(32, 64), QPointF(68, 64));
+    for (const double x : {40.0, 50.0, 60.0}) p.drawLine(QPointF(x, 66), QPointF(x + (x - 50) * 0.5, 80));
+    p.setBrush(trim);
+    p.drawPath(pathOf({{8, 50}, {22, 50}, {21, 57}, {9, 57}}));
+    p.drawPath(pathOf({{92, 50}, {78, 50}, {79, 57}, {91, 57}}));
+    // The round collar, one rounded flap each side of the neck.
+    QPainterPath collar;
+    collar.moveTo(38, 5);
+    collar.cubicTo(32, 10, 34, 22, 49, 18);
+    collar.lineTo(50, 12);
+    collar.closeSubpath();
+    collar.moveTo(62, 5);
+    collar.cubicTo(68, 10, 66, 22, 51, 18);
+    collar.lineTo(50, 12);
+    collar.closeSubpath();
+    p.drawPath(collar);
+    for (const double y : {28.0, 38.0, 48.0, 57.0}) p.drawEllipse(QPointF(50, y), 1.8, 1.8);
+    // The bow.
+    p.setBrush(cloth.darker(140));
+    p.drawPath(pathOf({{50, 18}, {41, 13}, {41, 23}}));
+    p.drawPath(pathOf({{50, 18}, {59, 13}, {59, 23}}));
+    p.drawEllipse(QPointF(50, 18), 2.2, 2.2);
+}
+
 struct Kind {
     const char* name;
     void (*draw)(QPainter&, const QColor&, const QColor&);
@@ -180,6 +226,7 @@ const Kind Kinds[] = {
     {"tights", tights, QRectF(6, 2, 88, 125).adjusted(-1, -1, 1, 1)},
     {"nightdress", nightdress, QRectF(10, 4, 80, 152).adjusted(-1, -1, 1, 1)},
     {"dressingGown", dressingGown, QRectF(2, 4, 96, 142).adjusted(-1, -1, 1, 1)},
+    {"blouse", blouse, QRectF(2, 5, 96, 77).adjusted(-1, -1, 1, 1)},
 };
 
 }  // namespace
@@ -191,7 +238,7 @@ void garment(DrawContext& ctx, Op op, const QRectF& box) {
     const Kind* kind = nullptr;
     for (const Kind& k : Kinds)
         if (name == QLatin1String(k.name)) kind = &k;
-    if (!kind) throw SceneError(QStringLiteral("no garment \"%1\" (jumper, tights, nightdress, dressingGown)").arg(name));
+    if (!kind) throw SceneError(QStringLiteral("no garment \"%1\" (jumper, tights, nightdress, dressingGown, blouse)").arg(name));
     const QColor cloth = colour(op, "color", QColor("#4a7ac8"));
     const QColor trim = colour(op, "trim", cloth.darker(115));
     QPainter& p = ctx.painter;
@@ -231,7 +278,7 @@ void hanger(DrawContext& ctx, Op op, const QRectF& b) {
 
 void registerGarmentShapes(ShapeRegistry& r) {
     r.add(QStringLiteral("garment"), garment, {"kind", "color", "trim"},
-          QStringLiteral("a garment drawn flat: jumper, tights, nightdress or dressingGown"));
+          QStringLiteral("a garment drawn flat: jumper, tights, nightdress, dressingGown or blouse"));
     r.add(QStringLiteral("hanger"), hanger, {"color", "clips"},
           QStringLiteral("a coat hanger: hook on the box's top, bar along its bottom (\"clips\" for trousers)"));
 }
