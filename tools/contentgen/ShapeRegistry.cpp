@@ -55,6 +55,8 @@ const ShapeRegistry& registry() {
         registerProduceShapes(all);
         registerAnatomyShapes(all);
         registerPortraitShapes(all);
+        registerGlobeShapes(all);
+        registerGarmentShapes(all);
         return all;
     }();
     return r;

@@ -55,5 +55,7 @@ void registerFoodShapes(ShapeRegistry& r);       // DrawFood.cpp
 void registerProduceShapes(ShapeRegistry& r);    // DrawProduce.cpp
 void registerAnatomyShapes(ShapeRegistry& r);    // DrawAnatomy.cpp
 void registerPortraitShapes(ShapeRegistry& r);   // DrawPortrait.cpp
+void registerGlobeShapes(ShapeRegistry& r);      // DrawGlobe.cpp
+void registerGarmentShapes(ShapeRegistry& r);    // DrawGarments.cpp
 
 }  // namespace draw
