@@ -55,8 +55,8 @@ void hamster(const Kit& k, const QJsonObject& op) {
 // Sandy with a white belly, big dark eyes, long hind feet and a long tail ending in a tuft.
 void gerbil(const Kit& k, const QJsonObject& op) {
     const QColor fur = coat(op, "#d4a060");
-    k.curve({0.78, 0.66}, {0.98, 0.68}, {0.86, 0.98}, {1.0, 0.96}, 0.045, fur.darker(110));
-    k.ellipse(0.97, 0.95, 0.07, 0.04, fur.darker(150));
+    k.curve({0.78, 0.66}, {0.98, 0.68}, {0.84, 0.96}, {0.95, 0.95}, 0.045, fur.darker(110));
+    k.ellipse(0.93, 0.95, 0.06, 0.035, fur.darker(150));
     k.ellipse(0.58, 0.95, 0.16, 0.045, fur.lighter(115));
     k.tilted(0.58, 0.64, 0.32, 0.24, -15, fur);
     k.ellipse(0.68, 0.74, 0.17, 0.19, fur.darker(108));

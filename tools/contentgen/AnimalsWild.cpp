@@ -48,8 +48,8 @@ void polarBear(const Kit& k, const QJsonObject& op) {
     bearBody(k, fur, QColor("#d8d3c4"));
     k.tilted(0.3, 0.44, 0.17, 0.12, 25, fur);
     bearLegs(k, fur);
-    bearHead(k, 0.16, 0.5, 0.045, fur, fur, QColor("#faf8f2"));
-    k.eye(0.12, 0.46, 0.025);
+    bearHead(k, 0.19, 0.5, 0.045, fur, fur, QColor("#faf8f2"));
+    k.eye(0.15, 0.46, 0.025);
 }
 
 // White with black legs, a black band over the shoulders, black ears and black patches round
@@ -72,14 +72,14 @@ void panda(const Kit& k, const QJsonObject& op) {
 void lion(const Kit& k, const QJsonObject& op) {
     const QColor fur = coat(op, "#e0aa50");
     const QColor mane("#a85a1e");
-    k.curve({0.9, 0.4}, {1.0, 0.5}, {0.93, 0.85}, {0.98, 0.78}, 0.035, fur.darker(105));
-    k.tilted(0.98, 0.8, 0.04, 0.075, 0, mane);
+    k.curve({0.9, 0.4}, {0.98, 0.5}, {0.91, 0.85}, {0.96, 0.78}, 0.035, fur.darker(105));
+    k.tilted(0.96, 0.8, 0.04, 0.075, 0, mane);
     k.leg(0.4, 0.45, 0.96, 0.13, fur.darker(118), fur.darker(135));
     k.leg(0.78, 0.45, 0.96, 0.13, fur.darker(118), fur.darker(135));
     k.ellipse(0.58, 0.45, 0.4, 0.21, fur);
     k.leg(0.33, 0.5, 1.0, 0.14, fur, fur.darker(106));
     k.leg(0.7, 0.5, 1.0, 0.14, fur, fur.darker(106));
-    const double mx = 0.25, my = 0.34;
+    const double mx = 0.27, my = 0.34;
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
         k.circle(mx + k.across(0.25 * std::cos(a)), my + 0.25 * std::sin(a), 0.075, mane);
@@ -227,8 +227,8 @@ void walrus(const Kit& k, const QJsonObject& op) {
 
 void pelican(const Kit& k, const QJsonObject& op) {
     const QColor fill = coat(op, "#f4f4f4");
-    k.line({0.55, 0.78, 0.52, 1.0}, 0.03, QColor("#e08a20"));
-    k.line({0.65, 0.78, 0.66, 1.0}, 0.03, QColor("#e08a20"));
+    k.line({0.55, 0.78, 0.52, 0.985}, 0.03, QColor("#e08a20"));
+    k.line({0.65, 0.78, 0.66, 0.985}, 0.03, QColor("#e08a20"));
     k.ellipse(0.65, 0.61, 0.3, 0.21, fill);
     QPainterPath wing(k.at(0.5, 0.5));
     wing.cubicTo(k.at(0.7, 0.42), k.at(0.95, 0.5), k.at(1.0, 0.7));
