@@ -1,5 +1,6 @@
 // The animals kept at home or on the farm drawn whole where the icon sets have only a face or a
-// one-colour shape: the pony, the hamster, the gerbil, the guinea pig, the frog and the hen.
+// one-colour shape: the pony, the puppy, the hamster, the gerbil, the guinea pig, the budgie, the
+// goldfish, the frog and the hen.
 #include "AnimalKit.h"
 
 namespace animal {
@@ -127,6 +128,54 @@ void hen(const Kit& k, const QJsonObject& op) {
     k.eye(0.22, 0.29, 0.026);
 }
 
+// A young dog: a big head with floppy ears, short legs and its tail up.
+void puppy(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#d89c7c");
+    const QColor ear("#8a4a30");
+    k.curve({0.84, 0.5}, {0.94, 0.45}, {0.95, 0.3}, {0.98, 0.16}, 0.06, fur.darker(108));
+    k.leg(0.42, 0.55, 0.96, 0.1, fur.darker(118), fur.darker(135));
+    k.leg(0.78, 0.55, 0.96, 0.1, fur.darker(118), fur.darker(135));
+    k.ellipse(0.6, 0.56, 0.3, 0.19, fur);
+    k.leg(0.36, 0.6, 1.0, 0.11, fur, fur.lighter(112));
+    k.leg(0.72, 0.6, 1.0, 0.11, fur, fur.lighter(112));
+    k.circle(0.28, 0.34, 0.21, fur);
+    k.ellipse(0.13, 0.45, 0.11, 0.08, QColor("#f6dcb8"));
+    k.circle(0.05, 0.41, 0.04, Dark);
+    k.tilted(0.38, 0.38, 0.08, 0.17, -20, ear);
+    k.eye(0.2, 0.3, 0.035);
+}
+
+// A budgerigar perched (its feet at seven tenths of its box): green with a yellow head barred
+// with black, a blue cere and a long blue tail hanging below the perch.
+void budgie(const Kit& k, const QJsonObject& op) {
+    const QColor green = coat(op, "#6cc040");
+    k.poly({0.52, 0.62, 0.66, 0.6, 0.86, 1.0, 0.74, 1.0}, QColor("#2a6a9a"));
+    k.tilted(0.5, 0.5, 0.2, 0.3, 20, green);
+    k.tilted(0.58, 0.5, 0.12, 0.24, 25, green.darker(130));
+    for (double y : {0.4, 0.48, 0.56}) k.line({0.54, y, 0.66, y + 0.03}, 0.02, QColor("#203018"));
+    k.circle(0.4, 0.25, 0.16, QColor("#f4e040"));
+    for (double y : {0.16, 0.23, 0.3}) k.line({0.48, y, 0.56, y + 0.02}, 0.02, QColor("#303030"));
+    k.poly({0.26, 0.24, 0.19, 0.32, 0.28, 0.35}, QColor("#e8c080"));
+    k.circle(0.28, 0.21, 0.035, QColor("#4a70d0"));
+    k.eye(0.36, 0.21, 0.03);
+    k.line({0.44, 0.72, 0.42, 0.76}, 0.03, QColor("#8a8a90"));
+    k.line({0.54, 0.72, 0.54, 0.76}, 0.03, QColor("#8a8a90"));
+}
+
+// A goldfish swimming: an orange body, a fan tail, a fin on its back and under it.
+void goldfish(const Kit& k, const QJsonObject& op) {
+    const QColor scales = coat(op, "#f07818");
+    const QColor fins = scales.lighter(125);
+    k.poly({0.66, 0.5, 0.98, 0.02, 0.88, 0.5, 0.98, 0.98}, fins);
+    k.poly({0.32, 0.26, 0.5, 0.06, 0.64, 0.32}, fins);
+    k.poly({0.42, 0.7, 0.5, 0.9, 0.58, 0.7}, fins);
+    k.ellipse(0.42, 0.5, 0.5, 0.28, scales);
+    k.ellipse(0.42, 0.6, 0.34, 0.13, scales.lighter(115));
+    k.curve({0.28, 0.32}, {0.33, 0.42}, {0.33, 0.58}, {0.28, 0.68}, 0.025, scales.darker(120));
+    k.circle(0.17, 0.44, 0.08, Qt::white);
+    k.eye(0.16, 0.44, 0.05);
+}
+
 }  // namespace
 
 void addHomeAnimals(Recipes& r) {
@@ -136,6 +185,9 @@ void addHomeAnimals(Recipes& r) {
     r[QStringLiteral("guineaPig")] = guineaPig;
     r[QStringLiteral("frog")] = frog;
     r[QStringLiteral("hen")] = hen;
+    r[QStringLiteral("puppy")] = puppy;
+    r[QStringLiteral("budgie")] = budgie;
+    r[QStringLiteral("goldfish")] = goldfish;
 }
 
 }  // namespace animal

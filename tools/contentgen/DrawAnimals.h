@@ -10,8 +10,9 @@
 
 namespace draw {
 // "beast": "kind" bear, polarBear, panda, lion, wolf, fox, leopard, walrus, pelican, pony,
-// hamster, gerbil, guineaPig, frog or hen; "fill" the coat's colour; "mouth" open (a roaring
-// lion). The leopard stands at the top of its box and its long tail hangs to the box's bottom.
+// puppy, hamster, gerbil, guineaPig, budgie, goldfish, frog or hen; "fill" the coat's colour;
+// "mouth" open (a roaring lion). The leopard stands at the top of its box and its long tail hangs
+// to the box's bottom; the budgie perches with its feet at seven tenths of its box.
 // An unknown kind stops the build.
 void beast(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 // The kinds "beast" draws.
