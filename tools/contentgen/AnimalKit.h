@@ -27,6 +27,8 @@ struct Kit {
     QPointF at(double x, double y) const { return f.p(x, y); }
     // A size in heights, as a fraction of the box's width.
     double across(double size) const { return size * f.b.height() / f.b.width(); }
+    // A fraction of the box's width, in heights (for parts as long as the box whatever its shape).
+    double along(double fraction) const { return fraction * f.b.width() / f.b.height(); }
 
     void ellipse(double cx, double cy, double rx, double ry, const QColor& c) const;
     void circle(double cx, double cy, double r, const QColor& c) const { ellipse(cx, cy, r, r, c); }

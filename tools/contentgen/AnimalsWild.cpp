@@ -1,5 +1,5 @@
 // The zoo's animals drawn whole: the bears (brown, polar, panda), the big cats (lion, leopard),
-// the wolf and the fox, the walrus and the pelican.
+// the wolf and the fox, the crocodile, the walrus and the pelican.
 #include "AnimalKit.h"
 
 #include <cmath>
@@ -207,6 +207,34 @@ void leopard(const Kit& k, const QJsonObject& op) {
     body.eye(0.14, 0.26, 0.022);
 }
 
+// Long and low on short sprawling legs: a long toothy snout, a bump for the eye, a ridged back
+// and a long tapering tail; best in a box about three times as wide as it is high.
+void crocodile(const Kit& k, const QJsonObject& op) {
+    const QColor skin = coat(op, "#4a8a3a");
+    const QColor back = skin.darker(130);
+    k.leg(0.33, 0.6, 0.95, 0.12, back, back.darker(110));
+    k.leg(0.66, 0.6, 0.95, 0.12, back, back.darker(110));
+    QPainterPath tail(k.at(0.6, 0.38));
+    tail.cubicTo(k.at(0.8, 0.42), k.at(0.92, 0.6), k.at(1.0, 0.78));
+    tail.cubicTo(k.at(0.88, 0.78), k.at(0.78, 0.8), k.at(0.6, 0.82));
+    tail.closeSubpath();
+    k.fillPath(tail, skin);
+    for (double x = 0.3; x < 0.92; x += 0.06) {
+        const double top = x < 0.6 ? 0.36 : 0.38 + (x - 0.6) * 0.7;
+        k.poly({x - 0.02, top + 0.04, x, top - 0.06, x + 0.02, top + 0.04}, back);
+    }
+    k.ellipse(0.45, 0.6, k.along(0.27), 0.24, skin);
+    k.ellipse(0.45, 0.74, k.along(0.21), 0.09, QColor("#c8d890"));
+    k.poly({0.24, 0.42, 0.0, 0.56, 0.0, 0.64, 0.24, 0.64}, skin);
+    k.poly({0.02, 0.66, 0.22, 0.66, 0.24, 0.78, 0.04, 0.72}, skin.lighter(110));
+    for (double x = 0.04; x < 0.2; x += 0.035) k.poly({x, 0.64, x + 0.012, 0.7, x + 0.024, 0.64}, Qt::white);
+    k.circle(0.2, 0.42, 0.09, skin);
+    k.eye(0.2, 0.4, 0.05);
+    k.circle(0.02, 0.55, 0.025, back.darker(120));
+    k.leg(0.27, 0.65, 1.0, 0.13, skin, back);
+    k.leg(0.6, 0.65, 1.0, 0.13, skin, back);
+}
+
 void walrus(const Kit& k, const QJsonObject& op) {
     const QColor fill = coat(op, "#a8745a");
     QPainterPath shape(k.at(0.08, 0.55));
@@ -259,6 +287,7 @@ void addWildAnimals(Recipes& r) {
     r[QStringLiteral("wolf")] = wolf;
     r[QStringLiteral("fox")] = fox;
     r[QStringLiteral("leopard")] = leopard;
+    r[QStringLiteral("crocodile")] = crocodile;
     r[QStringLiteral("walrus")] = walrus;
     r[QStringLiteral("pelican")] = pelican;
 }
