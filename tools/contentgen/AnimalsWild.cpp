@@ -1,5 +1,5 @@
 // The zoo's animals drawn whole: the bears (brown, polar, panda), the big cats (lion, leopard),
-// the wolf and the fox, the crocodile, the walrus and the pelican.
+// the wolf and the fox, the kangaroo, the crocodile, the ostrich, the walrus and the pelican.
 #include "AnimalKit.h"
 
 #include <cmath>
@@ -235,6 +235,51 @@ void crocodile(const Kit& k, const QJsonObject& op) {
     k.leg(0.6, 0.65, 1.0, 0.13, skin, back);
 }
 
+// A tall bird: a round black body with white wing and tail plumes on long bare legs, a long thin
+// neck and a small head with a flat beak; best in a box twice as high as it is wide.
+void ostrich(const Kit& k, const QJsonObject& op) {
+    const QColor feathers = coat(op, "#2c2a2a");
+    const QColor skin("#d8a8a0");
+    k.line({0.62, 0.55, 0.72, 0.76, 0.66, 0.98}, 0.045, skin.darker(112));
+    k.line({0.52, 0.55, 0.46, 0.76, 0.5, 0.98}, 0.045, skin);
+    k.line({0.4, 0.985, 0.56, 0.985}, 0.03, skin);
+    k.line({0.58, 0.985, 0.74, 0.985}, 0.03, skin.darker(112));
+    k.ellipse(0.86, 0.44, k.along(0.11), 0.07, Qt::white);
+    k.ellipse(0.6, 0.48, k.along(0.34), 0.13, feathers);
+    k.tilted(0.68, 0.47, k.along(0.18), 0.05, -10, QColor("#f4f0e8"));
+    k.curve({0.4, 0.45}, {0.3, 0.35}, {0.34, 0.18}, {0.26, 0.08}, 0.05, skin);
+    k.circle(0.25, 0.07, 0.045, skin);
+    k.poly({0.22, 0.055, 0.06, 0.08, 0.22, 0.1}, QColor("#e8b890"));
+    k.eye(0.24, 0.06, 0.015);
+}
+
+// Upright on its long hind feet, leaning on its thick tail, short forearms held in front and a
+// young one's head peeping out of the pouch; best in a box higher than it is wide.
+void kangaroo(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#c88a52");
+    const QColor pale("#f0d8b0");
+    QPainterPath tail(k.at(0.5, 0.62));
+    tail.cubicTo(k.at(0.62, 0.9), k.at(0.8, 0.96), k.at(1.0, 0.985));
+    tail.cubicTo(k.at(0.8, 1.0), k.at(0.52, 0.97), k.at(0.4, 0.82));
+    tail.closeSubpath();
+    k.fillPath(tail, fur.darker(108));
+    k.poly({0.18, 0.95, 0.56, 0.92, 0.6, 1.0, 0.16, 1.0}, fur.darker(125));
+    k.tilted(0.45, 0.52, 0.2, 0.3, -12, fur);
+    k.ellipse(0.52, 0.74, 0.17, 0.21, fur.darker(106));
+    k.ellipse(0.37, 0.6, 0.1, 0.16, pale);
+    k.circle(0.34, 0.59, 0.055, fur);
+    k.tilted(0.37, 0.53, 0.018, 0.035, 0, fur);
+    k.eye(0.31, 0.58, 0.012);
+    k.ellipse(0.37, 0.7, 0.12, 0.08, pale.darker(106));
+    k.line({0.33, 0.38, 0.2, 0.44, 0.16, 0.5}, 0.04, fur.darker(115));
+    k.tilted(0.34, 0.08, 0.025, 0.075, -10, fur.darker(112));
+    k.tilted(0.4, 0.09, 0.025, 0.075, 10, fur);
+    k.tilted(0.37, 0.26, 0.08, 0.13, -20, fur);
+    k.tilted(0.28, 0.19, 0.11, 0.07, 20, fur);
+    k.circle(0.15, 0.225, 0.022, QColor("#2a2220"));
+    k.eye(0.29, 0.16, 0.02);
+}
+
 void walrus(const Kit& k, const QJsonObject& op) {
     const QColor fill = coat(op, "#a8745a");
     QPainterPath shape(k.at(0.08, 0.55));
@@ -288,6 +333,8 @@ void addWildAnimals(Recipes& r) {
     r[QStringLiteral("fox")] = fox;
     r[QStringLiteral("leopard")] = leopard;
     r[QStringLiteral("crocodile")] = crocodile;
+    r[QStringLiteral("ostrich")] = ostrich;
+    r[QStringLiteral("kangaroo")] = kangaroo;
     r[QStringLiteral("walrus")] = walrus;
     r[QStringLiteral("pelican")] = pelican;
 }

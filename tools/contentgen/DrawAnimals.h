@@ -9,7 +9,7 @@
 #include "DrawShapes.h"
 
 namespace draw {
-// "beast": "kind" bear, polarBear, panda, lion, wolf, fox, leopard, crocodile, walrus, pelican, pony,
+// "beast": "kind" bear, polarBear, panda, lion, wolf, fox, leopard, kangaroo, crocodile, ostrich, walrus, pelican, pony,
 // puppy, hamster, gerbil, guineaPig, budgie, goldfish, frog or hen; "fill" the coat's colour;
 // "mouth" open (a roaring lion). The leopard stands at the top of its box and its long tail hangs
 // to the box's bottom; the budgie perches with its feet at seven tenths of its box.
