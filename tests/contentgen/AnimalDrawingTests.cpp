@@ -16,20 +16,20 @@ namespace {
 // The animal's box, with a margin round it that nothing may be painted on.
 constexpr int Margin = 30;
 const QRectF Box(Margin, Margin, 130, 100);
-const QSize PictureSize(130 + 2 * Margin, 100 + 2 * Margin);
 
 struct Fixture {
     // The animals use neither maps nor icons, but every drawing is given them.
     MapAtlas atlas{QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules/world-atlas/countries-50m.json")};
     IconLibrary icons{QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules")};
 
-    QImage paint(const QJsonObject& op) {
-        QImage image(PictureSize, QImage::Format_ARGB32_Premultiplied);
+    // The drawing in `box`, on a transparent picture with a margin of Margin all round it.
+    QImage paint(const QJsonObject& op, const QRectF& box = Box) {
+        QImage image(QSize(int(box.right()) + Margin, int(box.bottom()) + Margin), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         DrawContext ctx{painter, icons, atlas, std::nullopt, {}};
-        draw::beast(ctx, op, Box);
+        draw::beast(ctx, op, box);
         return image;
     }
     QImage paint(const QString& kind, bool flip = false) {
@@ -65,17 +65,34 @@ class AnimalDrawingTests : public QObject {
     Fixture fixture;
 
 private slots:
-    void everyKind_data() {
+    void kinds_data() {
         QTest::addColumn<QString>("kind");
         for (const QString& kind : draw::beastKinds()) QTest::newRow(qPrintable(kind)) << kind;
+    }
+
+    // Every kind in a box of the usual shape, and the kinds whose scenes give them a box of
+    // their own shape in that shape too.
+    void everyKind_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QRectF>("box");
+        for (const QString& kind : draw::beastKinds()) QTest::newRow(qPrintable(kind)) << kind << Box;
+        const QPointF corner(Margin, Margin);
+        QTest::newRow("leopard with its tail hanging") << "leopard" << QRectF(corner, QSizeF(92, 164));
+        QTest::newRow("crocodile, long and low") << "crocodile" << QRectF(corner, QSizeF(138, 50));
+        QTest::newRow("ostrich, tall") << "ostrich" << QRectF(corner, QSizeF(54, 116));
+        QTest::newRow("kangaroo, upright") << "kangaroo" << QRectF(corner, QSizeF(84, 110));
+        QTest::newRow("budgie on its perch") << "budgie" << QRectF(corner, QSizeF(38, 50));
+        QTest::newRow("hen in a farmyard box") << "hen" << QRectF(corner, QSizeF(44, 48));
+        QTest::newRow("hamster in a cage box") << "hamster" << QRectF(corner, QSizeF(54, 44));
     }
 
     // The whole animal lies inside its box (a pixel of smoothing aside) and stands on the box's
     // bottom: its feet (or belly, or tail) reach the last twentieth of the box.
     void everyKind() {
         QFETCH(QString, kind);
-        const QImage image = fixture.paint(kind);
-        const QRect inside = Box.toAlignedRect().adjusted(-1, -1, 1, 1);
+        QFETCH(QRectF, box);
+        const QImage image = fixture.paint(QJsonObject{{"kind", kind}}, box);
+        const QRect inside = box.toAlignedRect().adjusted(-1, -1, 1, 1);
         int outside = 0, lowest = -1, inBox = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -86,10 +103,10 @@ private slots:
                     ++outside;
                 lowest = std::max(lowest, y);
             }
-        QVERIFY2(inBox > Box.width() * Box.height() * 0.15, qPrintable(QStringLiteral("%1 pixels painted").arg(inBox)));
+        QVERIFY2(inBox > box.width() * box.height() * 0.15, qPrintable(QStringLiteral("%1 pixels painted").arg(inBox)));
         QCOMPARE(outside, 0);
-        QVERIFY2(lowest >= Box.bottom() - Box.height() * 0.05,
-                 qPrintable(QStringLiteral("lowest pixel at %1, the box ends at %2").arg(lowest).arg(Box.bottom())));
+        QVERIFY2(lowest >= box.bottom() - box.height() * 0.05,
+                 qPrintable(QStringLiteral("lowest pixel at %1, the box ends at %2").arg(lowest).arg(box.bottom())));
     }
 
     // No two kinds are one drawing: at least a fifth of what either paints looks different.
@@ -107,7 +124,7 @@ private slots:
             }
     }
 
-    void flipMirrors_data() { everyKind_data(); }
+    void flipMirrors_data() { kinds_data(); }
 
     // A flipped animal (facing right) is the unflipped one seen in a mirror, tilted parts and
     // marks included.
