@@ -75,15 +75,15 @@ void gerbil(const Kit& k, const QJsonObject& op) {
 void guineaPig(const Kit& k, const QJsonObject& op) {
     const QColor fur = coat(op, "#c8844a");
     const QColor white("#fbf4e8");
-    k.ellipse(0.2, 0.93, 0.09, 0.05, fur.darker(125));
-    k.ellipse(0.7, 0.93, 0.09, 0.05, fur.darker(125));
+    k.ellipse(0.3, 0.92, 0.09, 0.055, fur.darker(125));
+    k.ellipse(0.66, 0.92, 0.09, 0.055, fur.darker(125));
     k.ellipse(0.55, 0.5, 0.5, 0.4, fur);
     k.ellipse(0.6, 0.42, 0.22, 0.28, white);
     k.ellipse(0.26, 0.55, 0.3, 0.3, fur);
-    k.ellipse(0.3, 0.5, 0.06, 0.3, white);
-    k.ellipse(0.34, 0.3, 0.1, 0.08, QColor("#e8a080"));
-    k.eye(0.19, 0.47, 0.055);
-    k.circle(0.1, 0.62, 0.04, QColor("#e07080"));
+    k.ellipse(0.14, 0.64, 0.11, 0.1, white);
+    k.tilted(0.36, 0.34, 0.08, 0.05, -30, fur.darker(135));
+    k.eye(0.2, 0.46, 0.055);
+    k.circle(0.09, 0.6, 0.035, QColor("#e07080"));
 }
 
 // Sitting, green with a pale belly, its eyes bulging on the top of its head and its long hind
