@@ -19,7 +19,8 @@ const QRectF Box(Margin, Margin, 130, 100);
 
 struct Fixture {
     // The animals use neither maps nor icons, but every drawing is given them.
-    MapAtlas atlas{QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules/world-atlas/countries-50m.json")};
+    MapAtlas atlas{
+        QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules/world-atlas/countries-50m.json")};
     IconLibrary icons{QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules")};
 
     // The drawing in `box`, on a transparent picture with a margin of Margin all round it.

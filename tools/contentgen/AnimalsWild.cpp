@@ -191,7 +191,7 @@ void leopard(const Kit& k, const QJsonObject& op) {
     body.leg(0.32, 0.45, 1.0, 0.1, fur, fur);
     body.leg(0.7, 0.45, 1.0, 0.1, fur, fur);
     const std::initializer_list<std::pair<double, double>> rosettes = {
-        {0.42, 0.32}, {0.52, 0.27}, {0.62, 0.3}, {0.72, 0.27}, {0.8, 0.35}, {0.47, 0.42},
+        {0.42, 0.32}, {0.52, 0.27}, {0.62, 0.3},  {0.72, 0.27}, {0.8, 0.35}, {0.47, 0.42},
         {0.58, 0.4},  {0.68, 0.44}, {0.37, 0.38}, {0.76, 0.45}, {0.33, 0.6}, {0.71, 0.62}};
     for (const auto& [x, y] : rosettes) {
         body.circle(x, y, 0.034, spot);
@@ -202,8 +202,7 @@ void leopard(const Kit& k, const QJsonObject& op) {
     body.circle(0.18, 0.28, 0.15, fur);
     body.ellipse(0.11, 0.34, 0.065, 0.048, QColor("#fbe8c0"));
     body.circle(0.07, 0.31, 0.022, QColor("#6a3a2a"));
-    for (const auto& [x, y] : {std::pair{0.2, 0.2}, {0.25, 0.27}, {0.22, 0.36}})
-        body.circle(x, y, 0.014, spot);
+    for (const auto& [x, y] : {std::pair{0.2, 0.2}, {0.25, 0.27}, {0.22, 0.36}}) body.circle(x, y, 0.014, spot);
     body.eye(0.14, 0.26, 0.022);
 }
 

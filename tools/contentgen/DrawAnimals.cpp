@@ -24,7 +24,8 @@ void beast(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const QString kind = drawop::str(op, "kind");
     const auto it = recipes().find(kind);
     if (it == recipes().end())
-        throw SceneError(QStringLiteral("unknown animal \"%1\" (the animals are %2)").arg(kind, beastKinds().join(", ")));
+        throw SceneError(
+            QStringLiteral("unknown animal \"%1\" (the animals are %2)").arg(kind, beastKinds().join(", ")));
     ctx.painter.save();
     it->second(animal::Kit{ctx.painter, drawop::Frame{box, drawop::flag(op, "flip")}}, op);
     ctx.painter.restore();

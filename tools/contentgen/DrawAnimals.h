@@ -9,11 +9,10 @@
 #include "DrawShapes.h"
 
 namespace draw {
-// "beast": "kind" bear, polarBear, panda, lion, wolf, fox, leopard, kangaroo, crocodile, ostrich, walrus, pelican, pony,
-// puppy, hamster, gerbil, guineaPig, budgie, goldfish, frog or hen; "fill" the coat's colour;
-// "mouth" open (a roaring lion). The leopard stands at the top of its box and its long tail hangs
-// to the box's bottom; the budgie perches with its feet at seven tenths of its box.
-// An unknown kind stops the build.
+// "beast": "kind" bear, polarBear, panda, lion, wolf, fox, leopard, kangaroo, crocodile, ostrich, walrus, pelican,
+// pony, puppy, hamster, gerbil, guineaPig, budgie, goldfish, frog or hen; "fill" the coat's colour; "mouth" open (a
+// roaring lion). The leopard stands at the top of its box and its long tail hangs to the box's bottom; the budgie
+// perches with its feet at seven tenths of its box. An unknown kind stops the build.
 void beast(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 // The kinds "beast" draws.
 QStringList beastKinds();
