@@ -1,15 +1,19 @@
 #pragma once
-// Whole animals where the icon sets have only a face: a four-legged body (legs, tail) drawn by
-// code with the face icon as its head, and a walrus and a pelican drawn from simple shapes. All
-// face left; "flip" turns them to face right.
+// Whole animals drawn by code where the icon sets have only a face or a one-colour shape, each
+// from a recipe of its own (AnimalKit.h, AnimalsWild.cpp, AnimalsHome.cpp). All face left;
+// "flip" turns them to face right. Each stands on its box's bottom.
 #include <QJsonObject>
 #include <QRectF>
+#include <QStringList>
 
 #include "DrawShapes.h"
 
 namespace draw {
-// "beast": "kind" walrus, pelican, or (default) a four-legged body carrying the icon "face"
-// as its head; "fill" the body, "legs" their colour, "tail" short, long, bushy or tuft, "tip"
-// the tail's tip, "belly" a patch under the body, "band" a patch over the shoulders.
+// "beast": "kind" bear, polarBear, panda, lion, wolf, fox, leopard, kangaroo, crocodile, ostrich, walrus, pelican,
+// pony, puppy, hamster, gerbil, guineaPig, budgie, goldfish, frog or hen; "fill" the coat's colour; "mouth" open (a
+// roaring lion). The leopard stands at the top of its box and its long tail hangs to the box's bottom; the budgie
+// perches with its feet at seven tenths of its box. An unknown kind stops the build.
 void beast(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
+// The kinds "beast" draws.
+QStringList beastKinds();
 }  // namespace draw
