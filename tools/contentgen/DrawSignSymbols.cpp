@@ -1,0 +1,102 @@
+#include "DrawSignSymbols.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+// Maps fractions of the symbol's box to pixels.
+struct Unit {
+    QRectF r;
+    QPointF operator()(double fx, double fy) const { return {r.left() + fx * r.width(), r.top() + fy * r.height()}; }
+};
+
+// A double bend, first to the right: a thick road line that swings right, then left, then
+// runs on upwards.
+void bends(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(0, -inner.height() * 0.25, 0, 0)};
+    QPainterPath road;
+    road.moveTo(u(0.38, 1.0));
+    road.cubicTo(u(0.38, 0.72), u(0.82, 0.74), u(0.72, 0.5));
+    road.cubicTo(u(0.62, 0.28), u(0.3, 0.36), u(0.42, 0.06));
+    p.setPen(QPen(ink, inner.width() * 0.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(road);
+}
+
+// A cliff on the left with rocks breaking off it and lying on the road below.
+void rocks(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF{u(0.3, -0.1), u(0.45, -0.1), u(0.48, 0.15), u(0.44, 0.3), u(0.52, 0.5), u(0.48, 0.7),
+                            u(0.58, 1), u(-0.15, 1)});
+    auto stone = [&](double cx, double cy, double r) {
+        p.drawPolygon(QPolygonF{u(cx - r, cy), u(cx - r * 0.4, cy - r * 0.9), u(cx + r * 0.6, cy - r * 0.8),
+                                u(cx + r, cy + r * 0.1), u(cx + r * 0.4, cy + r * 0.9), u(cx - r * 0.6, cy + r * 0.8)});
+    };
+    stone(0.64, 0.08, 0.08);
+    stone(0.78, 0.38, 0.1);
+    stone(0.68, 0.66, 0.08);
+    stone(0.92, 0.88, 0.12);
+    stone(0.74, 0.93, 0.08);
+}
+
+// The road narrowing from both sides: two edges that close in half way up.
+void narrows(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(0, -inner.height() * 0.15, 0, 0)};
+    p.setPen(QPen(ink, inner.width() * 0.13, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{u(0.18, 1), u(0.18, 0.62), u(0.38, 0.38), u(0.38, 0)});
+    p.drawPolyline(QPolygonF{u(0.82, 1), u(0.82, 0.62), u(0.62, 0.38), u(0.62, 0)});
+}
+
+// Two black arrowheads pointing at each other across the sign, the limit written between them.
+void limit(QPainter& p, const QRectF& inner, const QColor& ink, bool across, const QString& text) {
+    const Unit u{inner};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    auto at = [&](double along, double side) { return across ? u(along, side) : u(side, along); };
+    p.drawPolygon(QPolygonF{at(0, 0.32), at(0.2, 0.5), at(0, 0.68)});
+    p.drawPolygon(QPolygonF{at(1, 0.32), at(0.8, 0.5), at(1, 0.68)});
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    const QRectF middle = across ? QRectF(u(0.2, 0.25), u(0.8, 0.75)) : QRectF(u(0, 0.2), u(1, 0.8));
+    f.setPixelSize(std::max(6, int(middle.height() * (across ? 0.6 : 0.42))));
+    const QFontMetricsF m(f);
+    if (m.horizontalAdvance(text) > middle.width())
+        f.setPixelSize(std::max(5, int(f.pixelSize() * middle.width() / m.horizontalAdvance(text))));
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(middle, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+namespace draw {
+
+bool isSignSymbol(const QString& name) {
+    static const QStringList names = {QStringLiteral("bends"), QStringLiteral("rocks"), QStringLiteral("narrows"),
+                                      QStringLiteral("width"), QStringLiteral("height")};
+    return names.contains(name);
+}
+
+void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QColor& ink, const QString& text) {
+    p.save();
+    if (name == QLatin1String("bends"))
+        bends(p, inner, ink);
+    else if (name == QLatin1String("rocks"))
+        rocks(p, inner, ink);
+    else if (name == QLatin1String("narrows"))
+        narrows(p, inner, ink);
+    else if (name == QLatin1String("width"))
+        limit(p, inner, ink, true, text.isEmpty() ? QStringLiteral("2 m") : text);
+    else if (name == QLatin1String("height"))
+        limit(p, inner, ink, false, text.isEmpty() ? QStringLiteral("3,5 m") : text);
+    p.restore();
+}
+
+}  // namespace draw
