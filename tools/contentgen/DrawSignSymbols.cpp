@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -45,6 +46,38 @@ void rocks(QPainter& p, const QRectF& inner, const QColor& ink) {
     stone(0.74, 0.93, 0.08);
 }
 
+// A deer leaping to the right: hind legs stretched back, forelegs tucked, head and antlers up.
+void deer(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(-inner.width() * 0.2, -inner.height() * 0.04, inner.width() * 0.04, inner.height() * 0.04)};
+    const double w = u.r.width();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    auto oval = [&](double cx, double cy, double rx, double ry, double angle) {
+        p.save();
+        p.translate(u(cx, cy));
+        p.rotate(angle);
+        p.drawEllipse(QPointF(0, 0), rx * w, ry * u.r.height());
+        p.restore();
+    };
+    oval(0.5, 0.5, 0.25, 0.12, -15);   // body
+    oval(0.84, 0.24, 0.08, 0.05, 25);  // head
+    oval(0.28, 0.46, 0.05, 0.035, -40); // tail
+    auto limb = [&](double width, std::initializer_list<QPointF> points) {
+        QPolygonF line;
+        for (const QPointF& pt : points) line << u(pt.x(), pt.y());
+        p.setPen(QPen(ink, width * w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(line);
+    };
+    limb(0.11, {{0.66, 0.44}, {0.8, 0.26}});                          // neck
+    limb(0.05, {{0.68, 0.54}, {0.8, 0.68}, {0.9, 0.64}});             // forelegs, one tucked
+    limb(0.05, {{0.64, 0.56}, {0.78, 0.76}, {0.92, 0.8}});            // and one reaching
+    limb(0.05, {{0.34, 0.56}, {0.18, 0.7}, {0.04, 0.86}});            // hind legs stretched back
+    limb(0.05, {{0.38, 0.58}, {0.24, 0.8}, {0.12, 0.96}});
+    limb(0.025, {{0.8, 0.2}, {0.76, 0.06}, {0.7, 0.02}});             // antlers
+    limb(0.025, {{0.775, 0.1}, {0.81, 0.04}});
+    limb(0.025, {{0.83, 0.2}, {0.84, 0.1}});
+}
+
 // The road narrowing from both sides: two edges that close in half way up.
 void narrows(QPainter& p, const QRectF& inner, const QColor& ink) {
     const Unit u{inner.adjusted(0, -inner.height() * 0.15, 0, 0)};
@@ -79,7 +112,8 @@ void limit(QPainter& p, const QRectF& inner, const QColor& ink, bool across, con
 namespace draw {
 
 bool isSignSymbol(const QString& name) {
-    static const QStringList names = {QStringLiteral("bends"), QStringLiteral("rocks"), QStringLiteral("narrows"),
+    static const QStringList names = {QStringLiteral("bends"), QStringLiteral("rocks"), QStringLiteral("deer"),
+                                      QStringLiteral("narrows"),
                                       QStringLiteral("width"), QStringLiteral("height")};
     return names.contains(name);
 }
@@ -90,6 +124,8 @@ void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QCo
         bends(p, inner, ink);
     else if (name == QLatin1String("rocks"))
         rocks(p, inner, ink);
+    else if (name == QLatin1String("deer"))
+        deer(p, inner, ink);
     else if (name == QLatin1String("narrows"))
         narrows(p, inner, ink);
     else if (name == QLatin1String("width"))
