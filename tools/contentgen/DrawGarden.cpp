@@ -39,7 +39,7 @@ void leaves(QPainter& p, const QRectF& r, const QColor& green) {
     p.setBrush(green);
     p.drawPath(outline);
     p.save();
-    p.setClipPath(outline);
+    p.setClipPath(outline, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     p.setBrush(green.darker(118));
     p.drawEllipse(QRectF(r.left() - rx * 0.2, r.center().y() + ry * 0.35, r.width() * 1.4, r.height()));
@@ -103,7 +103,7 @@ void hedge(DrawContext& c, Op op, const QRectF& b) {
     p.drawPath(outline);
     // Leaves: a regular scatter of darker and lighter flecks.
     p.save();
-    p.setClipPath(outline);
+    p.setClipPath(outline, Qt::IntersectClip);
     p.setPen(Qt::NoPen);
     const double step = std::max(5.0, r * 0.9);
     int k = 0;
@@ -129,7 +129,7 @@ void shed(DrawContext& c, Op op, const QRectF& b) {
     p.save();
     QPainterPath clip;
     clip.addPolygon(front);
-    p.setClipPath(clip);
+    p.setClipPath(clip, Qt::IntersectClip);
     p.setPen(QPen(wood.darker(125), 1));
     const double plank = std::max(4.0, b.width() * 0.08);
     for (double x = b.left() + plank; x < b.right(); x += plank) p.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
@@ -215,9 +215,10 @@ void railing(DrawContext& c, Op op, const QRectF& b) {
 void parasol(DrawContext& c, Op op, const QRectF& b) {
     QPainter& p = c.painter;
     const QColor cloth = colour(op, "fill", QColor("#e04a3a"));
-    const QPointF apex(b.center().x(), b.top());
+    const double knob = b.width() * 0.03, pole = std::max(2.0, b.width() * 0.035);
+    const QPointF apex(b.center().x(), b.top() + knob + 1);
     const double edgeY = b.top() + b.height() * 0.3;
-    p.setPen(QPen(QColor("#6a6a6a"), std::max(2.0, b.width() * 0.035), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor("#6a6a6a"), pole, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(apex, QPointF(apex.x(), b.bottom()));
     const int n = 6;
     for (int i = 0; i < n; ++i) {
@@ -232,7 +233,7 @@ void parasol(DrawContext& c, Op op, const QRectF& b) {
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#6a6a6a"));
-    p.drawEllipse(apex, b.width() * 0.03, b.width() * 0.03);
+    p.drawEllipse(apex, knob, knob);
 }
 
 void aerial(DrawContext& c, Op op, const QRectF& b) {

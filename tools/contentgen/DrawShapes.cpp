@@ -265,6 +265,8 @@ void clockFace(DrawContext& c, Op op, const QRectF& box) {
 void sign(DrawContext& c, Op op, const QRectF& box) {
     QPainter& p = c.painter;
     const QString base = str(op, "base", QStringLiteral("triangle"));
+    if (op.contains(QStringLiteral("symbol")) && !draw::isSignSymbol(str(op, "symbol")))
+        throw SceneError(QStringLiteral("no road sign symbol \"%1\"").arg(str(op, "symbol")));
     const double side = std::min(box.width(), box.height());
     QRectF sq(0, 0, side, side);
     sq.moveCenter(box.center());
@@ -347,8 +349,6 @@ void sign(DrawContext& c, Op op, const QRectF& box) {
     if (!inner.isEmpty() && op.contains(QStringLiteral("icon")))
         drawIcon(c, inner, str(op, "icon"), symbolColour, op.value(QStringLiteral("flip")).toBool(false));
     if (!inner.isEmpty() && op.contains(QStringLiteral("symbol"))) {
-        if (!draw::isSignSymbol(str(op, "symbol")))
-            throw SceneError(QStringLiteral("no road sign symbol \"%1\"").arg(str(op, "symbol")));
         draw::signSymbol(p, str(op, "symbol"), inner, symbolColour, str(op, "text"));
     } else if (!inner.isEmpty() && op.contains(QStringLiteral("text"))) {
         QJsonObject t = op;
