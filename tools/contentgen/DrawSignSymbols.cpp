@@ -78,6 +78,30 @@ void deer(QPainter& p, const QRectF& inner, const QColor& ink) {
     limb(0.025, {{0.83, 0.2}, {0.84, 0.1}});
 }
 
+// Traffic lights: a dark housing with its red, amber and green lamps.
+void lights(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(0, -inner.height() * 0.12, 0, 0)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRoundedRect(QRectF(u(0.32, 0), u(0.68, 1)), inner.width() * 0.08, inner.width() * 0.08);
+    const double r = inner.width() * 0.13;
+    const QColor lamps[] = {QColor("#e02020"), QColor("#f0b000"), QColor("#20a040")};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(lamps[i]);
+        p.drawEllipse(u(0.5, 0.18 + 0.32 * i), r, r);
+    }
+}
+
+// A dead end: the road, a white upright, stopped by a red bar across its top.
+void deadEnd(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRect(QRectF(u(0.38, 0.22), u(0.62, 1)));
+    p.setBrush(QColor("#d02020"));
+    p.drawRect(QRectF(u(0.12, 0.04), u(0.88, 0.22)));
+}
+
 // The road narrowing from both sides: two edges that close in half way up.
 void narrows(QPainter& p, const QRectF& inner, const QColor& ink) {
     const Unit u{inner.adjusted(0, -inner.height() * 0.15, 0, 0)};
@@ -113,7 +137,7 @@ namespace draw {
 
 bool isSignSymbol(const QString& name) {
     static const QStringList names = {QStringLiteral("bends"), QStringLiteral("rocks"), QStringLiteral("deer"),
-                                      QStringLiteral("narrows"),
+                                      QStringLiteral("lights"), QStringLiteral("deadend"), QStringLiteral("narrows"),
                                       QStringLiteral("width"), QStringLiteral("height")};
     return names.contains(name);
 }
@@ -126,6 +150,10 @@ void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QCo
         rocks(p, inner, ink);
     else if (name == QLatin1String("deer"))
         deer(p, inner, ink);
+    else if (name == QLatin1String("lights"))
+        lights(p, inner, ink);
+    else if (name == QLatin1String("deadend"))
+        deadEnd(p, inner, ink);
     else if (name == QLatin1String("narrows"))
         narrows(p, inner, ink);
     else if (name == QLatin1String("width"))
