@@ -105,7 +105,7 @@ void DrawingTests::gardenDrawingFillsItsBoxOnly() {
 void DrawingTests::signSymbolStaysOnTheFace_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("symbol");
-    for (const char* s : {"bends", "rocks", "deer", "lights", "narrows"})
+    for (const char* s : {"bends", "rocks", "deer", "children", "lights", "narrows"})
         QTest::newRow(s) << "triangle" << QString::fromLatin1(s);
     QTest::newRow("deadend") << "square" << "deadend";
     QTest::newRow("width") << "circle" << "width";

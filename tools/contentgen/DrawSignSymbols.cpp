@@ -46,36 +46,64 @@ void rocks(QPainter& p, const QRectF& inner, const QColor& ink) {
     stone(0.74, 0.93, 0.08);
 }
 
-// A deer leaping to the right: hind legs stretched back, forelegs tucked, head and antlers up.
-void deer(QPainter& p, const QRectF& inner, const QColor& ink) {
-    const Unit u{inner.adjusted(-inner.width() * 0.2, -inner.height() * 0.04, inner.width() * 0.04, inner.height() * 0.04)};
-    const double w = u.r.width();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    auto oval = [&](double cx, double cy, double rx, double ry, double angle) {
+// Black shapes placed by fractions of a symbol's box: ovals and rounded strokes, enough for
+// an animal's or a child's silhouette.
+struct Silhouette {
+    QPainter& p;
+    Unit u;
+    QColor ink;
+    void oval(double cx, double cy, double rx, double ry, double angle = 0) const {
         p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
         p.translate(u(cx, cy));
         p.rotate(angle);
-        p.drawEllipse(QPointF(0, 0), rx * w, ry * u.r.height());
+        p.drawEllipse(QPointF(0, 0), rx * u.r.width(), ry * u.r.height());
         p.restore();
-    };
-    oval(0.5, 0.5, 0.25, 0.12, -15);   // body
-    oval(0.84, 0.24, 0.08, 0.05, 25);  // head
-    oval(0.28, 0.46, 0.05, 0.035, -40); // tail
-    auto limb = [&](double width, std::initializer_list<QPointF> points) {
+    }
+    void limb(double width, std::initializer_list<QPointF> points) const {
         QPolygonF line;
         for (const QPointF& pt : points) line << u(pt.x(), pt.y());
-        p.setPen(QPen(ink, width * w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(ink, width * u.r.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
         p.drawPolyline(line);
-    };
-    limb(0.11, {{0.66, 0.44}, {0.8, 0.26}});                          // neck
-    limb(0.05, {{0.68, 0.54}, {0.8, 0.68}, {0.9, 0.64}});             // forelegs, one tucked
-    limb(0.05, {{0.64, 0.56}, {0.78, 0.76}, {0.92, 0.8}});            // and one reaching
-    limb(0.05, {{0.34, 0.56}, {0.18, 0.7}, {0.04, 0.86}});            // hind legs stretched back
-    limb(0.05, {{0.38, 0.58}, {0.24, 0.8}, {0.12, 0.96}});
-    limb(0.025, {{0.8, 0.2}, {0.76, 0.06}, {0.7, 0.02}});             // antlers
-    limb(0.025, {{0.775, 0.1}, {0.81, 0.04}});
-    limb(0.025, {{0.83, 0.2}, {0.84, 0.1}});
+    }
+};
+
+// A deer leaping to the right: hind legs stretched back, forelegs tucked, head and antlers up.
+void deer(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Silhouette s{
+        p,
+        {inner.adjusted(-inner.width() * 0.2, -inner.height() * 0.04, inner.width() * 0.04, inner.height() * 0.04)},
+        ink};
+    s.oval(0.5, 0.5, 0.25, 0.12, -15);    // body
+    s.oval(0.84, 0.24, 0.08, 0.05, 25);   // head
+    s.oval(0.28, 0.46, 0.05, 0.035, -40);  // tail
+    s.limb(0.11, {{0.66, 0.44}, {0.8, 0.26}});               // neck
+    s.limb(0.05, {{0.68, 0.54}, {0.8, 0.68}, {0.9, 0.64}});  // forelegs, one tucked
+    s.limb(0.05, {{0.64, 0.56}, {0.78, 0.76}, {0.92, 0.8}});  // and one reaching
+    s.limb(0.05, {{0.34, 0.56}, {0.18, 0.7}, {0.04, 0.86}});  // hind legs stretched back
+    s.limb(0.05, {{0.38, 0.58}, {0.24, 0.8}, {0.12, 0.96}});
+    s.limb(0.025, {{0.8, 0.2}, {0.76, 0.06}, {0.7, 0.02}});  // antlers
+    s.limb(0.025, {{0.775, 0.1}, {0.81, 0.04}});
+    s.limb(0.025, {{0.83, 0.2}, {0.84, 0.1}});
+}
+
+// Two children walking to the right hand in hand, the taller one with a satchel on the back.
+void children(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Silhouette s{p, {inner.adjusted(0, -inner.height() * 0.12, 0, 0)}, ink};
+    s.oval(0.33, 0.13, 0.085, 0.085);                                // the taller child
+    s.limb(0.16, {{0.33, 0.3}, {0.33, 0.54}});
+    s.oval(0.2, 0.4, 0.07, 0.1);                                     // satchel
+    s.limb(0.07, {{0.33, 0.56}, {0.25, 0.78}, {0.21, 0.98}});
+    s.limb(0.07, {{0.33, 0.56}, {0.41, 0.78}, {0.45, 0.98}});
+    s.limb(0.055, {{0.37, 0.33}, {0.47, 0.47}, {0.56, 0.5}});
+    s.oval(0.68, 0.38, 0.07, 0.07);                                  // the smaller one
+    s.limb(0.13, {{0.68, 0.52}, {0.68, 0.68}});
+    s.limb(0.06, {{0.68, 0.7}, {0.63, 0.84}, {0.6, 0.98}});
+    s.limb(0.06, {{0.68, 0.7}, {0.74, 0.84}, {0.78, 0.98}});
+    s.limb(0.05, {{0.65, 0.52}, {0.56, 0.5}});
+    s.limb(0.05, {{0.71, 0.52}, {0.8, 0.64}});
 }
 
 // Traffic lights: a dark housing with its red, amber and green lamps.
@@ -137,7 +165,7 @@ namespace draw {
 
 bool isSignSymbol(const QString& name) {
     static const QStringList names = {QStringLiteral("bends"), QStringLiteral("rocks"), QStringLiteral("deer"),
-                                      QStringLiteral("lights"), QStringLiteral("deadend"), QStringLiteral("narrows"),
+                                      QStringLiteral("children"), QStringLiteral("lights"), QStringLiteral("deadend"), QStringLiteral("narrows"),
                                       QStringLiteral("width"), QStringLiteral("height")};
     return names.contains(name);
 }
@@ -150,6 +178,8 @@ void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QCo
         rocks(p, inner, ink);
     else if (name == QLatin1String("deer"))
         deer(p, inner, ink);
+    else if (name == QLatin1String("children"))
+        children(p, inner, ink);
     else if (name == QLatin1String("lights"))
         lights(p, inner, ink);
     else if (name == QLatin1String("deadend"))
