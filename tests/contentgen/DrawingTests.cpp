@@ -73,12 +73,12 @@ void DrawingTests::gardenDrawingFillsItsBoxOnly_data() {
     QTest::newRow("small wide bush") << QByteArray(R"({"shape": "bush"})") << QRectF(60, 200, 150, 50);
     QTest::newRow("hedge") << QByteArray(R"({"shape": "hedge"})") << QRectF(20, 100, 280, 40);
     QTest::newRow("shed") << QByteArray(R"({"shape": "shed"})") << QRectF(60, 60, 110, 100);
-    QTest::newRow("shed, window on the left") << QByteArray(R"({"shape": "shed", "flip": true})")
-                                              << QRectF(60, 60, 110, 100);
+    QTest::newRow("shed, window on the left")
+        << QByteArray(R"({"shape": "shed", "flip": true})") << QRectF(60, 60, 110, 100);
     QTest::newRow("fence") << QByteArray(R"({"shape": "fence"})") << QRectF(30, 150, 200, 40);
     QTest::newRow("gate") << QByteArray(R"({"shape": "gate"})") << QRectF(120, 150, 64, 40);
-    QTest::newRow("gate hung on the right") << QByteArray(R"({"shape": "gate", "flip": true})")
-                                            << QRectF(120, 150, 64, 40);
+    QTest::newRow("gate hung on the right")
+        << QByteArray(R"({"shape": "gate", "flip": true})") << QRectF(120, 150, 64, 40);
     QTest::newRow("balcony railing") << QByteArray(R"({"shape": "railing"})") << QRectF(80, 100, 120, 30);
     QTest::newRow("parasol") << QByteArray(R"({"shape": "parasol"})") << QRectF(100, 60, 90, 100);
     QTest::newRow("aerial") << QByteArray(R"({"shape": "aerial"})") << QRectF(130, 50, 50, 62);
@@ -107,9 +107,12 @@ void DrawingTests::signSymbolStaysOnTheFace_data() {
     QTest::addColumn<QString>("symbol");
     for (const char* s : {"bends", "rocks", "deer", "children", "lights", "narrows"})
         QTest::newRow(s) << "triangle" << QString::fromLatin1(s);
-    QTest::newRow("deadend") << "square" << "deadend";
-    QTest::newRow("width") << "circle" << "width";
-    QTest::newRow("height") << "circle" << "height";
+    QTest::newRow("deadend") << "square"
+                             << "deadend";
+    QTest::newRow("width") << "circle"
+                           << "width";
+    QTest::newRow("height") << "circle"
+                            << "height";
 }
 
 // The symbol is what the sign with it adds to the bare sign: enough of it to be seen, and none

@@ -95,7 +95,8 @@ void hedge(DrawContext& c, Op op, const QRectF& b) {
     QPainterPath band;
     band.addRoundedRect(QRectF(b.left(), b.top() + r, b.width(), b.height() - r), r * 0.6, r * 0.6);
     const int n = std::max(2, int(b.width() / (r * 1.6)));
-    for (int i = 0; i < n; ++i) band.addEllipse(QPointF(b.left() + r + (b.width() - 2 * r) * i / (n - 1), b.top() + r), r, r);
+    for (int i = 0; i < n; ++i)
+        band.addEllipse(QPointF(b.left() + r + (b.width() - 2 * r) * i / (n - 1), b.top() + r), r, r);
     band.setFillRule(Qt::WindingFill);
     const QPainterPath outline = band.simplified();
     p.setPen(QPen(green.darker(140), 1.2));
@@ -132,14 +133,15 @@ void shed(DrawContext& c, Op op, const QRectF& b) {
     p.setClipPath(clip, Qt::IntersectClip);
     p.setPen(QPen(wood.darker(125), 1));
     const double plank = std::max(4.0, b.width() * 0.08);
-    for (double x = b.left() + plank; x < b.right(); x += plank) p.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
+    for (double x = b.left() + plank; x < b.right(); x += plank)
+        p.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
     p.restore();
     // Roof: two thick boards along the gable, overhanging the walls.
     p.setPen(QPen(roof.darker(130), 1));
     p.setBrush(roof);
     const double t = 0.09;
-    p.drawPolygon(f.poly({0.5, 0.0, 1.0, eave + 0.04, 1.0, eave + 0.04 + t, 0.5, t, 0.0, eave + 0.04 + t, 0.0,
-                          eave + 0.04}));
+    p.drawPolygon(
+        f.poly({0.5, 0.0, 1.0, eave + 0.04, 1.0, eave + 0.04 + t, 0.5, t, 0.0, eave + 0.04 + t, 0.0, eave + 0.04}));
     // Door of planks with a Z brace and a handle.
     const QRectF door = f.r(0.16, 0.5, 0.32, 0.5);
     fill(p, wood.darker(115));
@@ -191,8 +193,7 @@ void gate(DrawContext& c, Op op, const QRectF& b) {
     // Black hinges on the hinge side, a latch on the other.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor("#2c2c30"));
-    for (double fy : {0.36, 0.86})
-        p.drawRect(f.r(0, fy, 0.22, 0).adjusted(0, -bar * 0.3, 0, bar * 0.3));
+    for (double fy : {0.36, 0.86}) p.drawRect(f.r(0, fy, 0.22, 0).adjusted(0, -bar * 0.3, 0, bar * 0.3));
     p.drawEllipse(QPointF(f.x(1) + (f.flip ? bar : -bar) / 2, f.y(0.6)), bar * 0.55, bar * 0.55);
 }
 

@@ -76,11 +76,11 @@ void deer(QPainter& p, const QRectF& inner, const QColor& ink) {
         p,
         {inner.adjusted(-inner.width() * 0.2, -inner.height() * 0.04, inner.width() * 0.04, inner.height() * 0.04)},
         ink};
-    s.oval(0.5, 0.5, 0.25, 0.12, -15);    // body
-    s.oval(0.84, 0.24, 0.08, 0.05, 25);   // head
-    s.oval(0.28, 0.46, 0.05, 0.035, -40);  // tail
-    s.limb(0.11, {{0.66, 0.44}, {0.8, 0.26}});               // neck
-    s.limb(0.05, {{0.68, 0.54}, {0.8, 0.68}, {0.9, 0.64}});  // forelegs, one tucked
+    s.oval(0.5, 0.5, 0.25, 0.12, -15);                        // body
+    s.oval(0.84, 0.24, 0.08, 0.05, 25);                       // head
+    s.oval(0.28, 0.46, 0.05, 0.035, -40);                     // tail
+    s.limb(0.11, {{0.66, 0.44}, {0.8, 0.26}});                // neck
+    s.limb(0.05, {{0.68, 0.54}, {0.8, 0.68}, {0.9, 0.64}});   // forelegs, one tucked
     s.limb(0.05, {{0.64, 0.56}, {0.78, 0.76}, {0.92, 0.8}});  // and one reaching
     s.limb(0.05, {{0.34, 0.56}, {0.18, 0.7}, {0.04, 0.86}});  // hind legs stretched back
     s.limb(0.05, {{0.38, 0.58}, {0.24, 0.8}, {0.12, 0.96}});
@@ -92,13 +92,13 @@ void deer(QPainter& p, const QRectF& inner, const QColor& ink) {
 // Two children walking to the right hand in hand, the taller one with a satchel on the back.
 void children(QPainter& p, const QRectF& inner, const QColor& ink) {
     const Silhouette s{p, {inner.adjusted(0, -inner.height() * 0.12, 0, 0)}, ink};
-    s.oval(0.33, 0.13, 0.085, 0.085);                                // the taller child
+    s.oval(0.33, 0.13, 0.085, 0.085);  // the taller child
     s.limb(0.16, {{0.33, 0.3}, {0.33, 0.54}});
-    s.oval(0.2, 0.4, 0.07, 0.1);                                     // satchel
+    s.oval(0.2, 0.4, 0.07, 0.1);  // satchel
     s.limb(0.07, {{0.33, 0.56}, {0.25, 0.78}, {0.21, 0.98}});
     s.limb(0.07, {{0.33, 0.56}, {0.41, 0.78}, {0.45, 0.98}});
     s.limb(0.055, {{0.37, 0.33}, {0.47, 0.47}, {0.56, 0.5}});
-    s.oval(0.68, 0.38, 0.07, 0.07);                                  // the smaller one
+    s.oval(0.68, 0.38, 0.07, 0.07);  // the smaller one
     s.limb(0.13, {{0.68, 0.52}, {0.68, 0.68}});
     s.limb(0.06, {{0.68, 0.7}, {0.63, 0.84}, {0.6, 0.98}});
     s.limb(0.06, {{0.68, 0.7}, {0.74, 0.84}, {0.78, 0.98}});
@@ -164,9 +164,9 @@ void limit(QPainter& p, const QRectF& inner, const QColor& ink, bool across, con
 namespace draw {
 
 bool isSignSymbol(const QString& name) {
-    static const QStringList names = {QStringLiteral("bends"), QStringLiteral("rocks"), QStringLiteral("deer"),
-                                      QStringLiteral("children"), QStringLiteral("lights"), QStringLiteral("deadend"), QStringLiteral("narrows"),
-                                      QStringLiteral("width"), QStringLiteral("height")};
+    static const QStringList names = {QStringLiteral("bends"),    QStringLiteral("rocks"),  QStringLiteral("deer"),
+                                      QStringLiteral("children"), QStringLiteral("lights"), QStringLiteral("deadend"),
+                                      QStringLiteral("narrows"),  QStringLiteral("width"),  QStringLiteral("height")};
     return names.contains(name);
 }
 
