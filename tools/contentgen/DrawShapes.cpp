@@ -1,5 +1,6 @@
 #include "DrawShapes.h"
 #include "DrawOps.h"
+#include "DrawSignSymbols.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -264,6 +265,8 @@ void clockFace(DrawContext& c, Op op, const QRectF& box) {
 void sign(DrawContext& c, Op op, const QRectF& box) {
     QPainter& p = c.painter;
     const QString base = str(op, "base", QStringLiteral("triangle"));
+    if (op.contains(QStringLiteral("symbol")) && !draw::isSignSymbol(str(op, "symbol")))
+        throw SceneError(QStringLiteral("no road sign symbol \"%1\"").arg(str(op, "symbol")));
     const double side = std::min(box.width(), box.height());
     QRectF sq(0, 0, side, side);
     sq.moveCenter(box.center());
@@ -345,7 +348,9 @@ void sign(DrawContext& c, Op op, const QRectF& box) {
                    : QColor("#202020"));
     if (!inner.isEmpty() && op.contains(QStringLiteral("icon")))
         drawIcon(c, inner, str(op, "icon"), symbolColour, op.value(QStringLiteral("flip")).toBool(false));
-    if (!inner.isEmpty() && op.contains(QStringLiteral("text"))) {
+    if (!inner.isEmpty() && op.contains(QStringLiteral("symbol"))) {
+        draw::signSymbol(p, str(op, "symbol"), inner, symbolColour, str(op, "text"));
+    } else if (!inner.isEmpty() && op.contains(QStringLiteral("text"))) {
         QJsonObject t = op;
         t.insert(QStringLiteral("color"), symbolColour.name());
         text(p, inner, str(op, "text"), t, inner.height() * 0.75, symbolColour);
@@ -570,9 +575,9 @@ void registerBasicShapes(ShapeRegistry& r) {
     r.add(QStringLiteral("clock"), clockFace, {"time", "line", "fill"},
           QStringLiteral("a clock face showing \"time\" (h:mm)"));
     r.add(
-        QStringLiteral("sign"), sign, {TEXT_KEYS, "base", "post", "fill", "icon", "flip", "slash"},
+        QStringLiteral("sign"), sign, {TEXT_KEYS, "base", "post", "fill", "icon", "flip", "slash", "symbol"},
         QStringLiteral("a French road sign: \"base\" triangle, yield, circle, blue, square, stop, noentry, noparking, "
-                       "nostopping, diamond or end, with an icon or text"));
+                       "nostopping, diamond or end, with an icon, a \"symbol\" (DrawSignSymbols.h) or text"));
     r.add(QStringLiteral("card"), card, {TEXT_KEYS, "line", "fill"}, QStringLiteral("a rounded card with words"));
     r.add(QStringLiteral("form"), form, {"form", "fill"},
           QStringLiteral("a plain shape: \"form\" square, circle, triangle, oval, rectangle, losange, half, cube, "

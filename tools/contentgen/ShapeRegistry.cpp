@@ -49,6 +49,7 @@ const ShapeRegistry& registry() {
         registerPoseShapes(all);
         registerFurnitureShapes(all);
         registerStreetShapes(all);
+        registerGardenShapes(all);
         registerPetShapes(all);
         registerAnimalShapes(all);
         registerFoodShapes(all);

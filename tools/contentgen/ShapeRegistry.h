@@ -49,6 +49,7 @@ void registerPeopleShapes(ShapeRegistry& r);     // DrawPeople.cpp
 void registerPoseShapes(ShapeRegistry& r);       // DrawPoses.cpp
 void registerFurnitureShapes(ShapeRegistry& r);  // DrawFurniture.cpp
 void registerStreetShapes(ShapeRegistry& r);     // DrawStreet.cpp
+void registerGardenShapes(ShapeRegistry& r);     // DrawGarden.cpp
 void registerPetShapes(ShapeRegistry& r);        // DrawPets.cpp
 void registerAnimalShapes(ShapeRegistry& r);     // DrawAnimals.cpp
 void registerFoodShapes(ShapeRegistry& r);       // DrawFood.cpp

@@ -1,0 +1,151 @@
+// Drawings of the content builder rendered alone on a transparent canvas: the garden drawings
+// fill the box a scene gives them and paint nothing outside it (a scene sizes a tree, a bush or
+// a shed by its box, and its hotspot is that box), and a road sign's symbol stays on the sign's
+// white face, off its red rim.
+#include <QImage>
+#include <QJsonDocument>
+#include <QPainter>
+#include <QtTest>
+
+#include "DrawShapes.h"
+#include "PictureBuild.h"
+#include "SceneFile.h"
+
+namespace {
+
+const QSize Canvas(320, 320);
+
+PictureTools& tools() {
+    static PictureTools t = [] {
+        PictureTools p;
+        p.source = QStringLiteral(PARLAVISTA_SOURCE_DIR);
+        p.nodeModules = p.source + QStringLiteral("/tools/contentgen/node_modules");
+        return p;
+    }();
+    return t;
+}
+
+QImage render(const QJsonObject& op, const QRectF& box) {
+    QImage image(Canvas, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    DrawContext ctx = tools().context(painter);
+    draw::shape(ctx, op, box);
+    painter.end();
+    return image;
+}
+
+QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
+
+// The smallest rectangle holding every pixel painted more than faintly.
+QRect paintedBounds(const QImage& image) {
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 40) bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+bool differs(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) +
+               std::abs(qAlpha(a) - qAlpha(b)) >
+           90;
+}
+
+bool rimRed(QRgb c) { return qAlpha(c) == 255 && qRed(c) > 180 && qGreen(c) < 70 && qBlue(c) < 70; }
+
+}  // namespace
+
+class DrawingTests : public QObject {
+    Q_OBJECT
+private slots:
+    void gardenDrawingFillsItsBoxOnly_data();
+    void gardenDrawingFillsItsBoxOnly();
+    void signSymbolStaysOnTheFace_data();
+    void signSymbolStaysOnTheFace();
+    void unknownSignSymbolIsRefused();
+};
+
+void DrawingTests::gardenDrawingFillsItsBoxOnly_data() {
+    QTest::addColumn<QByteArray>("op");
+    QTest::addColumn<QRectF>("box");
+    QTest::newRow("tall thin tree") << QByteArray(R"({"shape": "tree"})") << QRectF(100, 40, 60, 240);
+    QTest::newRow("small wide bush") << QByteArray(R"({"shape": "bush"})") << QRectF(60, 200, 150, 50);
+    QTest::newRow("hedge") << QByteArray(R"({"shape": "hedge"})") << QRectF(20, 100, 280, 40);
+    QTest::newRow("shed") << QByteArray(R"({"shape": "shed"})") << QRectF(60, 60, 110, 100);
+    QTest::newRow("shed, window on the left")
+        << QByteArray(R"({"shape": "shed", "flip": true})") << QRectF(60, 60, 110, 100);
+    QTest::newRow("fence") << QByteArray(R"({"shape": "fence"})") << QRectF(30, 150, 200, 40);
+    QTest::newRow("gate") << QByteArray(R"({"shape": "gate"})") << QRectF(120, 150, 64, 40);
+    QTest::newRow("gate hung on the right")
+        << QByteArray(R"({"shape": "gate", "flip": true})") << QRectF(120, 150, 64, 40);
+    QTest::newRow("balcony railing") << QByteArray(R"({"shape": "railing"})") << QRectF(80, 100, 120, 30);
+    QTest::newRow("parasol") << QByteArray(R"({"shape": "parasol"})") << QRectF(100, 60, 90, 100);
+    QTest::newRow("aerial") << QByteArray(R"({"shape": "aerial"})") << QRectF(130, 50, 50, 62);
+}
+
+void DrawingTests::gardenDrawingFillsItsBoxOnly() {
+    QFETCH(QByteArray, op);
+    QFETCH(QRectF, box);
+    const QRect painted = paintedBounds(render(QJsonDocument::fromJson(op).object(), box));
+    const QRect allowed = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+    QVERIFY2(allowed.contains(painted), qPrintable(QStringLiteral("painted %1,%2 %3x%4 outside its box")
+                                                       .arg(painted.x())
+                                                       .arg(painted.y())
+                                                       .arg(painted.width())
+                                                       .arg(painted.height())));
+    QVERIFY2(painted.width() >= box.width() * 0.85 && painted.height() >= box.height() * 0.85,
+             qPrintable(QStringLiteral("painted only %1x%2 of its %3x%4 box")
+                            .arg(painted.width())
+                            .arg(painted.height())
+                            .arg(box.width())
+                            .arg(box.height())));
+}
+
+void DrawingTests::signSymbolStaysOnTheFace_data() {
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("symbol");
+    for (const char* s : {"bends", "rocks", "deer", "children", "lights", "narrows"})
+        QTest::newRow(s) << "triangle" << QString::fromLatin1(s);
+    QTest::newRow("deadend") << "square"
+                             << "deadend";
+    QTest::newRow("width") << "circle"
+                           << "width";
+    QTest::newRow("height") << "circle"
+                            << "height";
+}
+
+// The symbol is what the sign with it adds to the bare sign: enough of it to be seen, and none
+// of it on the red rim or outside the sign.
+void DrawingTests::signSymbolStaysOnTheFace() {
+    QFETCH(QString, base);
+    QFETCH(QString, symbol);
+    const QRectF box(40, 40, 240, 240);
+    QJsonObject op = json(R"({"shape": "sign"})");
+    op.insert(QStringLiteral("base"), base);
+    const QImage bare = render(op, box);
+    op.insert(QStringLiteral("symbol"), symbol);
+    const QImage signed_ = render(op, box);
+    int added = 0, offTheFace = 0;
+    for (int y = 0; y < Canvas.height(); ++y)
+        for (int x = 0; x < Canvas.width(); ++x) {
+            const QRgb before = bare.pixel(x, y), after = signed_.pixel(x, y);
+            if (!differs(before, after)) continue;
+            ++added;
+            if (rimRed(before) || qAlpha(before) < 10) ++offTheFace;
+        }
+    QVERIFY2(added > box.width() * box.height() * 0.03, qPrintable(QStringLiteral("only %1 pixels drawn").arg(added)));
+    QVERIFY2(offTheFace <= 12, qPrintable(QStringLiteral("%1 pixels on the rim or off the sign").arg(offTheFace)));
+}
+
+void DrawingTests::unknownSignSymbolIsRefused() {
+    try {
+        render(json(R"({"shape": "sign", "base": "triangle", "symbol": "moose"})"), QRectF(40, 40, 100, 100));
+        QFAIL("an unknown symbol was drawn as nothing");
+    } catch (const SceneError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QLatin1String("moose")), e.what());
+    }
+}
+
+QTEST_MAIN(DrawingTests)
+#include "DrawingTests.moc"

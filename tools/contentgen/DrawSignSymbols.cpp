@@ -1,0 +1,196 @@
+#include "DrawSignSymbols.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// Maps fractions of the symbol's box to pixels.
+struct Unit {
+    QRectF r;
+    QPointF operator()(double fx, double fy) const { return {r.left() + fx * r.width(), r.top() + fy * r.height()}; }
+};
+
+// A double bend, first to the right: a thick road line that swings right, then left, then
+// runs on upwards.
+void bends(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(0, -inner.height() * 0.25, 0, 0)};
+    QPainterPath road;
+    road.moveTo(u(0.38, 1.0));
+    road.cubicTo(u(0.38, 0.72), u(0.82, 0.74), u(0.72, 0.5));
+    road.cubicTo(u(0.62, 0.28), u(0.3, 0.36), u(0.42, 0.06));
+    p.setPen(QPen(ink, inner.width() * 0.2, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(road);
+}
+
+// A cliff on the left with rocks breaking off it and lying on the road below.
+void rocks(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF{u(0.3, -0.1), u(0.45, -0.1), u(0.48, 0.15), u(0.44, 0.3), u(0.52, 0.5), u(0.48, 0.7),
+                            u(0.58, 1), u(-0.15, 1)});
+    auto stone = [&](double cx, double cy, double r) {
+        p.drawPolygon(QPolygonF{u(cx - r, cy), u(cx - r * 0.4, cy - r * 0.9), u(cx + r * 0.6, cy - r * 0.8),
+                                u(cx + r, cy + r * 0.1), u(cx + r * 0.4, cy + r * 0.9), u(cx - r * 0.6, cy + r * 0.8)});
+    };
+    stone(0.64, 0.08, 0.08);
+    stone(0.78, 0.38, 0.1);
+    stone(0.68, 0.66, 0.08);
+    stone(0.92, 0.88, 0.12);
+    stone(0.74, 0.93, 0.08);
+}
+
+// Black shapes placed by fractions of a symbol's box: ovals and rounded strokes, enough for
+// an animal's or a child's silhouette.
+struct Silhouette {
+    QPainter& p;
+    Unit u;
+    QColor ink;
+    void oval(double cx, double cy, double rx, double ry, double angle = 0) const {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.translate(u(cx, cy));
+        p.rotate(angle);
+        p.drawEllipse(QPointF(0, 0), rx * u.r.width(), ry * u.r.height());
+        p.restore();
+    }
+    void limb(double width, std::initializer_list<QPointF> points) const {
+        QPolygonF line;
+        for (const QPointF& pt : points) line << u(pt.x(), pt.y());
+        p.setPen(QPen(ink, width * u.r.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+    }
+};
+
+// A deer leaping to the right: hind legs stretched back, forelegs tucked, head and antlers up.
+void deer(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Silhouette s{
+        p,
+        {inner.adjusted(-inner.width() * 0.2, -inner.height() * 0.04, inner.width() * 0.04, inner.height() * 0.04)},
+        ink};
+    s.oval(0.5, 0.5, 0.25, 0.12, -15);                        // body
+    s.oval(0.84, 0.24, 0.08, 0.05, 25);                       // head
+    s.oval(0.28, 0.46, 0.05, 0.035, -40);                     // tail
+    s.limb(0.11, {{0.66, 0.44}, {0.8, 0.26}});                // neck
+    s.limb(0.05, {{0.68, 0.54}, {0.8, 0.68}, {0.9, 0.64}});   // forelegs, one tucked
+    s.limb(0.05, {{0.64, 0.56}, {0.78, 0.76}, {0.92, 0.8}});  // and one reaching
+    s.limb(0.05, {{0.34, 0.56}, {0.18, 0.7}, {0.04, 0.86}});  // hind legs stretched back
+    s.limb(0.05, {{0.38, 0.58}, {0.24, 0.8}, {0.12, 0.96}});
+    s.limb(0.025, {{0.8, 0.2}, {0.76, 0.06}, {0.7, 0.02}});  // antlers
+    s.limb(0.025, {{0.775, 0.1}, {0.81, 0.04}});
+    s.limb(0.025, {{0.83, 0.2}, {0.84, 0.1}});
+}
+
+// Two children walking to the right hand in hand, the taller one with a satchel on the back.
+void children(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Silhouette s{p, {inner.adjusted(0, -inner.height() * 0.12, 0, 0)}, ink};
+    s.oval(0.33, 0.13, 0.085, 0.085);  // the taller child
+    s.limb(0.16, {{0.33, 0.3}, {0.33, 0.54}});
+    s.oval(0.2, 0.4, 0.07, 0.1);  // satchel
+    s.limb(0.07, {{0.33, 0.56}, {0.25, 0.78}, {0.21, 0.98}});
+    s.limb(0.07, {{0.33, 0.56}, {0.41, 0.78}, {0.45, 0.98}});
+    s.limb(0.055, {{0.37, 0.33}, {0.47, 0.47}, {0.56, 0.5}});
+    s.oval(0.68, 0.38, 0.07, 0.07);  // the smaller one
+    s.limb(0.13, {{0.68, 0.52}, {0.68, 0.68}});
+    s.limb(0.06, {{0.68, 0.7}, {0.63, 0.84}, {0.6, 0.98}});
+    s.limb(0.06, {{0.68, 0.7}, {0.74, 0.84}, {0.78, 0.98}});
+    s.limb(0.05, {{0.65, 0.52}, {0.56, 0.5}});
+    s.limb(0.05, {{0.71, 0.52}, {0.8, 0.64}});
+}
+
+// Traffic lights: a dark housing with its red, amber and green lamps.
+void lights(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(0, -inner.height() * 0.12, 0, 0)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRoundedRect(QRectF(u(0.32, 0), u(0.68, 1)), inner.width() * 0.08, inner.width() * 0.08);
+    const double r = inner.width() * 0.13;
+    const QColor lamps[] = {QColor("#e02020"), QColor("#f0b000"), QColor("#20a040")};
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(lamps[i]);
+        p.drawEllipse(u(0.5, 0.18 + 0.32 * i), r, r);
+    }
+}
+
+// A dead end: the road, a white upright, stopped by a red bar across its top.
+void deadEnd(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRect(QRectF(u(0.38, 0.22), u(0.62, 1)));
+    p.setBrush(QColor("#d02020"));
+    p.drawRect(QRectF(u(0.12, 0.04), u(0.88, 0.22)));
+}
+
+// The road narrowing from both sides: two edges that close in half way up.
+void narrows(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(0, -inner.height() * 0.15, 0, 0)};
+    p.setPen(QPen(ink, inner.width() * 0.13, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{u(0.18, 1), u(0.18, 0.62), u(0.38, 0.38), u(0.38, 0)});
+    p.drawPolyline(QPolygonF{u(0.82, 1), u(0.82, 0.62), u(0.62, 0.38), u(0.62, 0)});
+}
+
+// Two black arrowheads pointing at each other across the sign, the limit written between them.
+void limit(QPainter& p, const QRectF& inner, const QColor& ink, bool across, const QString& text) {
+    const Unit u{inner};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    auto at = [&](double along, double side) { return across ? u(along, side) : u(side, along); };
+    p.drawPolygon(QPolygonF{at(0, 0.32), at(0.2, 0.5), at(0, 0.68)});
+    p.drawPolygon(QPolygonF{at(1, 0.32), at(0.8, 0.5), at(1, 0.68)});
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    const QRectF middle = across ? QRectF(u(0.2, 0.25), u(0.8, 0.75)) : QRectF(u(0, 0.2), u(1, 0.8));
+    f.setPixelSize(std::max(6, int(middle.height() * (across ? 0.6 : 0.42))));
+    const QFontMetricsF m(f);
+    if (m.horizontalAdvance(text) > middle.width())
+        f.setPixelSize(std::max(5, int(f.pixelSize() * middle.width() / m.horizontalAdvance(text))));
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(middle, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+namespace draw {
+
+bool isSignSymbol(const QString& name) {
+    static const QStringList names = {QStringLiteral("bends"),    QStringLiteral("rocks"),  QStringLiteral("deer"),
+                                      QStringLiteral("children"), QStringLiteral("lights"), QStringLiteral("deadend"),
+                                      QStringLiteral("narrows"),  QStringLiteral("width"),  QStringLiteral("height")};
+    return names.contains(name);
+}
+
+void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QColor& ink, const QString& text) {
+    p.save();
+    if (name == QLatin1String("bends"))
+        bends(p, inner, ink);
+    else if (name == QLatin1String("rocks"))
+        rocks(p, inner, ink);
+    else if (name == QLatin1String("deer"))
+        deer(p, inner, ink);
+    else if (name == QLatin1String("children"))
+        children(p, inner, ink);
+    else if (name == QLatin1String("lights"))
+        lights(p, inner, ink);
+    else if (name == QLatin1String("deadend"))
+        deadEnd(p, inner, ink);
+    else if (name == QLatin1String("narrows"))
+        narrows(p, inner, ink);
+    else if (name == QLatin1String("width"))
+        limit(p, inner, ink, true, text.isEmpty() ? QStringLiteral("2 m") : text);
+    else if (name == QLatin1String("height"))
+        limit(p, inner, ink, false, text.isEmpty() ? QStringLiteral("3,5 m") : text);
+    p.restore();
+}
+
+}  // namespace draw
