@@ -16,8 +16,7 @@ const QStringList Kinds = {QStringLiteral("jumper"), QStringLiteral("tights"), Q
                            QStringLiteral("dressingGown"), QStringLiteral("blouse")};
 
 // Draws `json` with `draw` on a white 300 x 300 picture in `box`.
-QImage drawn(void (*draw)(DrawContext&, const QJsonObject&, const QRectF&), const QByteArray& json,
-             const QRectF& box) {
+QImage drawn(void (*draw)(DrawContext&, const QJsonObject&, const QRectF&), const QByteArray& json, const QRectF& box) {
     static PictureTools tools = [] {
         PictureTools t;
         t.nodeModules = QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules");
@@ -102,8 +101,9 @@ void GarmentTests::kindsLookUnlikeEachOther() {
             for (int y = 20; y < 180; ++y)
                 for (int x = 100; x < 200; ++x)
                     differing += inked(images[i].pixel(x, y)) != inked(images[j].pixel(x, y));
-            QVERIFY2(differing > 0.1 * 100 * 160,
-                     qPrintable(QStringLiteral("%1 and %2 differ in %3 pixels").arg(Kinds[i], Kinds[j]).arg(differing)));
+            QVERIFY2(
+                differing > 0.1 * 100 * 160,
+                qPrintable(QStringLiteral("%1 and %2 differ in %3 pixels").arg(Kinds[i], Kinds[j]).arg(differing)));
         }
 }
 
@@ -120,7 +120,8 @@ void GarmentTests::tightsAreTwoLegsJoinedAtTheWaist() {
         if (inked(image.pixel(x, 50 + 100))) ankleLeft = x;
     for (int x = 90; x < 210 && !footLeft; ++x)
         if (inked(image.pixel(x, 50 + 124))) footLeft = x;
-    QVERIFY2(footLeft < ankleLeft - 10, qPrintable(QStringLiteral("foot at %1, ankle at %2").arg(footLeft).arg(ankleLeft)));
+    QVERIFY2(footLeft < ankleLeft - 10,
+             qPrintable(QStringLiteral("foot at %1, ankle at %2").arg(footLeft).arg(ankleLeft)));
 }
 
 void GarmentTests::hangerFromTopToBar_data() {

@@ -37,8 +37,8 @@ QImage drawn(void (*draw)(DrawContext&, const QJsonObject&, const QRectF&), cons
 
 // How far a pixel is from a colour (the largest difference of the three channels).
 int distance(QRgb pixel, const QColor& c) {
-    return std::max({std::abs(qRed(pixel) - c.red()), std::abs(qGreen(pixel) - c.green()),
-                     std::abs(qBlue(pixel) - c.blue())});
+    return std::max(
+        {std::abs(qRed(pixel) - c.red()), std::abs(qGreen(pixel) - c.green()), std::abs(qBlue(pixel) - c.blue())});
 }
 
 // Orthographic position of (lon, lat) on the globe of the fixtures: centred on (20 E, 0), radius
@@ -68,19 +68,30 @@ void GlobeTests::continentOfCountry_data() {
     QTest::addColumn<int>("continent");
     using C = draw::Continent;
     const std::pair<const char*, C> cases[] = {
-        {"France", C::Europe},          // overseas land in South America does not move it
-        {"Iceland", C::Europe},         {"Malta", C::Europe},
-        {"Egypt", C::Africa},           {"Eritrea", C::Africa},  // on the African shore of the Red Sea
-        {"Madagascar", C::Africa},      {"Tunisia", C::Africa},
-        {"Saudi Arabia", C::Asia},      {"Israel", C::Asia},     {"Indonesia", C::Asia},
-        {"Japan", C::Asia},             {"Russia", C::Asia},
-        {"Panama", C::NorthAmerica},    {"Greenland", C::NorthAmerica}, {"Mexico", C::NorthAmerica},
-        {"Colombia", C::SouthAmerica},  {"Ecuador", C::SouthAmerica},
-        {"Australia", C::Oceania},      {"Papua New Guinea", C::Oceania},
-        {"Fiji", C::Oceania},           // astride the date line
+        {"France", C::Europe},  // overseas land in South America does not move it
+        {"Iceland", C::Europe},
+        {"Malta", C::Europe},
+        {"Egypt", C::Africa},
+        {"Eritrea", C::Africa},  // on the African shore of the Red Sea
+        {"Madagascar", C::Africa},
+        {"Tunisia", C::Africa},
+        {"Saudi Arabia", C::Asia},
+        {"Israel", C::Asia},
+        {"Indonesia", C::Asia},
+        {"Japan", C::Asia},
+        {"Russia", C::Asia},
+        {"Panama", C::NorthAmerica},
+        {"Greenland", C::NorthAmerica},
+        {"Mexico", C::NorthAmerica},
+        {"Colombia", C::SouthAmerica},
+        {"Ecuador", C::SouthAmerica},
+        {"Australia", C::Oceania},
+        {"Papua New Guinea", C::Oceania},
+        {"Fiji", C::Oceania},  // astride the date line
         {"Antarctica", C::Antarctica},
     };
-    for (const auto& [country, continent] : cases) QTest::newRow(country) << QString::fromUtf8(country) << int(continent);
+    for (const auto& [country, continent] : cases)
+        QTest::newRow(country) << QString::fromUtf8(country) << int(continent);
 }
 
 void GlobeTests::continentOfCountry() {
@@ -131,7 +142,9 @@ void GlobeTests::worldMapParallelsAtTheirLatitudes() {
     const double equator = top + miller(84) * scale;
     QVERIFY2(std::abs(changedRows.front() - equator) < 4 && std::abs(changedRows.back() - equator) < 4,
              qPrintable(QStringLiteral("line on rows %1..%2, equator at %3")
-                            .arg(changedRows.front()).arg(changedRows.back()).arg(equator)));
+                            .arg(changedRows.front())
+                            .arg(changedRows.back())
+                            .arg(equator)));
     // The line crosses Africa (Gabon's coast to Somalia) as well as the sea.
     QVERIFY(distance(lined.pixel(200 + int(20 * 400 / 360.0), int(equator)), Parallel) < 40);
     QVERIFY(distance(plain.pixel(200 + int(20 * 400 / 360.0), int(equator)), Land) < 60);
@@ -166,14 +179,15 @@ void GlobeTests::regionMapShowsDenmarkJoinedToGermany() {
         if (distance(px, germany) < 40 && firstGermany < 0) firstGermany = y;
     }
     QVERIFY2(lastDenmark >= 0 && firstGermany > lastDenmark, "Germany should lie south of Denmark");
-    QVERIFY2(firstGermany - lastDenmark <= 3, qPrintable(QStringLiteral("a gap of %1 pixels between the two")
-                                                             .arg(firstGermany - lastDenmark)));
+    QVERIFY2(firstGermany - lastDenmark <= 3,
+             qPrintable(QStringLiteral("a gap of %1 pixels between the two").arg(firstGermany - lastDenmark)));
 }
 
 void GlobeTests::badOptionsStopTheBuild() {
     QVERIFY_THROWS_EXCEPTION(SceneError, drawn(draw::globe, R"({"continent": "atlantis"})"));
     QVERIFY_THROWS_EXCEPTION(SceneError, drawn(draw::regionMap, R"({"lonlat": [7.5, 53.3]})"));
-    QVERIFY_THROWS_EXCEPTION(SceneError, drawn(draw::regionMap, R"({"lonlat": [7.5, 53.3, 13.5, 58], "kind": "moon"})"));
+    QVERIFY_THROWS_EXCEPTION(SceneError,
+                             drawn(draw::regionMap, R"({"lonlat": [7.5, 53.3, 13.5, 58], "kind": "moon"})"));
 }
 
 QTEST_MAIN(GlobeTests)

@@ -21,8 +21,10 @@ QPainterPath pathOf(std::initializer_list<QPointF> points) {
     QPainterPath p;
     bool first = true;
     for (const QPointF& pt : points) {
-        if (first) p.moveTo(pt);
-        else p.lineTo(pt);
+        if (first)
+            p.moveTo(pt);
+        else
+            p.lineTo(pt);
         first = false;
     }
     p.closeSubpath();
@@ -36,9 +38,11 @@ void ribs(QPainter& p, const QPainterPath& band, const QColor& line, double step
     p.setPen(QPen(line, 0.9));
     const QRectF r = band.boundingRect();
     if (vertical)
-        for (double x = r.left() + step / 2; x < r.right(); x += step) p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+        for (double x = r.left() + step / 2; x < r.right(); x += step)
+            p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
     else
-        for (double y = r.top() + step / 2; y < r.bottom(); y += step) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        for (double y = r.top() + step / 2; y < r.bottom(); y += step)
+            p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     p.restore();
 }
 
@@ -52,8 +56,20 @@ void band(QPainter& p, const QPainterPath& shape, const QColor& trim, double ste
 // The jumper, on a 100 x 100 grid: long sleeves down its sides, a crew neck, cable stitches
 // down the front, ribbed cuffs and hem.
 void jumper(QPainter& p, const QColor& cloth, const QColor& trim) {
-    const QPainterPath whole = pathOf({{38, 6}, {22, 10}, {8, 24}, {3, 78}, {17, 80}, {25, 38}, {25, 94},
-                                       {75, 94}, {75, 38}, {83, 80}, {97, 78}, {92, 24}, {78, 10}, {62, 6}});
+    const QPainterPath whole = pathOf({{38, 6},
+                                       {22, 10},
+                                       {8, 24},
+                                       {3, 78},
+                                       {17, 80},
+                                       {25, 38},
+                                       {25, 94},
+                                       {75, 94},
+                                       {75, 38},
+                                       {83, 80},
+                                       {97, 78},
+                                       {92, 24},
+                                       {78, 10},
+                                       {62, 6}});
     p.setBrush(cloth);
     p.drawPath(whole);
     // Cable stitches: columns of chevrons.
@@ -82,9 +98,25 @@ void jumper(QPainter& p, const QColor& cloth, const QColor& trim) {
 // Tights, on a 100 x 130 grid: a ribbed waistband, two thin legs joined at the top, each ending
 // in a foot with its heel behind and its toes turned out.
 void tights(QPainter& p, const QColor& cloth, const QColor& trim) {
-    const QPainterPath legs = pathOf({{24, 8}, {76, 8}, {78, 22}, {70, 104}, {72, 116}, {92, 118}, {94, 126},
-                                      {66, 127}, {58, 118}, {54, 42}, {50, 36}, {46, 42}, {42, 118}, {34, 127},
-                                      {6, 126}, {8, 118}, {28, 116}, {30, 104}, {22, 22}});
+    const QPainterPath legs = pathOf({{24, 8},
+                                      {76, 8},
+                                      {78, 22},
+                                      {70, 104},
+                                      {72, 116},
+                                      {92, 118},
+                                      {94, 126},
+                                      {66, 127},
+                                      {58, 118},
+                                      {54, 42},
+                                      {50, 36},
+                                      {46, 42},
+                                      {42, 118},
+                                      {34, 127},
+                                      {6, 126},
+                                      {8, 118},
+                                      {28, 116},
+                                      {30, 104},
+                                      {22, 22}});
     p.setBrush(cloth);
     p.drawPath(legs);
     // The sheen down each leg, and the reinforced toes and heels.
@@ -146,8 +178,20 @@ void nightdress(QPainter& p, const QColor& cloth, const QColor& trim) {
 // over each other under a shawl collar, a belt tied at the waist with its ends hanging, to the
 // calf.
 void dressingGown(QPainter& p, const QColor& cloth, const QColor& trim) {
-    const QPainterPath gown = pathOf({{38, 4}, {22, 8}, {8, 22}, {2, 92}, {18, 94}, {24, 44}, {22, 146},
-                                      {78, 146}, {76, 44}, {82, 94}, {98, 92}, {92, 22}, {78, 8}, {62, 4}});
+    const QPainterPath gown = pathOf({{38, 4},
+                                      {22, 8},
+                                      {8, 22},
+                                      {2, 92},
+                                      {18, 94},
+                                      {24, 44},
+                                      {22, 146},
+                                      {78, 146},
+                                      {76, 44},
+                                      {82, 94},
+                                      {98, 92},
+                                      {92, 22},
+                                      {78, 8},
+                                      {62, 4}});
     p.setBrush(cloth);
     p.drawPath(gown);
     // The front edge of the wrap, from the collar down across the body to the hem.
@@ -238,7 +282,9 @@ void garment(DrawContext& ctx, Op op, const QRectF& box) {
     const Kind* kind = nullptr;
     for (const Kind& k : Kinds)
         if (name == QLatin1String(k.name)) kind = &k;
-    if (!kind) throw SceneError(QStringLiteral("no garment \"%1\" (jumper, tights, nightdress, dressingGown, blouse)").arg(name));
+    if (!kind)
+        throw SceneError(
+            QStringLiteral("no garment \"%1\" (jumper, tights, nightdress, dressingGown, blouse)").arg(name));
     const QColor cloth = colour(op, "color", QColor("#4a7ac8"));
     const QColor trim = colour(op, "trim", cloth.darker(115));
     QPainter& p = ctx.painter;
@@ -263,7 +309,8 @@ void hanger(DrawContext& ctx, Op op, const QRectF& b) {
     QPainterPath hook;
     hook.moveTo(cx, b.top() + hookH);
     hook.lineTo(cx, b.top() + hookH * 0.55);
-    hook.cubicTo(cx, b.top() - hookH * 0.1, cx - hookH * 0.75, b.top() - hookH * 0.1, cx - hookH * 0.7, b.top() + hookH * 0.3);
+    hook.cubicTo(cx, b.top() - hookH * 0.1, cx - hookH * 0.75, b.top() - hookH * 0.1, cx - hookH * 0.7,
+                 b.top() + hookH * 0.3);
     p.drawPath(hook);
     if (flag(op, "clips")) {
         p.drawLine(QPointF(cx, b.top() + hookH), QPointF(cx, b.bottom() - 3));
@@ -271,7 +318,8 @@ void hanger(DrawContext& ctx, Op op, const QRectF& b) {
         p.setBrush(metal);
         for (const double x : {b.left() + 2, b.right() - 6}) p.drawRect(QRectF(x, b.bottom() - 3, 4, 5));
     } else {
-        p.drawPolygon(QPolygonF({QPointF(cx, b.top() + hookH), QPointF(b.right(), b.bottom()), QPointF(b.left(), b.bottom())}));
+        p.drawPolygon(
+            QPolygonF({QPointF(cx, b.top() + hookH), QPointF(b.right(), b.bottom()), QPointF(b.left(), b.bottom())}));
     }
     p.restore();
 }

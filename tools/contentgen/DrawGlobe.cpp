@@ -54,8 +54,7 @@ QPointF landCentre(const MapCountry& country) {
 QColor landColour(const MapCountry& country, Op op, const std::optional<draw::Continent>& continent) {
     const QJsonObject colours = op.value(QStringLiteral("colors")).toObject();
     if (colours.contains(country.name)) return QColor(colours.value(country.name).toString());
-    if (continent && draw::continentOf(country) == *continent)
-        return colour(op, "continentColor", QColor("#f0b030"));
+    if (continent && draw::continentOf(country) == *continent) return colour(op, "continentColor", QColor("#f0b030"));
     return colour(op, "land", QColor("#7cc45c"));
 }
 
@@ -63,9 +62,10 @@ std::optional<draw::Continent> continentOption(Op op) {
     const QString name = op.value(QStringLiteral("continent")).toString();
     if (name.isEmpty()) return std::nullopt;
     const auto c = draw::continentNamed(name);
-    if (!c) throw SceneError(QStringLiteral("no continent \"%1\" (africa, asia, europe, northAmerica, southAmerica, "
-                                            "oceania, antarctica)")
-                                 .arg(name));
+    if (!c)
+        throw SceneError(QStringLiteral("no continent \"%1\" (africa, asia, europe, northAmerica, southAmerica, "
+                                        "oceania, antarctica)")
+                             .arg(name));
     return c;
 }
 
@@ -125,8 +125,10 @@ struct Orthographic {
                 drawing = false;
                 continue;
             }
-            if (drawing) out.lineTo(p);
-            else out.moveTo(p);
+            if (drawing)
+                out.lineTo(p);
+            else
+                out.moveTo(p);
             drawing = true;
         }
         return out;
@@ -168,11 +170,13 @@ Continent continentOf(const MapCountry& country) {
 }
 
 std::optional<Continent> continentNamed(const QString& name) {
-    static const std::pair<const char*, Continent> names[] = {
-        {"africa", Continent::Africa},         {"asia", Continent::Asia},
-        {"europe", Continent::Europe},         {"northAmerica", Continent::NorthAmerica},
-        {"southAmerica", Continent::SouthAmerica}, {"oceania", Continent::Oceania},
-        {"antarctica", Continent::Antarctica}};
+    static const std::pair<const char*, Continent> names[] = {{"africa", Continent::Africa},
+                                                              {"asia", Continent::Asia},
+                                                              {"europe", Continent::Europe},
+                                                              {"northAmerica", Continent::NorthAmerica},
+                                                              {"southAmerica", Continent::SouthAmerica},
+                                                              {"oceania", Continent::Oceania},
+                                                              {"antarctica", Continent::Antarctica}};
     for (const auto& [n, c] : names)
         if (name == QLatin1String(n)) return c;
     return std::nullopt;
@@ -306,8 +310,8 @@ void regionMap(DrawContext& ctx, Op op, const QRectF& box) {
 }
 
 void registerGlobeShapes(ShapeRegistry& r) {
-#define EARTH_KEYS "land", "sea", "continent", "continentColor", "colors", "parallels", "parallelColor", \
-                   "parallelWidth", "dashed"
+#define EARTH_KEYS \
+    "land", "sea", "continent", "continentColor", "colors", "parallels", "parallelColor", "parallelWidth", "dashed"
     r.add(QStringLiteral("globe"), globe, {EARTH_KEYS, "center", "ice", "poles"},
           QStringLiteral("the Earth seen from space above \"center\" [lon, lat], north up"));
     r.add(QStringLiteral("worldmap"), worldMap, {EARTH_KEYS},
