@@ -241,7 +241,7 @@ TopicText fruitAndVeg() {
         {0, u"Ce sont des fruits."},
         {1, u"Ce sont des légumes."},
         {2, u"Les pommes poussent sur un arbre."},
-        {3, u"Le raisins poussent sur une vigne."},
+        {3, u"Les raisins poussent sur une vigne."},
         {4,
          u"Les pommes de terre et les carottes "
          u"\n"

@@ -306,6 +306,7 @@ void VocabularyTests::sentences_data() {
     row("Transport", 26, 1, u"Il va au collège à pied."_s);
     row("Zoo", 27, 4, u"Le léopard a une très longue queue."_s);
     row("FruitAndVeg two lines", 28, 4, u"Les pommes de terre et les carottes \npoussent sous la terre."_s);
+    row("FruitAndVeg 3", 28, 3, u"Les raisins poussent sur une vigne."_s);
     row("FoodAndDrink double space", 29, 5, u"Il a assez mangé.  Il n'en peut plus."_s);
     row("Road", 30, 7, u"Sortez ici pour aller à Avignon."_s);
     row("Farm", 31, 3, u"Le tracteur laboure le champs."_s);
