@@ -13,6 +13,9 @@ class PageBehaviour {
 public:
     virtual ~PageBehaviour() = default;
 
+    // The page has made its hotspots (right after its first paint, or when first asked for):
+    // dress them as the page shows them.
+    virtual void hotspotsMade(TopicPage&) {}
     // After the template's load steps, each time the page is opened.
     virtual void loaded(TopicPage&) {}
     // After the page is unloaded (Menu button or close box).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
@@ -254,8 +255,12 @@ std::vector<QString> ownControlNames(int topicId) {
 }
 
 bool isOwnControl(int topicId, const QString& name) {
-    const std::vector<QString> names = ownControlNames(topicId);
-    return std::find(names.begin(), names.end(), name) != names.end();
+    if (topicId < 0 || topicId >= content::TopicCount) return false;
+    // Asked once for every control a layout places: the names are spelt out once per topic.
+    static std::array<std::optional<std::vector<QString>>, content::TopicCount> known;
+    std::optional<std::vector<QString>>& names = known[size_t(topicId)];
+    if (!names) names = ownControlNames(topicId);
+    return std::find(names->begin(), names->end(), name) != names->end();
 }
 
 }  // namespace variants

@@ -98,6 +98,7 @@ PictureBox* TopicPage::overlay(const QString& name) const {
 
 void TopicPage::attachBehaviour(std::unique_ptr<PageBehaviour> behaviour) {
     behaviour_ = behaviour ? std::move(behaviour) : std::make_unique<PageBehaviour>();
+    if (hotspotsBuilt_) behaviour_->hotspotsMade(*this);
     for (int i = page_mode::Words; i < ButtonCount; ++i) {
         if (std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, i)) {
             if (modes_[size_t(i)]) modes_[size_t(i)]->stop();

@@ -106,6 +106,8 @@ public:
     SentencesDialog* sentencesDialog() const;
     // Every hotspot by item number (made now if the page has not made them yet).
     const std::map<int, CaptionLabel*>& hotspots() const;
+    // Whether the hotspots are made yet (asking for them makes them).
+    bool hotspotsMade() const { return hotspotsBuilt_; }
 
     // ---- Operations.
     // Load steps, each time the page is opened.

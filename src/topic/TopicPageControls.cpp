@@ -191,6 +191,7 @@ void TopicPage::buildHotspots() const {
     if (PageMode != page_mode::None && PageMode != page_mode::Write) {
         if (CaptionLabel* h = clickFrame(record().clickRules.writeModeOnlyHotspot)) h->hide();
     }
+    behaviour_->hotspotsMade(*self);
 }
 
 bool TopicPage::eventFilter(QObject* watched, QEvent* event) {

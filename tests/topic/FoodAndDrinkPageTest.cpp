@@ -141,6 +141,28 @@ private slots:
         }
     }
 
+    void theMenuIsPrintedWhenItsTextsAreMade() {
+        // The menu texts are made after the page's first paint, hidden until Words mode, each
+        // with its caption, and the Polish headings get their pictures then.
+        Page p;
+        p.page = openTopicPage(Food);
+        QVERIFY(!p.page->hotspotsMade());
+        QVERIFY(!p.food().polishHeading(36));
+        QVERIFY(QTest::qWaitForWindowExposed(p.page));
+        p.page->picture1()->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(p.page->hotspotsMade());
+        for (const auto& [n, text] : p.page->hotspots()) {
+            QVERIFY(!text->isVisible());
+            QCOMPARE(text->caption(), content::hotspotCaption(Food, n).value_or(QString()));
+        }
+        QVERIFY(p.food().polishHeading(36));
+        QVERIFY(p.food().polishHeading(37));
+        p.t.clock.advance(20);
+        QCOMPARE(int(p.page->PageMode), int(page_mode::Words));
+        for (const auto& [n, text] : p.page->hotspots()) QVERIFY(text->isVisible());
+    }
+
     void theOpeningTimerPlacesTheDishBox() {
         Page p;
         p.page = openTopicPage(Food);

@@ -63,7 +63,6 @@ FoodAndDrinkPage::FoodAndDrinkPage(TopicPage& page) : Timer1(PlaceDelayMs) {
         Timer1.stop();
         placeDishBox(WordsDishPlace);
     });
-    printMenu(page);
 
     // Everything the page adds lies under the word label, the arrows and the buttons.
     QWidget* below = page.label();
@@ -102,6 +101,11 @@ FoodAndDrinkPage::FoodAndDrinkPage(TopicPage& page) : Timer1(PlaceDelayMs) {
 
     hint_ = new PolishHint(HintDelayMs, PolishHint::Placement::Below, page.picture1());
     hint_->setPointerGap(HintBelowPointer);
+    hint_->cancelOnPointerOver(page.picture1());
+}
+
+void FoodAndDrinkPage::hotspotsMade(TopicPage& page) {
+    printMenu(page);
     for (const PolishHeading& h : PolishHeadings) {
         CaptionLabel* heading = page.clickFrame(h.heading);
         if (!heading) continue;
@@ -114,7 +118,6 @@ FoodAndDrinkPage::FoodAndDrinkPage(TopicPage& page) : Timer1(PlaceDelayMs) {
         hint_->addTarget(heading, picture);
         polish_[h.heading] = picture;
     }
-    hint_->cancelOnPointerOver(page.picture1());
     // A click on any menu text takes a Polish heading's picture away.
     for (const auto& [n, text] : page.hotspots()) {
         QObject::connect(text, &CaptionLabel::mouseDown, hint_, [this](int, QPoint) { hint_->cancel(); });
@@ -190,7 +193,10 @@ void FoodAndDrinkPage::tooltipsApplied(TopicPage& page, int interfaceLanguage) {
 }
 
 void FoodAndDrinkPage::hideAll(TopicPage& page) {
-    for (const auto& [n, text] : page.hotspots()) text->hide();
+    // Menu texts not made yet are not shown either.
+    if (page.hotspotsMade()) {
+        for (const auto& [n, text] : page.hotspots()) text->hide();
+    }
     for (auto& [n, box] : answerBoxes_) box->hide();
     hideDishBox();
     hint_->cancel();

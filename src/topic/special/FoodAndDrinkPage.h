@@ -59,6 +59,7 @@ public:
     void modeStarted(TopicPage& page, int mode) override;
     bool hover(TopicPage& page, int hotspot, QPoint twipsPos) override;
     void pointerLeft(TopicPage&) override { clearDish(); }
+    void hotspotsMade(TopicPage& page) override;
     bool showOwnWordLabel(TopicPage&, int hotspot) override;
     bool ownWordLabelShown(TopicPage&) override { return dishItem_ >= 0; }
     bool markWriteItem(TopicPage&, int item) override;
