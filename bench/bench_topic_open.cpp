@@ -1,6 +1,7 @@
 // Opening the topic pages of the built content pack (build/program), and what the program holds
 // once every page has been opened.
-//   - Every page's first opening, from the open call to the page painted on screen, as a ratio to
+//   - Every page's first opening, from the open call to the end of the page's first paint (what
+//     the program does after it, such as making the invisible hotspots, is not counted), as a ratio to
 //     decoding and showing its picture alone: a plain window of the page's size with one picture
 //     box that decodes the same file. For each of the 36 pages the two alternate `runs` times
 //     (a fresh program each time, so the page is built, its layout read and its picture decoded);
@@ -45,27 +46,40 @@ public:
     void stop() override {}
 };
 
-// Counts paints of one widget.
-class PaintCounter : public QObject {
+// Watches one widget for its first paint and notes when that paint is over: a call queued as
+// the paint event arrives runs once the repaint it belongs to has been drawn and put on screen,
+// before anything the program itself queued at that moment.
+class FirstPaint : public QObject {
 public:
-    int paints = 0;
+    explicit FirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
+    bool seen = false;
+    double doneMs = -1;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint && !seen) {
+            seen = true;
+            QMetaObject::invokeMethod(
+                this, [this] { doneMs = clock_.nsecsElapsed() / 1e6; }, Qt::QueuedConnection);
+        }
         return false;
     }
+
+private:
+    const QElapsedTimer& clock_;
 };
 
-// Runs the event loop until the window is exposed and `painted` has had its first paint.
-void waitUntilShown(QWidget* window, QWidget* painted) {
-    PaintCounter counter;
-    painted->installEventFilter(&counter);
+// Runs the event loop until the window is exposed and `painted` has had its first paint; returns
+// the time on `clock` at which that paint was over.
+double waitUntilShown(QWidget* window, QWidget* painted, const QElapsedTimer& clock) {
+    FirstPaint paint(clock);
+    painted->installEventFilter(&paint);
     QElapsedTimer guard;
     guard.start();
-    while ((!window->windowHandle() || !window->windowHandle()->isExposed() || counter.paints == 0) &&
+    while ((!window->windowHandle() || !window->windowHandle()->isExposed() || paint.doneMs < 0) &&
            guard.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    painted->removeEventFilter(&counter);
+    painted->removeEventFilter(&paint);
+    return paint.doneMs >= 0 ? paint.doneMs : clock.nsecsElapsed() / 1e6;
 }
 
 void settle(int ms) {
@@ -117,7 +131,9 @@ int memoryChild(int argc, char** argv) {
         shell.index()->OpenTopic(t);
         TopicPage* page = TopicPages::current().existing(t);
         if (!page) return 1;
-        waitUntilShown(page, page->picture1());
+        QElapsedTimer unused;
+        unused.start();
+        waitUntilShown(page, page->picture1(), unused);
         settle(100);
         page->modeButtonClicked(0);
         settle(50);
@@ -156,9 +172,11 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             {
                 Program program({packFolder(), &silent, [] {}, std::nullopt});
-                // The content folders are indexed at start-up in the program; not part of opening.
+                // The content folders are indexed and the picture manifest read at start-up in the
+                // program; not part of opening.
                 const QString picture = program.picturePath(content::pagePictureName(topic));
                 program.sounds.resolve(QStringLiteral("Click.wav"));
+                program.pictureManifest.preload();
                 QElapsedTimer clock;
                 clock.start();
                 QWidget window;
@@ -167,8 +185,7 @@ int main(int argc, char** argv) {
                 box->setGeometry(QRect(QPoint(0, 0), twips::size(TopicPage::PictureWidth, TopicPage::PictureHeight)));
                 box->loadFile(picture);
                 window.show();
-                waitUntilShown(&window, box);
-                baseline.push_back(clock.nsecsElapsed() / 1e6);
+                baseline.push_back(waitUntilShown(&window, box, clock));
             }
             pictures::PictureCache::shared().releaseUnused();
             QCoreApplication::processEvents();
@@ -176,18 +193,17 @@ int main(int argc, char** argv) {
                 Program program({packFolder(), &silent, [] {}, std::nullopt});
                 program.picturePath(content::pagePictureName(topic));
                 program.sounds.resolve(QStringLiteral("Click.wav"));
+                program.pictureManifest.preload();
                 QElapsedTimer clock;
                 clock.start();
                 TopicPage* page = openTopicPage(topic);
-                waitUntilShown(page, page->picture1());
-                first.push_back(clock.nsecsElapsed() / 1e6);
+                first.push_back(waitUntilShown(page, page->picture1(), clock));
                 if (run == 0) {
                     page->modeButtonClicked(0);
                     QCoreApplication::processEvents();
                     clock.restart();
                     openTopicPage(topic);
-                    waitUntilShown(page, page->picture1());
-                    reopenings.push_back(clock.nsecsElapsed() / 1e6);
+                    reopenings.push_back(waitUntilShown(page, page->picture1(), clock));
                 }
                 page->modeButtonClicked(0);
                 QCoreApplication::processEvents();

@@ -84,6 +84,9 @@ void Shell::createHiddenWindows() {
     index_->setWorkRecord(workRecord_.get());
     index_->setHelpWindow([this] { return help(); });
     index_->setTopicOpener([](int topicId) { openTopicPage(topicId); });
+    // What the pictures show is read now, while the start-up screen waits, not when the first
+    // page opens.
+    program.pictureManifest.preload();
 }
 
 void Shell::returnFromTopic(bool byMenuButton) {

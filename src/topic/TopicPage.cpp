@@ -87,11 +87,13 @@ PictureBox* TopicPage::arrow(int n) const {
 }
 
 RoundedShape* TopicPage::shape1(int k) const {
+    buildSentenceFrames();
     const auto it = sentenceFrames_.find(k);
     return it == sentenceFrames_.end() ? nullptr : it->second;
 }
 
 PictureBox* TopicPage::overlay(const QString& name) const {
+    buildSentenceFrames();
     const auto it = overlays_.find(name);
     return it == overlays_.end() ? nullptr : it->second;
 }

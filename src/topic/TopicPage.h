@@ -60,9 +60,10 @@ public:
     int topicId() const { return topicId_; }
     const content::TopicRecord& record() const;
     const variants::PageVariant& variant() const { return variant_; }
-    const layout::PageLayout& pageLayout() const { return layout_; }
+    // The page's layout file, read the first time something asks for it.
+    const layout::PageLayout& pageLayout() const;
     // What the layout file had that the page could not use (the page ignores it).
-    const QStringList& layoutProblems() const { return layoutProblems_; }
+    const QStringList& layoutProblems() const;
 
     // ---- Fields of the page.
     int16_t HoverItem = 0;               // the hotspot last entered in Words mode
@@ -174,7 +175,7 @@ protected:
 private:
     void buildControls();
     void buildButtonBar();
-    void buildSentenceDisplays();
+    void buildInsetBox();
     void stackSmallHotspotsOnTop() const;
     void printCaption(CaptionLabel* hotspot, const QString& caption) const;
     void fitCaptions() const;
@@ -185,8 +186,10 @@ private:
 
     int topicId_;
     const variants::PageVariant& variant_;
-    layout::PageLayout layout_;
-    QStringList layoutProblems_;
+    void readLayout() const;
+    mutable bool layoutRead_ = false;
+    mutable layout::PageLayout layout_;
+    mutable QStringList layoutProblems_;
     QString shownPicture_;
 
     PictureBox* picture1_ = nullptr;
@@ -202,13 +205,16 @@ private:
     mutable bool highlightsBuilt_ = false;
     mutable std::map<int, RoundedShape*> frames_;
     mutable std::map<int, PictureBox*> arrows_;
-    // Where the frames and the arrows go in the drawing order: under these.
-    QWidget* aboveFrames_ = nullptr;
-    QWidget* aboveArrows_ = nullptr;
-    std::map<int, RoundedShape*> sentenceFrames_;
+    // The sentence frames and the overlay pictures, which only Sentences mode shows, are made
+    // the first time one is asked for.
+    void buildSentenceFrames() const;
+    mutable bool sentenceFramesBuilt_ = false;
+    mutable std::map<int, RoundedShape*> sentenceFrames_;
+    mutable RoundedShape* lowestSentenceFrame_ = nullptr;
     PictureBox* inset_ = nullptr;
     PictureBox* insetPicture_ = nullptr;
-    std::map<QString, PictureBox*> overlays_;
+    mutable std::map<QString, PictureBox*> overlays_;
+    mutable PictureBox* lowestOverlay_ = nullptr;
     WordLabel* label_ = nullptr;
     std::array<Button*, ButtonCount> buttons_{};
     RoundedShape* shape3_ = nullptr;

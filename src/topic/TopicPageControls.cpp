@@ -74,10 +74,6 @@ void TopicPage::buildControls() {
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    layout::ReadResult read = readLayoutFile(topicId_);
-    layout_ = std::move(read.layout);
-    layoutProblems_ = std::move(read.problems);
-
     picture1_ = new PictureBox(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setBackground(LightGrey);
@@ -95,12 +91,8 @@ void TopicPage::buildControls() {
     // item of the topic that has one.
     int highestItem = 0;
     for (const int n : topic.hotspotItems) highestItem = std::max(highestItem, n);
-    // Hotspots that show something (number and letter cards, pictures) are part of the page's
-    // first look: made now.
-    const bool hotspotsShow =
-        variant_.captionedHotspots || std::any_of(layout_.hotspots.begin(), layout_.hotspots.end(),
-                                                  [](const auto& h) { return !h.second.picture.isEmpty(); });
-    if (hotspotsShow) {
+    // Number and letter cards are the page's first look: made now.
+    if (variant_.captionedHotspots) {
         buildHotspots();
     } else {
         picture1_->installEventFilter(this);
@@ -108,17 +100,7 @@ void TopicPage::buildControls() {
     QuizUsed.assign(size_t(highestItem) + 1, 0);
     WriteUsed.assign(size_t(highestItem) + 1, 0);
 
-    for (const auto& [k, box] : layout_.sentenceFrames) {
-        auto* frame = new RoundedShape(picture1_);
-        frame->setObjectName(indexed("Shape1", k));
-        frame->setBorder(Blue, FrameBorderPx);
-        place(frame, box);
-        frame->hide();
-        sentenceFrames_[k] = frame;
-    }
-
     shape3_ = new RoundedShape(picture1_);
-    aboveFrames_ = sentenceFrames_.empty() ? static_cast<QWidget*>(shape3_) : sentenceFrames_.begin()->second;
     shape3_->setObjectName(QStringLiteral("Shape3"));
     shape3_->setBorder(LightGreen, 0);
     shape3_->setFill(LightGreen);
@@ -134,11 +116,8 @@ void TopicPage::buildControls() {
         if (labelButton_ == 1) labelClicked();
     });
 
-    const qsizetype madeBeforeArrows = picture1_->children().size();
-    buildSentenceDisplays();
+    buildInsetBox();
     buildButtonBar();
-    aboveArrows_ = qobject_cast<QWidget*>(picture1_->children().value(madeBeforeArrows));
-    if (!aboveArrows_) aboveArrows_ = buttons_[0];
     placeMarker(page_mode::Words);
 }
 
@@ -148,19 +127,37 @@ SentencesDialog* TopicPage::sentencesDialog() const {
     return dialog_;
 }
 
+void TopicPage::readLayout() const {
+    if (layoutRead_) return;
+    layoutRead_ = true;
+    layout::ReadResult read = readLayoutFile(topicId_);
+    layout_ = std::move(read.layout);
+    layoutProblems_ = std::move(read.problems);
+}
+
+const layout::PageLayout& TopicPage::pageLayout() const {
+    readLayout();
+    return layout_;
+}
+
+const QStringList& TopicPage::layoutProblems() const {
+    readLayout();
+    return layoutProblems_;
+}
+
 void TopicPage::buildHotspots() const {
     if (hotspotsBuilt_) return;
     hotspotsBuilt_ = true;
     auto* self = const_cast<TopicPage*>(this);
-    // Transparent labels, or stretched pictures where the layout gives one, under everything
-    // else on the picture.
-    QWidget* lowest = nullptr;
-    for (QObject* child : picture1_->children()) {
-        if ((lowest = qobject_cast<QWidget*>(child))) break;
-    }
+    // Transparent labels, or stretched pictures where the layout gives one, under the frames, the
+    // marker and everything above them.
+    QWidget* lowest = !frames_.empty()       ? static_cast<QWidget*>(frames_.begin()->second)
+                      : lowestSentenceFrame_ ? static_cast<QWidget*>(lowestSentenceFrame_)
+                                             : static_cast<QWidget*>(shape3_);
+    const layout::PageLayout& placed = pageLayout();
     for (const int n : record().hotspotItems) {
-        const auto geometry = layout_.hotspots.find(n);
-        if (geometry == layout_.hotspots.end()) continue;
+        const auto geometry = placed.hotspots.find(n);
+        if (geometry == placed.hotspots.end()) continue;
         CaptionLabel* hotspot = nullptr;
         if (geometry->second.picture.isEmpty()) {
             hotspot = new Hotspot(picture1_);
@@ -207,16 +204,22 @@ void TopicPage::buildHighlights() const {
     highlightsBuilt_ = true;
     // Frames lie on the picture under the sentence frames and the marker; arrows stand above the
     // word label, under the inset box, the overlay pictures and the buttons.
-    for (const auto& [n, box] : layout_.frames) {
+    const layout::PageLayout& placed = pageLayout();
+    // Under the sentence frames if they are made, else under the marker.
+    QWidget* aboveFrames = sentenceFrames_.empty() ? static_cast<QWidget*>(shape3_) : lowestSentenceFrame_;
+    for (const auto& [n, box] : placed.frames) {
         auto* frame = new RoundedShape(picture1_);
         frame->setObjectName(indexed("Shape2", n));
         frame->setBorder(Red, FrameBorderPx);
         place(frame, box);
         frame->hide();
-        frame->stackUnder(aboveFrames_);
+        frame->stackUnder(aboveFrames);
         frames_[n] = frame;
     }
-    for (const auto& [n, geometry] : layout_.arrows) {
+    // Under the inset box or the overlay pictures if they are made, else under the buttons.
+    QWidget* aboveArrows =
+        inset_ ? static_cast<QWidget*>(inset_) : (lowestOverlay_ ? static_cast<QWidget*>(lowestOverlay_) : buttons_[0]);
+    for (const auto& [n, geometry] : placed.arrows) {
         auto* a = new PictureBox(picture1_);
         a->setObjectName(indexed("Arrow", n));
         if (!geometry.picture.isEmpty()) {
@@ -226,7 +229,7 @@ void TopicPage::buildHighlights() const {
         }
         place(a, geometry.box);
         a->hide();
-        a->stackUnder(aboveArrows_);
+        a->stackUnder(aboveArrows);
         arrows_[n] = a;
     }
 }
@@ -270,22 +273,39 @@ void TopicPage::stackSmallHotspotsOnTop() const {
     for (size_t i = 1; i < bySize.size(); ++i) bySize[i].second->stackUnder(bySize[i - 1].second);
 }
 
-void TopicPage::buildSentenceDisplays() {
-    if (record().sentenceStyle == content::SentenceStyle::Inset && variant_.inset.exists()) {
-        const variants::InsetBox& box = variant_.inset;
-        inset_ = new PictureBox(picture1_);
-        inset_->setObjectName(QStringLiteral("Picture2"));
-        inset_->setBackground(LightGrey);
-        twips::setGeometry(inset_, (placement::NormalWidth - box.width) / 2, InsetTop, box.width, box.height);
-        insetPicture_ = new PictureBox(inset_);
-        insetPicture_->setObjectName(QStringLiteral("Picture3"));
-        insetPicture_->setBackground(palette().color(QPalette::Base));
-        twips::setGeometry(insetPicture_, box.pictureLeft, box.pictureTop, box.pictureWidth, box.pictureHeight);
-        inset_->hide();
+void TopicPage::buildInsetBox() {
+    if (record().sentenceStyle != content::SentenceStyle::Inset || !variant_.inset.exists()) return;
+    const variants::InsetBox& box = variant_.inset;
+    inset_ = new PictureBox(picture1_);
+    inset_->setObjectName(QStringLiteral("Picture2"));
+    inset_->setBackground(LightGrey);
+    twips::setGeometry(inset_, (placement::NormalWidth - box.width) / 2, InsetTop, box.width, box.height);
+    insetPicture_ = new PictureBox(inset_);
+    insetPicture_->setObjectName(QStringLiteral("Picture3"));
+    insetPicture_->setBackground(palette().color(QPalette::Base));
+    twips::setGeometry(insetPicture_, box.pictureLeft, box.pictureTop, box.pictureWidth, box.pictureHeight);
+    inset_->hide();
+}
+
+void TopicPage::buildSentenceFrames() const {
+    if (sentenceFramesBuilt_) return;
+    sentenceFramesBuilt_ = true;
+    const layout::PageLayout& placed = pageLayout();
+    // The sentence frames lie over the item frames and under the marker; the overlay pictures
+    // over the arrows and under the buttons.
+    for (const auto& [k, box] : placed.sentenceFrames) {
+        auto* frame = new RoundedShape(picture1_);
+        frame->setObjectName(indexed("Shape1", k));
+        frame->setBorder(Blue, FrameBorderPx);
+        place(frame, box);
+        frame->hide();
+        frame->stackUnder(shape3_);
+        if (!lowestSentenceFrame_) lowestSentenceFrame_ = frame;
+        sentenceFrames_[k] = frame;
     }
     for (const variants::Overlay& o : variant_.overlays) {
-        const auto geometry = layout_.overlays.find(o.name);
-        if (geometry == layout_.overlays.end() || overlays_.count(o.name)) continue;
+        const auto geometry = placed.overlays.find(o.name);
+        if (geometry == placed.overlays.end() || overlays_.count(o.name)) continue;
         auto* picture = new PictureBox(picture1_);
         picture->setObjectName(o.name);
         picture->setFile(Program::current().picturePath(geometry->second.picture));
@@ -293,6 +313,8 @@ void TopicPage::buildSentenceDisplays() {
         picture->setPictureName(Program::current().pictureManifest.describe(geometry->second.picture));
         place(picture, geometry->second.box);
         picture->hide();
+        picture->stackUnder(buttons_[0]);
+        if (!lowestOverlay_) lowestOverlay_ = picture;
         overlays_[o.name] = picture;
     }
 }
