@@ -434,6 +434,39 @@ private slots:
         QCOMPARE(int(t.state().LastMouseButton), button == int(Qt::RightButton) ? 2 : 4);
     }
 
+    void drawingOrderDoesNotDependOnWhatIsMadeFirst_data() {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("highlights first") << "highlights";
+        QTest::newRow("sentence displays first") << "sentences";
+        QTest::newRow("hotspots last") << "hotspots last";
+    }
+    void drawingOrderDoesNotDependOnWhatIsMadeFirst() {
+        // The hotspots, item frames, sentence frames, overlays and arrows are made on first use,
+        // in whatever order the pupil's actions ask for them; each still lies where it belongs.
+        QFETCH(QString, first);
+        TestProgram t;
+        layout::PageLayout l = houseLayout();
+        l.overlays[QStringLiteral("Picture2")] = {box(6000, 3000, 1500, 1200), QStringLiteral("House\\Overlay.png")};
+        fixture::writeLayout(t, id::House, l);
+        TopicPage* page = openTopicPage(id::House);
+        if (first == "highlights") {
+            page->shape2(6);
+        } else if (first == "sentences") {
+            page->shape1(0);
+        } else {
+            page->shape2(6);
+            page->shape1(0);
+        }
+        QWidget* const hotspot = page->clickFrame(12);
+        QWidget* const overlay = page->overlay(QStringLiteral("Picture2"));
+        QVERIFY(overlay);
+        const QList<QWidget*> bottomToTop{hotspot,       page->shape2(6), page->shape1(0), page->shape3(),
+                                          page->label(), page->arrow(0),  overlay,         page->button(0)};
+        const QObjectList order = page->picture1()->children();
+        for (qsizetype i = 1; i < bottomToTop.size(); ++i)
+            QVERIFY2(order.indexOf(bottomToTop[i - 1]) < order.indexOf(bottomToTop[i]), qPrintable(QString::number(i)));
+    }
+
     void hotspotsFollowTheFirstPaint() {
         // The picture and the buttons are drawn first; the hotspots are made right after, shown,
         // named, under the word label and the buttons, and answering the pointer.
