@@ -40,8 +40,8 @@ void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e
     k.ellipse(e.bodyX, e.bodyY, e.bodyRx, e.bodyRy, fur);
     // The neck rises from the chest to the head.
     const double chest = e.bodyX - k.across(e.bodyRx) * 0.75;
-    k.poly({chest - 0.06, e.bodyY + 0.02, e.headX + 0.02, e.headY - 0.04, e.headX + 0.1, e.headY - 0.06,
-            chest + 0.12, e.bodyY - 0.06},
+    k.poly({chest - 0.06, e.bodyY + 0.02, e.headX + 0.02, e.headY - 0.04, e.headX + 0.1, e.headY - 0.06, chest + 0.12,
+            e.bodyY - 0.06},
            fur);
     k.leg(e.frontLeg, e.legTop + 0.04, 1.0, e.legWidth, fur, hair);
     k.leg(e.backLeg, e.legTop + 0.04, 1.0, e.legWidth, fur, hair);
@@ -49,8 +49,7 @@ void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e
     k.curve({e.headX + 0.07, e.headY - 0.07}, {e.headX + 0.14, e.headY - 0.02}, {chest + 0.06, e.bodyY - 0.2},
             {chest + 0.14, e.bodyY - 0.1}, e.maneWidth, hair);
     // Ears, then the long head tilted nose down, its muzzle and nostril.
-    k.poly({e.headX + 0.03, e.headY - 0.05, e.headX + 0.05, e.headY - e.headRy * 2.4, e.headX + 0.08,
-            e.headY - 0.06},
+    k.poly({e.headX + 0.03, e.headY - 0.05, e.headX + 0.05, e.headY - e.headRy * 2.4, e.headX + 0.08, e.headY - 0.06},
            fur.darker(110));
     k.tilted(e.headX, e.headY, e.headRx, e.headRy, 50, fur);
     const double noseX = e.headX - k.across(e.headRx) * 0.55, noseY = e.headY + e.headRx * 0.55;
@@ -72,8 +71,7 @@ void foal(const Kit& k, const QJsonObject& op) {
 }
 
 // The far pair of a young animal's short legs, a shade darker, a little behind the near pair.
-void farLegs(const Kit& k, double top, double width, double front, double back, const QColor& far,
-             const QColor& foot) {
+void farLegs(const Kit& k, double top, double width, double front, double back, const QColor& far, const QColor& foot) {
     k.leg(front + 0.07, top, 0.97, width, far, foot);
     k.leg(back + 0.07, top, 0.97, width, far, foot);
 }
@@ -108,8 +106,8 @@ void lamb(const Kit& k, const QJsonObject& op) {
     farLegs(k, 0.55, 0.09, 0.34, 0.72, face.darker(120), face.darker(150));
     k.circle(0.92, 0.42, 0.06, wool.darker(106));
     k.ellipse(0.6, 0.5, 0.34, 0.2, wool);
-    for (const auto& [x, y] : {std::pair{0.4, 0.34}, {0.56, 0.3}, {0.72, 0.32}, {0.84, 0.42}, {0.8, 0.6},
-                               {0.62, 0.66}, {0.44, 0.62}})
+    for (const auto& [x, y] :
+         {std::pair{0.4, 0.34}, {0.56, 0.3}, {0.72, 0.32}, {0.84, 0.42}, {0.8, 0.6}, {0.62, 0.66}, {0.44, 0.62}})
         k.circle(x, y, 0.1, wool);
     k.leg(0.38, 0.62, 1.0, 0.1, face, face.darker(150));
     k.leg(0.76, 0.62, 1.0, 0.1, face, face.darker(150));
