@@ -38,6 +38,9 @@ void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e
     k.leg(e.frontLeg + 0.06, e.legTop, 0.97, e.legWidth, far, hair);
     k.leg(e.backLeg + 0.06, e.legTop, 0.97, e.legWidth, far, hair);
     k.ellipse(e.bodyX, e.bodyY, e.bodyRx, e.bodyRy, fur);
+    // A rounded rump and a deep chest, so that the barrel is not a plain oval.
+    k.circle(e.bodyX + k.across(e.bodyRx) * 0.6, e.bodyY - e.bodyRy * 0.02, e.bodyRy * 0.96, fur);
+    k.circle(e.bodyX - k.across(e.bodyRx) * 0.62, e.bodyY + e.bodyRy * 0.05, e.bodyRy * 1.05, fur);
     // The neck rises from the chest to the head.
     const double chest = e.bodyX - k.across(e.bodyRx) * 0.75;
     k.poly({chest - 0.06, e.bodyY + 0.02, e.headX + 0.02, e.headY - 0.04, e.headX + 0.1, e.headY - 0.06, chest + 0.12,
@@ -61,7 +64,7 @@ void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e
 // A grown horse standing quietly: long legs, a long neck held up, a long mane and tail.
 void horse(const Kit& k, const QJsonObject& op) {
     equine(k, coat(op, "#c06a40"), QColor("#2e2426"),
-           Equine{0.56, 0.42, 0.42, 0.17, 0.44, 0.085, 0.33, 0.75, 0.14, 0.17, 0.17, 0.07, 0.07, true});
+           Equine{0.56, 0.42, 0.42, 0.17, 0.44, 0.085, 0.33, 0.75, 0.15, 0.2, 0.2, 0.08, 0.07, true});
 }
 
 // A foal: a short body, a big head for its size, a short brush of a mane and a tuft of a tail.
