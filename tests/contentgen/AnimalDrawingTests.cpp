@@ -85,6 +85,9 @@ private slots:
         QTest::newRow("budgie on its perch") << "budgie" << QRectF(corner, QSizeF(38, 50));
         QTest::newRow("hen in a farmyard box") << "hen" << QRectF(corner, QSizeF(44, 48));
         QTest::newRow("hamster in a cage box") << "hamster" << QRectF(corner, QSizeF(54, 44));
+        QTest::newRow("horse in a square box") << "horse" << QRectF(corner, QSizeF(114, 104));
+        QTest::newRow("foal beside its mother") << "foal" << QRectF(corner, QSizeF(100, 96));
+        QTest::newRow("piglet, small and wide") << "piglet" << QRectF(corner, QSizeF(72, 60));
     }
 
     // The whole animal lies inside its box (a pixel of smoothing aside) and stands on the box's
@@ -136,6 +139,31 @@ private slots:
         QVERIFY(difference(left, right) > 0.05);  // not a symmetric drawing that ignores "flip"
         const double d = difference(left.mirrored(true, false), right);
         QVERIFY2(d < 0.02, qPrintable(QStringLiteral("%1% of the pixels differ from the mirror image").arg(d * 100)));
+    }
+
+    // The young farm animals stand on short legs under a deep body, the grown horse on long
+    // ones: the share of the box's height under the belly (the lowest row painted across more
+    // than two fifths of the box) is clearly smaller for each young one than for the horse.
+    void youngStandOnShortLegs_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"foal", "calf", "lamb", "piglet"}) QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void youngStandOnShortLegs() {
+        QFETCH(QString, kind);
+        const auto legs = [this](const QString& k) {
+            const QImage image = fixture.paint(k);
+            int belly = -1;
+            for (int y = 0; y < image.height(); ++y) {
+                int across = 0;
+                for (int x = 0; x < image.width(); ++x) across += painted(image, x, y) ? 1 : 0;
+                if (across > Box.width() * 0.4) belly = y;
+            }
+            return (Box.bottom() - belly) / Box.height();
+        };
+        const double grown = legs(QStringLiteral("horse")), young = legs(kind);
+        QVERIFY2(grown > 0.3, qPrintable(QStringLiteral("the horse's legs are %1 of its height").arg(grown)));
+        QVERIFY2(young < grown * 0.85,
+                 qPrintable(QStringLiteral("legs %1 of the height, the horse's %2").arg(young).arg(grown)));
     }
 
     // The coat's colour and the lion's open mouth change the drawing.

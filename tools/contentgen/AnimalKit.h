@@ -56,5 +56,7 @@ using Recipes = std::map<QString, Recipe>;
 // (AnimalsHome.cpp), each under its kind's name.
 void addWildAnimals(Recipes& r);
 void addHomeAnimals(Recipes& r);
+// The standing horse and the young farm animals (AnimalsFarm.cpp).
+void addFarmAnimals(Recipes& r);
 
 }  // namespace animal

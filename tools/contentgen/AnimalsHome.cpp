@@ -1,6 +1,6 @@
 // The animals kept at home or on the farm drawn whole where the icon sets have only a face or a
-// one-colour shape: the pony, the puppy, the hamster, the gerbil, the guinea pig, the budgie, the
-// goldfish, the frog and the hen.
+// one-colour shape: the pony, the puppy, the kitten, the hamster, the gerbil, the guinea pig, the
+// budgie, the goldfish, the frog and the hen.
 #include "AnimalKit.h"
 
 namespace animal {
@@ -128,6 +128,32 @@ void hen(const Kit& k, const QJsonObject& op) {
     k.eye(0.22, 0.29, 0.026);
 }
 
+// A young cat: a big round head with big eyes and pointed ears, a small striped ginger body on
+// short legs, its thin tail held up.
+void kitten(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#f0a050");
+    const QColor stripe = fur.darker(135), white("#fbf0e0");
+    k.curve({0.84, 0.56}, {0.98, 0.5}, {0.9, 0.3}, {0.96, 0.18}, 0.05, fur.darker(108));
+    k.leg(0.44, 0.6, 0.96, 0.1, fur.darker(118), white.darker(108));
+    k.leg(0.8, 0.6, 0.96, 0.1, fur.darker(118), white.darker(108));
+    k.ellipse(0.62, 0.62, 0.3, 0.17, fur);
+    for (double x : {0.58, 0.68, 0.78}) k.line({x, 0.47, x - 0.02, 0.58}, 0.03, stripe);
+    k.leg(0.4, 0.66, 1.0, 0.11, fur, white);
+    k.leg(0.74, 0.66, 1.0, 0.11, fur, white);
+    k.poly({0.14, 0.3, 0.16, 0.04, 0.28, 0.2}, fur);
+    k.poly({0.32, 0.2, 0.42, 0.04, 0.46, 0.3}, fur);
+    k.poly({0.17, 0.24, 0.18, 0.1, 0.25, 0.2}, Pink);
+    k.poly({0.35, 0.2, 0.41, 0.1, 0.43, 0.24}, Pink);
+    k.circle(0.3, 0.38, 0.23, fur);
+    for (double x : {0.26, 0.32, 0.38}) k.line({x, 0.17, x, 0.25}, 0.025, stripe);
+    k.ellipse(0.25, 0.5, 0.12, 0.08, white);
+    k.poly({0.22, 0.44, 0.28, 0.44, 0.25, 0.48}, QColor("#e07080"));
+    k.eye(0.2, 0.36, 0.045);
+    k.eye(0.34, 0.36, 0.045);
+    k.line({0.16, 0.5, 0.04, 0.47}, 0.01, QColor("#806050"));
+    k.line({0.16, 0.53, 0.04, 0.56}, 0.01, QColor("#806050"));
+}
+
 // A young dog: a big head with floppy ears, short legs and its tail up.
 void puppy(const Kit& k, const QJsonObject& op) {
     const QColor fur = coat(op, "#d89c7c");
@@ -186,6 +212,7 @@ void addHomeAnimals(Recipes& r) {
     r[QStringLiteral("frog")] = frog;
     r[QStringLiteral("hen")] = hen;
     r[QStringLiteral("puppy")] = puppy;
+    r[QStringLiteral("kitten")] = kitten;
     r[QStringLiteral("budgie")] = budgie;
     r[QStringLiteral("goldfish")] = goldfish;
 }

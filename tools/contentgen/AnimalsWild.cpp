@@ -1,4 +1,4 @@
-// The zoo's animals drawn whole: the bears (brown, polar, panda), the big cats (lion, leopard),
+// The zoo's animals drawn whole: the bears (brown, polar, panda), the big cats (lion, tiger, leopard),
 // the wolf and the fox, the kangaroo, the crocodile, the ostrich, the walrus and the pelican.
 #include "AnimalKit.h"
 
@@ -102,6 +102,42 @@ void lion(const Kit& k, const QJsonObject& op) {
         k.line({mx - k.across(0.16), my + 0.12, mx - k.across(0.1), my + 0.14, mx - k.across(0.05), my + 0.12}, 0.012,
                QColor("#5a3020"));
     }
+}
+
+// Orange with black stripes across its back, flanks and tail, a white muzzle, cheeks and belly,
+// and round ears; as big and heavy as the lion.
+void tiger(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#ee8a2a");
+    const QColor stripe("#2a2024"), white("#fbf4ea");
+    k.curve({0.9, 0.38}, {0.99, 0.46}, {0.93, 0.8}, {0.97, 0.86}, 0.045, fur);
+    for (double y : {0.52, 0.64, 0.76}) k.line({0.935, y, 0.985, y - 0.02}, 0.03, stripe);
+    k.circle(0.97, 0.87, 0.03, stripe);
+    k.leg(0.4, 0.45, 0.96, 0.13, fur.darker(118), white.darker(110));
+    k.leg(0.78, 0.45, 0.96, 0.13, fur.darker(118), white.darker(110));
+    k.ellipse(0.58, 0.45, 0.4, 0.21, fur);
+    k.ellipse(0.56, 0.58, 0.3, 0.07, white);
+    for (double x : {0.44, 0.53, 0.62, 0.71, 0.8})
+        k.curve({x, 0.25}, {x + 0.03, 0.32}, {x - 0.02, 0.4}, {x + 0.01, 0.47}, 0.035, stripe);
+    k.leg(0.33, 0.5, 1.0, 0.14, fur, white);
+    k.leg(0.7, 0.5, 1.0, 0.14, fur, white);
+    for (double x : {0.33, 0.7}) k.line({x - 0.04, 0.74, x + 0.04, 0.72}, 0.025, stripe);
+    const double hx = 0.24, hy = 0.36;
+    for (double dx : {-0.09, 0.08}) {
+        k.circle(hx + k.across(dx), hy - 0.16, 0.06, fur);
+        k.circle(hx + k.across(dx), hy - 0.16, 0.03, white);
+    }
+    k.circle(hx, hy, 0.2, fur);
+    k.ellipse(hx - k.across(0.1), hy + 0.09, 0.1, 0.08, white);
+    k.ellipse(hx + k.across(0.05), hy + 0.1, 0.08, 0.06, white);
+    for (double dx : {-0.04, 0.02, 0.08})
+        k.line({hx + k.across(dx), hy - 0.19, hx + k.across(dx), hy - 0.11}, 0.025, stripe);
+    k.line({hx + k.across(0.12), hy - 0.02, hx + k.across(0.19), hy}, 0.025, stripe);
+    k.line({hx + k.across(0.12), hy + 0.05, hx + k.across(0.19), hy + 0.06}, 0.025, stripe);
+    k.poly({hx - k.across(0.18), hy + 0.04, hx - k.across(0.11), hy + 0.04, hx - k.across(0.145), hy + 0.09},
+           QColor("#d8707a"));
+    k.line({hx - k.across(0.17), hy + 0.13, hx - k.across(0.12), hy + 0.15, hx - k.across(0.07), hy + 0.13}, 0.012,
+           stripe);
+    k.eye(hx - k.across(0.08), hy - 0.04, 0.026);
 }
 
 // Grey with a pale belly, long legs, upright pointed ears, a long muzzle and a bushy tail hanging
@@ -328,6 +364,7 @@ void addWildAnimals(Recipes& r) {
     r[QStringLiteral("polarBear")] = polarBear;
     r[QStringLiteral("panda")] = panda;
     r[QStringLiteral("lion")] = lion;
+    r[QStringLiteral("tiger")] = tiger;
     r[QStringLiteral("wolf")] = wolf;
     r[QStringLiteral("fox")] = fox;
     r[QStringLiteral("leopard")] = leopard;

@@ -11,6 +11,7 @@ const animal::Recipes& recipes() {
         animal::Recipes r;
         animal::addWildAnimals(r);
         animal::addHomeAnimals(r);
+        animal::addFarmAnimals(r);
         return r;
     }();
     return all;

@@ -134,6 +134,23 @@ void wine(QPainter& p, const Frame& f) {
     p.drawEllipse(f.r(0.6, 0.9, 0.22, 0.06));
 }
 
+void champagne(QPainter& p, const Frame& f) {
+    // A dark bottle standing upright with gold foil over its cork, and a tall flute of sparkling
+    // wine with bubbles rising in it.
+    bottle(p, f.r(0.08, 0.04, 0.34, 0.94), QColor("#1f4a2a"), QColor("#e8d080"), QColor("#d8b040"));
+    brush(p, QColor("#d8b040"));
+    p.drawPolygon(f.poly({0.19, 0.02, 0.31, 0.02, 0.32, 0.3, 0.18, 0.3}));
+    brush(p, QColor(220, 235, 245, 210));
+    p.drawPolygon(f.poly({0.58, 0.22, 0.84, 0.22, 0.75, 0.66, 0.67, 0.66}));
+    brush(p, QColor("#f2d878"));
+    p.drawPolygon(f.poly({0.6, 0.34, 0.82, 0.34, 0.745, 0.64, 0.675, 0.64}));
+    brush(p, QColor("#fff8d8"));
+    for (double y : {0.4, 0.48, 0.56}) p.drawEllipse(f.r(0.69 + (y - 0.48) * 0.1, y, 0.035, 0.03));
+    brush(p, QColor("#c8d8e4"));
+    p.drawRect(f.r(0.695, 0.66, 0.03, 0.26));
+    p.drawEllipse(f.r(0.6, 0.9, 0.22, 0.06));
+}
+
 void water(QPainter& p, const Frame& f) {
     // A clear plastic bottle with a blue label and cap, and a glass of water.
     bottle(p, f.r(0.1, 0.02, 0.36, 0.96), QColor(200, 228, 250, 230), QColor("#2d7fd6"), QColor("#1d5fb0"));
@@ -513,18 +530,31 @@ void cookingPot(QPainter& p, const Frame& f) {
 
 const drawkinds::Table& dishes() {
     static const drawkinds::Table t = {
-        {QStringLiteral("yogurt"), yogurt},       {QStringLiteral("wine"), wine},
-        {QStringLiteral("water"), water},         {QStringLiteral("tea"), tea},
-        {QStringLiteral("soup"), soup},           {QStringLiteral("sausages"), sausages},
-        {QStringLiteral("roll"), roll},           {QStringLiteral("fries"), fries},
-        {QStringLiteral("porkChop"), porkChop},   {QStringLiteral("fruitTart"), fruitTart},
-        {QStringLiteral("cola"), cola},           {QStringLiteral("jam"), jam},
-        {QStringLiteral("lemonade"), lemonade},   {QStringLiteral("crisps"), crisps},
-        {QStringLiteral("boiledEgg"), boiledEgg}, {QStringLiteral("orangeJuice"), orangeJuice},
-        {QStringLiteral("eggBox"), eggBox},       {QStringLiteral("biscuits"), biscuits},
-        {QStringLiteral("toast"), toast},         {QStringLiteral("ham"), ham},
-        {QStringLiteral("fish"), fishPlate},      {QStringLiteral("friedEgg"), friedEgg},
-        {QStringLiteral("honey"), honey},         {QStringLiteral("plate"), emptyPlate},
+        {QStringLiteral("yogurt"), yogurt},
+        {QStringLiteral("wine"), wine},
+        {QStringLiteral("champagne"), champagne},
+        {QStringLiteral("water"), water},
+        {QStringLiteral("tea"), tea},
+        {QStringLiteral("soup"), soup},
+        {QStringLiteral("sausages"), sausages},
+        {QStringLiteral("roll"), roll},
+        {QStringLiteral("fries"), fries},
+        {QStringLiteral("porkChop"), porkChop},
+        {QStringLiteral("fruitTart"), fruitTart},
+        {QStringLiteral("cola"), cola},
+        {QStringLiteral("jam"), jam},
+        {QStringLiteral("lemonade"), lemonade},
+        {QStringLiteral("crisps"), crisps},
+        {QStringLiteral("boiledEgg"), boiledEgg},
+        {QStringLiteral("orangeJuice"), orangeJuice},
+        {QStringLiteral("eggBox"), eggBox},
+        {QStringLiteral("biscuits"), biscuits},
+        {QStringLiteral("toast"), toast},
+        {QStringLiteral("ham"), ham},
+        {QStringLiteral("fish"), fishPlate},
+        {QStringLiteral("friedEgg"), friedEgg},
+        {QStringLiteral("honey"), honey},
+        {QStringLiteral("plate"), emptyPlate},
         {QStringLiteral("pot"), cookingPot},
     };
     return t;

@@ -1,0 +1,154 @@
+// The farm's horse standing on its four legs and the farm's young animals drawn as young ones
+// (a short body, a big head, short legs, no horns, a short tail): the foal, the calf, the lamb
+// and the piglet. Their colours follow the icons of the grown animals they stand beside (a
+// chestnut horse, a black and white cow, a pale woolly ewe with a tan face, a pink pig).
+#include "AnimalKit.h"
+
+namespace animal {
+
+namespace {
+
+const QColor Dark("#2a2220");
+
+// The shape of a horse or a foal: where its body, legs, neck and head lie.
+struct Equine {
+    double bodyX, bodyY, bodyRx, bodyRy;  // the barrel
+    double legTop, legWidth;              // legs from legTop to the box's bottom
+    double frontLeg, backLeg;             // the near legs' places (the far ones a little behind)
+    double headX, headY, headRx, headRy;  // the head, tilted nose down
+    double maneWidth;                     // a long flowing mane, or a foal's short brush
+    bool longTail;
+};
+
+void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e) {
+    const QColor far = fur.darker(118);
+    // The tail: a long fall of hair, or a foal's short tuft.
+    const double tailTop = e.bodyY - e.bodyRy * 0.6;
+    const double tailX = e.bodyX + k.across(e.bodyRx) * 0.95;
+    if (e.longTail) {
+        QPainterPath tail(k.at(tailX, tailTop));
+        tail.cubicTo(k.at(tailX + 0.1, tailTop + 0.05), k.at(tailX + 0.08, tailTop + 0.4),
+                     k.at(tailX + 0.06, tailTop + 0.5));
+        tail.cubicTo(k.at(tailX, tailTop + 0.38), k.at(tailX, tailTop + 0.15), k.at(tailX - 0.03, tailTop + 0.08));
+        tail.closeSubpath();
+        k.fillPath(tail, hair);
+    } else {
+        k.tilted(tailX + 0.03, tailTop + 0.09, 0.035, 0.1, -30, hair);
+    }
+    k.leg(e.frontLeg + 0.06, e.legTop, 0.97, e.legWidth, far, hair);
+    k.leg(e.backLeg + 0.06, e.legTop, 0.97, e.legWidth, far, hair);
+    k.ellipse(e.bodyX, e.bodyY, e.bodyRx, e.bodyRy, fur);
+    // A rounded rump and a deep chest, so that the barrel is not a plain oval.
+    k.circle(e.bodyX + k.across(e.bodyRx) * 0.6, e.bodyY - e.bodyRy * 0.02, e.bodyRy * 0.96, fur);
+    k.circle(e.bodyX - k.across(e.bodyRx) * 0.62, e.bodyY + e.bodyRy * 0.05, e.bodyRy * 1.05, fur);
+    // The neck rises from the chest to the head.
+    const double chest = e.bodyX - k.across(e.bodyRx) * 0.75;
+    k.poly({chest - 0.06, e.bodyY + 0.02, e.headX + 0.02, e.headY - 0.04, e.headX + 0.1, e.headY - 0.06, chest + 0.12,
+            e.bodyY - 0.06},
+           fur);
+    k.leg(e.frontLeg, e.legTop + 0.04, 1.0, e.legWidth, fur, hair);
+    k.leg(e.backLeg, e.legTop + 0.04, 1.0, e.legWidth, fur, hair);
+    // The mane along the top of the neck.
+    k.curve({e.headX + 0.07, e.headY - 0.07}, {e.headX + 0.14, e.headY - 0.02}, {chest + 0.06, e.bodyY - 0.2},
+            {chest + 0.14, e.bodyY - 0.1}, e.maneWidth, hair);
+    // Ears, then the long head tilted nose down, its muzzle and nostril.
+    k.poly({e.headX + 0.03, e.headY - 0.05, e.headX + 0.05, e.headY - e.headRy * 2.4, e.headX + 0.08, e.headY - 0.06},
+           fur.darker(110));
+    k.tilted(e.headX, e.headY, e.headRx, e.headRy, 50, fur);
+    const double noseX = e.headX - k.across(e.headRx) * 0.55, noseY = e.headY + e.headRx * 0.55;
+    k.circle(noseX, noseY, e.headRy * 0.75, fur.darker(112));
+    k.circle(noseX - k.across(e.headRy) * 0.2, noseY, e.headRy * 0.2, Dark);
+    k.eye(e.headX + k.across(e.headRy) * 0.3, e.headY - e.headRy * 0.55, e.headRy * 0.3);
+}
+
+// A grown horse standing quietly: long legs, a long neck held up, a long mane and tail.
+void horse(const Kit& k, const QJsonObject& op) {
+    equine(k, coat(op, "#c06a40"), QColor("#2e2426"),
+           Equine{0.56, 0.42, 0.42, 0.17, 0.44, 0.085, 0.33, 0.75, 0.15, 0.2, 0.2, 0.08, 0.07, true});
+}
+
+// A foal: a short body, a big head for its size, a short brush of a mane and a tuft of a tail.
+void foal(const Kit& k, const QJsonObject& op) {
+    equine(k, coat(op, "#c98058"), QColor("#4a3430"),
+           Equine{0.6, 0.55, 0.34, 0.18, 0.6, 0.09, 0.4, 0.76, 0.2, 0.3, 0.2, 0.09, 0.04, false});
+}
+
+// The far pair of a young animal's short legs, a shade darker, a little behind the near pair.
+void farLegs(const Kit& k, double top, double width, double front, double back, const QColor& far, const QColor& foot) {
+    k.leg(front + 0.07, top, 0.97, width, far, foot);
+    k.leg(back + 0.07, top, 0.97, width, far, foot);
+}
+
+// A calf: black and white like its mother, a big head with ears sticking out sideways, a pink
+// nose, no horns and no udder, a thin tail with a tuft.
+void calf(const Kit& k, const QJsonObject& op) {
+    const QColor hide = coat(op, "#f0f0ee");
+    const QColor patch("#4a4a50"), pink("#f08a9a");
+    k.curve({0.9, 0.42}, {0.97, 0.49}, {0.95, 0.64}, {0.96, 0.74}, 0.025, hide.darker(115));
+    k.circle(0.96, 0.76, 0.035, patch);
+    farLegs(k, 0.56, 0.1, 0.3, 0.74, hide.darker(118), patch);
+    k.ellipse(0.6, 0.52, 0.36, 0.2, hide);
+    k.ellipse(0.7, 0.46, 0.12, 0.1, patch);
+    k.ellipse(0.5, 0.6, 0.08, 0.07, patch);
+    k.leg(0.36, 0.6, 1.0, 0.11, hide, patch);
+    k.leg(0.8, 0.6, 1.0, 0.11, hide, patch);
+    k.tilted(0.34, 0.15, 0.1, 0.04, 20, patch);
+    k.ellipse(0.24, 0.3, 0.17, 0.19, hide);
+    k.ellipse(0.28, 0.2, 0.1, 0.08, patch);
+    k.tilted(0.12, 0.17, 0.09, 0.04, -20, hide.darker(108));
+    k.ellipse(0.14, 0.42, 0.12, 0.08, pink);
+    k.circle(0.1, 0.42, 0.018, Dark);
+    k.circle(0.18, 0.42, 0.018, Dark);
+    k.eye(0.2, 0.27, 0.03);
+}
+
+// A lamb: a round fleece of curls, a big tan head with drooping ears, short tan legs.
+void lamb(const Kit& k, const QJsonObject& op) {
+    const QColor wool = coat(op, "#e8e2ee");
+    const QColor face("#f0b070");
+    farLegs(k, 0.55, 0.09, 0.34, 0.72, face.darker(120), face.darker(150));
+    k.circle(0.92, 0.42, 0.06, wool.darker(106));
+    k.ellipse(0.6, 0.5, 0.34, 0.2, wool);
+    for (const auto& [x, y] :
+         {std::pair{0.4, 0.34}, {0.56, 0.3}, {0.72, 0.32}, {0.84, 0.42}, {0.8, 0.6}, {0.62, 0.66}, {0.44, 0.62}})
+        k.circle(x, y, 0.1, wool);
+    k.leg(0.38, 0.62, 1.0, 0.1, face, face.darker(150));
+    k.leg(0.76, 0.62, 1.0, 0.1, face, face.darker(150));
+    k.circle(0.3, 0.24, 0.12, wool);
+    k.tilted(0.34, 0.36, 0.08, 0.035, 45, face.darker(115));
+    k.ellipse(0.2, 0.36, 0.13, 0.14, face);
+    k.ellipse(0.12, 0.43, 0.06, 0.05, face.lighter(112));
+    k.circle(0.1, 0.42, 0.018, Dark);
+    k.eye(0.17, 0.32, 0.028);
+}
+
+// A piglet: pink and round, a big head with a flat snout and pointed ears, short trotters and a
+// curly tail.
+void piglet(const Kit& k, const QJsonObject& op) {
+    const QColor skin = coat(op, "#f68e8e");
+    const QColor deep = skin.darker(118);
+    k.curve({0.9, 0.42}, {1.0, 0.3}, {0.86, 0.22}, {0.94, 0.34}, 0.03, deep);
+    farLegs(k, 0.6, 0.1, 0.32, 0.72, deep, deep.darker(115));
+    k.ellipse(0.6, 0.55, 0.36, 0.24, skin);
+    k.leg(0.36, 0.68, 1.0, 0.11, skin, deep.darker(110));
+    k.leg(0.78, 0.68, 1.0, 0.11, skin, deep.darker(110));
+    k.poly({0.3, 0.26, 0.3, 0.12, 0.4, 0.28}, deep);
+    k.circle(0.27, 0.42, 0.2, skin);
+    k.poly({0.2, 0.3, 0.14, 0.2, 0.3, 0.27}, deep);
+    k.ellipse(0.09, 0.48, 0.05, 0.08, deep);
+    k.circle(0.085, 0.45, 0.014, Dark);
+    k.circle(0.085, 0.52, 0.014, Dark);
+    k.eye(0.2, 0.38, 0.03);
+}
+
+}  // namespace
+
+void addFarmAnimals(Recipes& r) {
+    r[QStringLiteral("horse")] = horse;
+    r[QStringLiteral("foal")] = foal;
+    r[QStringLiteral("calf")] = calf;
+    r[QStringLiteral("lamb")] = lamb;
+    r[QStringLiteral("piglet")] = piglet;
+}
+
+}  // namespace animal
