@@ -152,28 +152,34 @@ void DrawingTests::unknownSignSymbolIsRefused() {
 void DrawingTests::personFaceTurnsWithTheHead_data() {
     QTest::addColumn<QString>("turn");
     QTest::addColumn<QString>("mouth");
+    QTest::addColumn<bool>("glasses");
     QTest::addColumn<int>("side");  // -1 the face to the left of the head's middle, 0 centred, 1 right
-    QTest::newRow("facing us") << QString() << "smile" << 0;
+    QTest::newRow("facing us") << QString() << "smile" << false << 0;
+    QTest::newRow("facing us, glasses") << QString() << "smile" << true << 0;
     QTest::newRow("turned left") << "left"
-                                 << "smile" << -1;
+                                 << "smile" << false << -1;
     QTest::newRow("turned right") << "right"
-                                  << "smile" << 1;
+                                  << "smile" << false << 1;
     QTest::newRow("turned right, laughing") << "right"
-                                            << "laugh" << 1;
+                                            << "laugh" << false << 1;
     QTest::newRow("turned left, mouth open") << "left"
-                                             << "open" << -1;
+                                             << "open" << false << -1;
+    QTest::newRow("turned right, glasses go with the eyes") << "right"
+                                                            << "smile" << true << 1;
 }
 
-// The eyes and mouth (the face's dark and red pixels) sit where the head is turned: a child
-// looking at someone beside them turns their head to that person, not only the pupils.
+// The eyes, glasses and mouth (the face's dark and red pixels) sit where the head is turned: a
+// child looking at someone beside them turns their head to that person, not only the pupils.
 void DrawingTests::personFaceTurnsWithTheHead() {
     QFETCH(QString, turn);
     QFETCH(QString, mouth);
+    QFETCH(bool, glasses);
     QFETCH(int, side);
     // A pale person on a 300-pixel box: the head is the top 17%, its middle at the box's middle.
     QJsonObject op = json(R"({"shape": "person", "hair": "#f0e0a0", "skin": "#f5c9a0", "shirt": "#a0c0f0"})");
     op.insert(QStringLiteral("mouth"), mouth);
     if (!turn.isEmpty()) op.insert(QStringLiteral("turn"), turn);
+    if (glasses) op.insert(QStringLiteral("glasses"), true);
     const QRectF box(60, 10, 200, 300);
     const QImage image = render(op, box);
     const double head = box.height() * 0.17, middle = box.center().x();
@@ -194,7 +200,7 @@ void DrawingTests::personFaceTurnsWithTheHead() {
     if (side == 0)
         QVERIFY2(std::abs(offset) < 0.04, qPrintable(QStringLiteral("face off centre by %1 heads").arg(offset)));
     else
-        QVERIFY2(offset * side > 0.08, qPrintable(QStringLiteral("face at %1 heads from the middle").arg(offset)));
+        QVERIFY2(offset * side > 0.11, qPrintable(QStringLiteral("face at %1 heads from the middle").arg(offset)));
 }
 
 QTEST_MAIN(DrawingTests)

@@ -191,6 +191,15 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
     }
 }
 
+// "turn": the head turned towards one side (a three-quarter view): -1 left, 1 right, 0 facing
+// us (and always 0 from behind). The face moves over by TurnShift of the head's width.
+constexpr double TurnShift = 0.15;
+int headTurn(Op op) {
+    if (str(op, "view") == QLatin1String("back")) return 0;
+    const QString to = str(op, "turn");
+    return to == QLatin1String("left") ? -1 : to == QLatin1String("right") ? 1 : 0;
+}
+
 void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     QPainter& p = ctx.painter;
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
@@ -199,11 +208,10 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     const bool back = str(op, "view") == QLatin1String("back");
     const double head = f.head, cx = f.cx;
     const QRectF headBox(cx - head / 2, f.top, head, head);
-    // "turn": the head turned towards one side (a three-quarter view): the face moves that way,
-    // the near ear is hidden and the hair covers the back of the head.
-    const QString turnTo = back ? QString() : str(op, "turn");
-    const int turn = turnTo == QLatin1String("left") ? -1 : turnTo == QLatin1String("right") ? 1 : 0;
-    const double fx = cx + turn * head * 0.15;
+    // Turned, the face moves that way, the near ear is hidden and the hair covers the back of
+    // the head.
+    const int turn = headTurn(op);
+    const double fx = cx + turn * head * TurnShift;
     p.setPen(QPen(Outline, 1));
     if (style == QLatin1String("long") && !back) {
         p.setBrush(hair);
@@ -380,6 +388,7 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     at.height = f.H;
     at.handRadius = f.armW * 0.55;
     at.back = str(op, "view") == QLatin1String("back");
+    at.faceShift = headTurn(op) * f.head * TurnShift;
     body::dressBody(ctx, op, at);
     drawHead(ctx, op, f);
     if (!at.back) body::dressFace(ctx, op, at, colour(op, "hair", QColor("#6b3e1e")));
