@@ -1,7 +1,7 @@
 // Drawings of the content builder rendered alone on a transparent canvas: the garden drawings
 // fill the box a scene gives them and paint nothing outside it (a scene sizes a tree, a bush or
 // a shed by its box, and its hotspot is that box), and a road sign's symbol stays on the sign's
-// white face, off its red rim.
+// white face, off its red rim, and a person's face turned the way the scene turns the head.
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -64,6 +64,8 @@ private slots:
     void signSymbolStaysOnTheFace_data();
     void signSymbolStaysOnTheFace();
     void unknownSignSymbolIsRefused();
+    void personFaceTurnsWithTheHead_data();
+    void personFaceTurnsWithTheHead();
 };
 
 void DrawingTests::gardenDrawingFillsItsBoxOnly_data() {
@@ -145,6 +147,60 @@ void DrawingTests::unknownSignSymbolIsRefused() {
     } catch (const SceneError& e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(QLatin1String("moose")), e.what());
     }
+}
+
+void DrawingTests::personFaceTurnsWithTheHead_data() {
+    QTest::addColumn<QString>("turn");
+    QTest::addColumn<QString>("mouth");
+    QTest::addColumn<bool>("glasses");
+    QTest::addColumn<int>("side");  // -1 the face to the left of the head's middle, 0 centred, 1 right
+    QTest::newRow("facing us") << QString() << "smile" << false << 0;
+    QTest::newRow("facing us, glasses") << QString() << "smile" << true << 0;
+    QTest::newRow("turned left") << "left"
+                                 << "smile" << false << -1;
+    QTest::newRow("turned right") << "right"
+                                  << "smile" << false << 1;
+    QTest::newRow("turned right, laughing") << "right"
+                                            << "laugh" << false << 1;
+    QTest::newRow("turned left, mouth open") << "left"
+                                             << "open" << false << -1;
+    QTest::newRow("turned right, glasses go with the eyes") << "right"
+                                                            << "smile" << true << 1;
+}
+
+// The eyes, glasses and mouth (the face's dark and red pixels) sit where the head is turned: a
+// child looking at someone beside them turns their head to that person, not only the pupils.
+void DrawingTests::personFaceTurnsWithTheHead() {
+    QFETCH(QString, turn);
+    QFETCH(QString, mouth);
+    QFETCH(bool, glasses);
+    QFETCH(int, side);
+    // A pale person on a 300-pixel box: the head is the top 17%, its middle at the box's middle.
+    QJsonObject op = json(R"({"shape": "person", "hair": "#f0e0a0", "skin": "#f5c9a0", "shirt": "#a0c0f0"})");
+    op.insert(QStringLiteral("mouth"), mouth);
+    if (!turn.isEmpty()) op.insert(QStringLiteral("turn"), turn);
+    if (glasses) op.insert(QStringLiteral("glasses"), true);
+    const QRectF box(60, 10, 200, 300);
+    const QImage image = render(op, box);
+    const double head = box.height() * 0.17, middle = box.center().x();
+    double sum = 0;
+    int count = 0;
+    for (int y = int(box.top() + head * 0.4); y < int(box.top() + head); ++y)
+        for (int x = int(middle - head); x < int(middle + head); ++x) {
+            const QRgb c = image.pixel(x, y);
+            const bool eye = qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80 && qAlpha(c) > 200;
+            const bool lips = qRed(c) > 120 && qGreen(c) < 80 && qBlue(c) < 90 && qAlpha(c) > 200;
+            if (eye || lips) {
+                sum += x;
+                ++count;
+            }
+        }
+    QVERIFY2(count > 20, qPrintable(QStringLiteral("no face found: %1 pixels").arg(count)));
+    const double offset = (sum / count - middle) / head;
+    if (side == 0)
+        QVERIFY2(std::abs(offset) < 0.04, qPrintable(QStringLiteral("face off centre by %1 heads").arg(offset)));
+    else
+        QVERIFY2(offset * side > 0.11, qPrintable(QStringLiteral("face at %1 heads from the middle").arg(offset)));
 }
 
 QTEST_MAIN(DrawingTests)

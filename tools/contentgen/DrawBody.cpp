@@ -334,7 +334,9 @@ void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
 void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& hair) {
     QPainter& p = ctx.painter;
     const QRectF headBox = a.head;
-    const double head = headBox.width(), cx = headBox.center().x();
+    // A turned head's face sits off the head's middle, its eyes closer together.
+    const double head = headBox.width(), cx = headBox.center().x() + a.faceShift;
+    const bool turned = a.faceShift != 0;
     const double eyeY = headBox.top() + head * 0.55;
     p.save();
     if (flag(op, "glasses")) {
@@ -345,9 +347,10 @@ void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const 
             p.drawLine(QPointF(headBox.left() + head * 0.6, headBox.top() + head * 0.5),
                        QPointF(headBox.left() + head * 0.3, headBox.top() + head * 0.48));
         } else {
-            p.drawEllipse(QPointF(cx - head * 0.19, eyeY), head * 0.15, head * 0.13);
-            p.drawEllipse(QPointF(cx + head * 0.19, eyeY), head * 0.15, head * 0.13);
-            p.drawLine(QPointF(cx - head * 0.04, eyeY), QPointF(cx + head * 0.04, eyeY));
+            const double apart = turned ? 0.16 : 0.19, lens = turned ? 0.125 : 0.15;
+            p.drawEllipse(QPointF(cx - head * apart, eyeY), head * lens, head * 0.13);
+            p.drawEllipse(QPointF(cx + head * apart, eyeY), head * lens, head * 0.13);
+            p.drawLine(QPointF(cx - head * (apart - lens), eyeY), QPointF(cx + head * (apart - lens), eyeY));
         }
     }
     p.setPen(Qt::NoPen);
@@ -357,7 +360,8 @@ void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const 
             p.drawChord(QRectF(headBox.left() + head * 0.3, headBox.top() + head * 0.42, head * 0.72, head * 0.62),
                         180 * 16, 180 * 16);
         else
-            p.drawChord(QRectF(headBox.left() + head * 0.08, headBox.top() + head * 0.42, head * 0.84, head * 0.62),
+            p.drawChord(QRectF(headBox.left() + a.faceShift + head * 0.08, headBox.top() + head * 0.42,
+                               head * 0.84, head * 0.62),
                         180 * 16, 180 * 16);
     }
     if (flag(op, "moustache")) {
@@ -376,7 +380,8 @@ void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
         const QRectF h = a.head;
         p.setPen(line(a));
         p.setBrush(QColor("#bfe6de"));
-        p.drawRoundedRect(QRectF(h.left() + h.width() * (a.side ? 0.45 : 0.15), h.top() + h.height() * 0.58,
+        p.drawRoundedRect(QRectF(h.left() + (a.side ? h.width() * 0.45 : h.width() * 0.15 + a.faceShift),
+                                 h.top() + h.height() * 0.58,
                                  h.width() * 0.7, h.height() * 0.32),
                           h.width() * 0.1, h.width() * 0.1);
     }

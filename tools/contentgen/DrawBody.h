@@ -38,6 +38,7 @@ struct Anchors {
     double handRadius = 1;
     bool back = false;  // seen from behind
     bool side = false;  // seen from the side, facing +x
+    double faceShift = 0;  // how far a turned head's face has moved sideways (pixels, + right)
 };
 
 // The options above, which every person drawing takes.

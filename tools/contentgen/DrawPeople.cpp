@@ -191,6 +191,15 @@ void drawLegs(QPainter& p, Op op, const Frame& f, const QString& pose) {
     }
 }
 
+// "turn": the head turned towards one side (a three-quarter view): -1 left, 1 right, 0 facing
+// us (and always 0 from behind). The face moves over by TurnShift of the head's width.
+constexpr double TurnShift = 0.15;
+int headTurn(Op op) {
+    if (str(op, "view") == QLatin1String("back")) return 0;
+    const QString to = str(op, "turn");
+    return to == QLatin1String("left") ? -1 : to == QLatin1String("right") ? 1 : 0;
+}
+
 void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     QPainter& p = ctx.painter;
     const QColor skin = colour(op, "skin", QColor("#f5c9a0"));
@@ -199,6 +208,10 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     const bool back = str(op, "view") == QLatin1String("back");
     const double head = f.head, cx = f.cx;
     const QRectF headBox(cx - head / 2, f.top, head, head);
+    // Turned, the face moves that way, the near ear is hidden and the hair covers the back of
+    // the head.
+    const int turn = headTurn(op);
+    const double fx = cx + turn * head * TurnShift;
     p.setPen(QPen(Outline, 1));
     if (style == QLatin1String("long") && !back) {
         p.setBrush(hair);
@@ -207,8 +220,10 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     }
     // ears
     p.setBrush(skin);
-    p.drawEllipse(QRectF(headBox.left() - head * 0.07, headBox.top() + head * 0.45, head * 0.16, head * 0.22));
-    p.drawEllipse(QRectF(headBox.right() - head * 0.09, headBox.top() + head * 0.45, head * 0.16, head * 0.22));
+    if (!turn) {
+        p.drawEllipse(QRectF(headBox.left() - head * 0.07, headBox.top() + head * 0.45, head * 0.16, head * 0.22));
+        p.drawEllipse(QRectF(headBox.right() - head * 0.09, headBox.top() + head * 0.45, head * 0.16, head * 0.22));
+    }
     if (style == QLatin1String("pigtails")) {
         p.setBrush(hair);
         p.drawEllipse(QRectF(headBox.left() - head * 0.32, headBox.top() + head * 0.35, head * 0.3, head * 0.5));
@@ -231,7 +246,20 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     if (style != QLatin1String("bald")) {
         p.setBrush(hair);
         p.drawChord(headBox.adjusted(-1, -2, 1, head * 0.1), 0, 180 * 16);
-    } else {
+        if (turn) {
+            // the back of the head, away from the face, down to the ear
+            const QRectF nape(turn > 0 ? headBox.left() - 1 : headBox.right() - head * 0.36, headBox.top() - 1,
+                              head * 0.37, head * 0.85);
+            p.drawChord(nape, turn > 0 ? 90 * 16 : -90 * 16, 180 * 16);
+        }
+    }
+    if (turn) {
+        // the one ear seen, on the far cheek, in front of the hair
+        p.setBrush(skin);
+        p.drawEllipse(QRectF(turn > 0 ? headBox.left() + head * 0.1 : headBox.right() - head * 0.26,
+                             headBox.top() + head * 0.47, head * 0.16, head * 0.2));
+    }
+    if (style == QLatin1String("bald")) {
         p.setBrush(hair);
         p.drawChord(headBox.adjusted(-1, head * 0.15, 1, 0), 150 * 16, 60 * 16);
         p.drawChord(headBox.adjusted(-1, head * 0.15, 1, 0), -30 * 16, 60 * 16);
@@ -239,7 +267,7 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
 
     // face: eyes looking the given way, a smile or a laugh
     const QString look = str(op, "look");
-    QPointF gaze(0, 0);
+    QPointF gaze(turn, 0);
     if (look == QLatin1String("left"))
         gaze = QPointF(-1, 0);
     else if (look == QLatin1String("right"))
@@ -260,7 +288,7 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     const bool laugh = mouth == QLatin1String("laugh");
     const double eyeY = headBox.top() + head * 0.55;
     for (int side : {-1, 1}) {
-        const QPointF eye(cx + side * head * 0.19, eyeY);
+        const QPointF eye(fx + side * head * (turn ? 0.16 : 0.19), eyeY);
         if (laugh && look.isEmpty()) {
             // Laughing with the eyes shut, unless the person looks somewhere.
             p.setPen(QPen(QColor("#2a2a2a"), std::max(1.2, head * 0.05), Qt::SolidLine, Qt::RoundCap));
@@ -275,7 +303,7 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
         p.setBrush(QColor("#2a2a2a"));
         p.drawEllipse(eye + gaze * head * 0.045, head * 0.055, head * 0.055);
     }
-    const QRectF mouthBox(cx - head * 0.18, headBox.top() + head * 0.66, head * 0.36, head * 0.2);
+    const QRectF mouthBox(fx - head * 0.18, headBox.top() + head * 0.66, head * 0.36, head * 0.2);
     if (laugh) {
         p.setPen(QPen(QColor("#80303a"), 1));
         p.setBrush(QColor("#a03040"));
@@ -283,11 +311,11 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
     } else if (mouth == QLatin1String("open")) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor("#a03040"));
-        p.drawEllipse(QRectF(cx - head * 0.07, headBox.top() + head * 0.72, head * 0.14, head * 0.1));
+        p.drawEllipse(QRectF(fx - head * 0.07, headBox.top() + head * 0.72, head * 0.14, head * 0.1));
     } else {
         p.setPen(QPen(QColor("#a04040"), std::max(1.0, head * 0.05), Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(cx - head * 0.16, headBox.top() + head * 0.6, head * 0.32, head * 0.2), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(fx - head * 0.16, headBox.top() + head * 0.6, head * 0.32, head * 0.2), 200 * 16, 140 * 16);
     }
 }
 
@@ -360,6 +388,7 @@ void person(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     at.height = f.H;
     at.handRadius = f.armW * 0.55;
     at.back = str(op, "view") == QLatin1String("back");
+    at.faceShift = headTurn(op) * f.head * TurnShift;
     body::dressBody(ctx, op, at);
     drawHead(ctx, op, f);
     if (!at.back) body::dressFace(ctx, op, at, colour(op, "hair", QColor("#6b3e1e")));
@@ -384,7 +413,7 @@ void registerPeopleShapes(ShapeRegistry& r) {
     QStringList keys = {
         QStringLiteral("pose"),      QStringLiteral("view"),    QStringLiteral("facing"),   QStringLiteral("headRight"),
         QStringLiteral("arms"),      QStringLiteral("armLeft"), QStringLiteral("armRight"), QStringLiteral("finger"),
-        QStringLiteral("look"),      QStringLiteral("mouth"),   QStringLiteral("skin"),     QStringLiteral("hair"),
+        QStringLiteral("look"),      QStringLiteral("turn"),    QStringLiteral("mouth"),   QStringLiteral("skin"),     QStringLiteral("hair"),
         QStringLiteral("hairStyle"), QStringLiteral("shirt"),   QStringLiteral("legs"),     QStringLiteral("shoes"),
         QStringLiteral("skirt"),     QStringLiteral("flip"),    QStringLiteral("rotate"),   QStringLiteral("torso"),
         QStringLiteral("legPose"),   QStringLiteral("clip"),    QStringLiteral("only")};
