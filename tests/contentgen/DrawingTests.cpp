@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "DrawShapes.h"
 #include "PictureBuild.h"
+#include "PictureFiles.h"
 #include "SceneFile.h"
 
 namespace {
@@ -66,6 +68,7 @@ private slots:
     void unknownSignSymbolIsRefused();
     void personFaceTurnsWithTheHead_data();
     void personFaceTurnsWithTheHead();
+    void gifKeepsTheColourOfItsLargeAreas();
 };
 
 void DrawingTests::gardenDrawingFillsItsBoxOnly_data() {
@@ -201,6 +204,31 @@ void DrawingTests::personFaceTurnsWithTheHead() {
         QVERIFY2(std::abs(offset) < 0.04, qPrintable(QStringLiteral("face off centre by %1 heads").arg(offset)));
     else
         QVERIFY2(offset * side > 0.11, qPrintable(QStringLiteral("face at %1 heads from the middle").arg(offset)));
+}
+
+void DrawingTests::gifKeepsTheColourOfItsLargeAreas() {
+    // A flat background with a figure whose edges bring hundreds of faint colours, as a
+    // sentence picture drawn at double size has: the background keeps its colour in the GIF.
+    const QColor background(0xc8, 0xd4, 0xe0);
+    QImage image(384, 280, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 400; ++i) {
+        painter.setPen(QPen(QColor::fromHsv((i * 37) % 360, 20 + i % 60, 200 + i % 56), 1.5));
+        painter.drawLine(QPointF(190 + (i % 20) * 1.3, 40 + i / 3.0), QPointF(250 - (i % 17), 60 + i / 2.5));
+    }
+    painter.end();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.gif"));
+    QString error;
+    QVERIFY2(pictures::write(image, path, &error), qPrintable(error));
+    const QImage written(path);
+    QVERIFY(!written.isNull());
+    const QColor corner = written.pixelColor(4, 4);
+    const int off = std::max({std::abs(corner.red() - background.red()), std::abs(corner.green() - background.green()),
+                              std::abs(corner.blue() - background.blue())});
+    QVERIFY2(off <= 4, qPrintable(corner.name()));
 }
 
 QTEST_MAIN(DrawingTests)

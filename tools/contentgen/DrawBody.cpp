@@ -360,8 +360,8 @@ void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const 
             p.drawChord(QRectF(headBox.left() + head * 0.3, headBox.top() + head * 0.42, head * 0.72, head * 0.62),
                         180 * 16, 180 * 16);
         else
-            p.drawChord(QRectF(headBox.left() + a.faceShift + head * 0.08, headBox.top() + head * 0.42,
-                               head * 0.84, head * 0.62),
+            p.drawChord(QRectF(headBox.left() + a.faceShift + head * 0.08, headBox.top() + head * 0.42, head * 0.84,
+                               head * 0.62),
                         180 * 16, 180 * 16);
     }
     if (flag(op, "moustache")) {
@@ -381,8 +381,7 @@ void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
         p.setPen(line(a));
         p.setBrush(QColor("#bfe6de"));
         p.drawRoundedRect(QRectF(h.left() + (a.side ? h.width() * 0.45 : h.width() * 0.15 + a.faceShift),
-                                 h.top() + h.height() * 0.58,
-                                 h.width() * 0.7, h.height() * 0.32),
+                                 h.top() + h.height() * 0.58, h.width() * 0.7, h.height() * 0.32),
                           h.width() * 0.1, h.width() * 0.1);
     }
     const QString hat = str(op, "hat");

@@ -36,8 +36,8 @@ struct Anchors {
     double height = 1;  // the standing person's height
     double px = 1;      // one page pixel
     double handRadius = 1;
-    bool back = false;  // seen from behind
-    bool side = false;  // seen from the side, facing +x
+    bool back = false;     // seen from behind
+    bool side = false;     // seen from the side, facing +x
     double faceShift = 0;  // how far a turned head's face has moved sideways (pixels, + right)
 };
 

@@ -411,12 +411,12 @@ void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 void registerPeopleShapes(ShapeRegistry& r) {
     // A person in a jointed pose or a side view is drawn by the pose drawing, so it takes its keys.
     QStringList keys = {
-        QStringLiteral("pose"),      QStringLiteral("view"),    QStringLiteral("facing"),   QStringLiteral("headRight"),
-        QStringLiteral("arms"),      QStringLiteral("armLeft"), QStringLiteral("armRight"), QStringLiteral("finger"),
-        QStringLiteral("look"),      QStringLiteral("turn"),    QStringLiteral("mouth"),   QStringLiteral("skin"),     QStringLiteral("hair"),
-        QStringLiteral("hairStyle"), QStringLiteral("shirt"),   QStringLiteral("legs"),     QStringLiteral("shoes"),
-        QStringLiteral("skirt"),     QStringLiteral("flip"),    QStringLiteral("rotate"),   QStringLiteral("torso"),
-        QStringLiteral("legPose"),   QStringLiteral("clip"),    QStringLiteral("only")};
+        QStringLiteral("pose"),  QStringLiteral("view"),      QStringLiteral("facing"),   QStringLiteral("headRight"),
+        QStringLiteral("arms"),  QStringLiteral("armLeft"),   QStringLiteral("armRight"), QStringLiteral("finger"),
+        QStringLiteral("look"),  QStringLiteral("turn"),      QStringLiteral("mouth"),    QStringLiteral("skin"),
+        QStringLiteral("hair"),  QStringLiteral("hairStyle"), QStringLiteral("shirt"),    QStringLiteral("legs"),
+        QStringLiteral("shoes"), QStringLiteral("skirt"),     QStringLiteral("flip"),     QStringLiteral("rotate"),
+        QStringLiteral("torso"), QStringLiteral("legPose"),   QStringLiteral("clip"),     QStringLiteral("only")};
     keys += body::optionKeys();
     r.add(QStringLiteral("person"), person, keys,
           QStringLiteral("a person standing on the box's bottom: \"pose\" stand, sit, sitSide, floor, crossLegged, "

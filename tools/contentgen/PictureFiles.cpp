@@ -6,6 +6,7 @@
 
 #include <gif_lib.h>
 
+#include <array>
 #include <vector>
 
 namespace pictures {
@@ -49,6 +50,23 @@ bool encodeGif(const QImage& source, QByteArray& out, QString* error) {
                 if (qAlpha(line[x]) < 128) indices[size_t(y) * size_t(w) + size_t(x)] = GifByteType(transparentIndex);
         }
         palette[transparentIndex] = GifColorType{255, 255, 255};
+    }
+    // The quantizer gives each palette entry the plain average of the distinct colours it stands
+    // for, so a large flat background that shares its entry with many faint edge colours drifts
+    // towards them. Each entry becomes the average of the pixels it stands for instead.
+    std::vector<std::array<quint64, 4>> sums(palette.size(), {0, 0, 0, 0});
+    for (size_t i = 0; i < indices.size(); ++i) {
+        std::array<quint64, 4>& sum = sums[indices[i]];
+        sum[0] += r[i];
+        sum[1] += g[i];
+        sum[2] += b[i];
+        ++sum[3];
+    }
+    for (size_t c = 0; c < palette.size(); ++c) {
+        const std::array<quint64, 4>& sum = sums[c];
+        if (sum[3] == 0 || (transparent && int(c) == transparentIndex)) continue;
+        const auto mean = [&](int k) { return GifByteType((sum[size_t(k)] + sum[3] / 2) / sum[3]); };
+        palette[c] = GifColorType{mean(0), mean(1), mean(2)};
     }
     int status = 0;
     GifFileType* gif = EGifOpen(&out, writeToQt, &status);
