@@ -353,12 +353,12 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerPoseShapes(ShapeRegistry& r) {
-    QStringList keys = {
-        QStringLiteral("pose"),  QStringLiteral("view"), QStringLiteral("flip"),    QStringLiteral("rotate"),
-        QStringLiteral("torso"), QStringLiteral("arms"), QStringLiteral("legPose"), QStringLiteral("clip"),
-        QStringLiteral("only"),  QStringLiteral("skin"), QStringLiteral("hair"),    QStringLiteral("hairStyle"),
-        QStringLiteral("shirt"), QStringLiteral("legs"), QStringLiteral("shoes"),   QStringLiteral("skirt"),
-        QStringLiteral("tutu"),  QStringLiteral("pointe")};
+    QStringList keys = {QStringLiteral("pose"),    QStringLiteral("view"),  QStringLiteral("flip"),
+                        QStringLiteral("rotate"),  QStringLiteral("torso"), QStringLiteral("arms"),
+                        QStringLiteral("legPose"), QStringLiteral("clip"),  QStringLiteral("only"),
+                        QStringLiteral("skin"),    QStringLiteral("hair"),  QStringLiteral("hairStyle"),
+                        QStringLiteral("shirt"),   QStringLiteral("legs"),  QStringLiteral("shoes"),
+                        QStringLiteral("skirt"),   QStringLiteral("tutu"),  QStringLiteral("pointe")};
     keys += body::optionKeys();
     r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "
