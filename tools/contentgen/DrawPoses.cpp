@@ -201,6 +201,11 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         cover(j.hands[k], 0.035);
         cover(j.knees[k], 0.045);
         cover(j.ankles[k] + (side ? QPointF(0.03, 0.02) : QPointF(0, 0.015)), 0.045);
+        if (pointe) {
+            // The pointed foot reaches further down along the shin than a flat shoe.
+            const QPointF along = j.ankles[k] - j.knees[k];
+            cover(j.ankles[k] + along / std::hypot(along.x(), along.y()) * 0.075, 0.004);
+        }
     }
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
 
