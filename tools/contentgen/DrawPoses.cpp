@@ -177,6 +177,11 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const QColor legs = colour(op, "legs", QColor("#30466e"));
     const QColor shoes = colour(op, "shoes", QColor("#3a2a20"));
     const bool skirt = op.value(QStringLiteral("skirt")).toBool(false);
+    // A ballet dancer: "tutu" (a colour) spreads a stiff net skirt flat around the hips; "pointe"
+    // stretches each foot down along its shin, the dancer on the tips of her toes.
+    const bool tutu = op.contains(QStringLiteral("tutu"));
+    const QColor tutuColour = colour(op, "tutu", QColor("#f8c8dc"));
+    const bool pointe = op.value(QStringLiteral("pointe")).toBool(false);
     const bool longHair = op.value(QStringLiteral("hairStyle")).toString() == QLatin1String("long");
     const bool side = pose.view == QLatin1String("side"), back = pose.view == QLatin1String("back");
 
@@ -196,6 +201,11 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         cover(j.hands[k], 0.035);
         cover(j.knees[k], 0.045);
         cover(j.ankles[k] + (side ? QPointF(0.03, 0.02) : QPointF(0, 0.015)), 0.045);
+        if (pointe) {
+            // The pointed foot reaches further down along the shin than a flat shoe.
+            const QPointF along = j.ankles[k] - j.knees[k];
+            cover(j.ankles[k] + along / std::hypot(along.x(), along.y()) * 0.075, 0.004);
+        }
     }
     const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
 
@@ -235,7 +245,15 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     auto leg = [&](int k, const QColor& c) {
         if (!drawBody) return;
         d.limb(j.hips[k], j.knees[k], j.ankles[k], legW * (skirt ? 0.8 : 1), skirt ? skin : c);
-        if (side) {
+        if (pointe) {
+            // The foot continues the shin to a point: a slipper as long as a foot, narrow at the toe.
+            const QPointF along = j.ankles[k] - j.knees[k];
+            const QPointF u = along / std::hypot(along.x(), along.y()), n(-u.y(), u.x());
+            const QPointF a = j.ankles[k] - u * 0.01, t = j.ankles[k] + u * 0.075;
+            d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
+            d.p.setBrush(shoes);
+            d.p.drawPolygon(QPolygonF{a + n * 0.026, t + n * 0.012, t - n * 0.012, a - n * 0.026});
+        } else if (side) {
             const QPointF heel = j.ankles[k] + QPointF(-0.02, 0.0);
             d.blob(QRectF(heel.x() - 0.015, heel.y() - 0.03, 0.1, 0.05), shoes);
         } else {
@@ -260,6 +278,15 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
             d.p.setBrush(legs);
             d.p.drawPolygon(QPolygonF{QPointF(-a, len / 2 - 0.06), QPointF(a, len / 2 - 0.06),
                                       QPointF(b, len / 2 + 0.16), QPointF(-b, len / 2 + 0.16)});
+        }
+        if (tutu) {
+            // Two layers of net standing out level from the hips, the upper one a little lighter.
+            const double spread = side ? 0.2 : 0.24, y = len / 2 - 0.04;
+            d.p.setPen(QPen(tutuColour.darker(130), d.px));
+            d.p.setBrush(tutuColour);
+            d.p.drawEllipse(QRectF(-spread, y - 0.02, 2 * spread, 0.07));
+            d.p.setBrush(tutuColour.lighter(108));
+            d.p.drawEllipse(QRectF(-spread * 0.82, y - 0.04, 2 * spread * 0.82, 0.055));
         }
         qp.restore();
     };
@@ -331,11 +358,12 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerPoseShapes(ShapeRegistry& r) {
-    QStringList keys = {
-        QStringLiteral("pose"),  QStringLiteral("view"), QStringLiteral("flip"),    QStringLiteral("rotate"),
-        QStringLiteral("torso"), QStringLiteral("arms"), QStringLiteral("legPose"), QStringLiteral("clip"),
-        QStringLiteral("only"),  QStringLiteral("skin"), QStringLiteral("hair"),    QStringLiteral("hairStyle"),
-        QStringLiteral("shirt"), QStringLiteral("legs"), QStringLiteral("shoes"),   QStringLiteral("skirt")};
+    QStringList keys = {QStringLiteral("pose"),    QStringLiteral("view"),  QStringLiteral("flip"),
+                        QStringLiteral("rotate"),  QStringLiteral("torso"), QStringLiteral("arms"),
+                        QStringLiteral("legPose"), QStringLiteral("clip"),  QStringLiteral("only"),
+                        QStringLiteral("skin"),    QStringLiteral("hair"),  QStringLiteral("hairStyle"),
+                        QStringLiteral("shirt"),   QStringLiteral("legs"),  QStringLiteral("shoes"),
+                        QStringLiteral("skirt"),   QStringLiteral("tutu"),  QStringLiteral("pointe")};
     keys += body::optionKeys();
     r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "

@@ -12,6 +12,7 @@ namespace draw {
 // fall, ride, crawl, step, stretch, wave, carry), "flip" mirrors it; colours as for "figure"
 // (skin, hair, hairStyle, shirt, legs, shoes, skirt); "rotate" turns the whole figure (degrees);
 // "arms"/"legPose" change the preset's angles; "clip" (a page box) and "only" ("body" or "arms") let
-// a person sit behind a desk with the arms on it.
+// a person sit behind a desk with the arms on it. A ballet dancer: "tutu" (a colour) spreads a
+// stiff net skirt level round the hips, "pointe" stretches each foot down along its shin.
 void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 }  // namespace draw

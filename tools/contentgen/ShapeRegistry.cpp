@@ -58,6 +58,7 @@ const ShapeRegistry& registry() {
         registerPortraitShapes(all);
         registerGlobeShapes(all);
         registerGarmentShapes(all);
+        registerInstrumentShapes(all);
         return all;
     }();
     return r;

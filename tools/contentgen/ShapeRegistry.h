@@ -58,5 +58,6 @@ void registerAnatomyShapes(ShapeRegistry& r);    // DrawAnatomy.cpp
 void registerPortraitShapes(ShapeRegistry& r);   // DrawPortrait.cpp
 void registerGlobeShapes(ShapeRegistry& r);      // DrawGlobe.cpp
 void registerGarmentShapes(ShapeRegistry& r);    // DrawGarments.cpp
+void registerInstrumentShapes(ShapeRegistry& r);  // DrawInstruments.cpp
 
 }  // namespace draw
