@@ -44,20 +44,20 @@ private:
 const ShapeRegistry& registry();
 
 // The registrations, one per drawing file.
-void registerBasicShapes(ShapeRegistry& r);      // DrawShapes.cpp
-void registerPeopleShapes(ShapeRegistry& r);     // DrawPeople.cpp
-void registerPoseShapes(ShapeRegistry& r);       // DrawPoses.cpp
-void registerFurnitureShapes(ShapeRegistry& r);  // DrawFurniture.cpp
-void registerStreetShapes(ShapeRegistry& r);     // DrawStreet.cpp
-void registerGardenShapes(ShapeRegistry& r);     // DrawGarden.cpp
-void registerPetShapes(ShapeRegistry& r);        // DrawPets.cpp
-void registerAnimalShapes(ShapeRegistry& r);     // DrawAnimals.cpp
-void registerFoodShapes(ShapeRegistry& r);       // DrawFood.cpp
-void registerProduceShapes(ShapeRegistry& r);    // DrawProduce.cpp
-void registerAnatomyShapes(ShapeRegistry& r);    // DrawAnatomy.cpp
-void registerPortraitShapes(ShapeRegistry& r);   // DrawPortrait.cpp
-void registerGlobeShapes(ShapeRegistry& r);      // DrawGlobe.cpp
-void registerGarmentShapes(ShapeRegistry& r);    // DrawGarments.cpp
+void registerBasicShapes(ShapeRegistry& r);       // DrawShapes.cpp
+void registerPeopleShapes(ShapeRegistry& r);      // DrawPeople.cpp
+void registerPoseShapes(ShapeRegistry& r);        // DrawPoses.cpp
+void registerFurnitureShapes(ShapeRegistry& r);   // DrawFurniture.cpp
+void registerStreetShapes(ShapeRegistry& r);      // DrawStreet.cpp
+void registerGardenShapes(ShapeRegistry& r);      // DrawGarden.cpp
+void registerPetShapes(ShapeRegistry& r);         // DrawPets.cpp
+void registerAnimalShapes(ShapeRegistry& r);      // DrawAnimals.cpp
+void registerFoodShapes(ShapeRegistry& r);        // DrawFood.cpp
+void registerProduceShapes(ShapeRegistry& r);     // DrawProduce.cpp
+void registerAnatomyShapes(ShapeRegistry& r);     // DrawAnatomy.cpp
+void registerPortraitShapes(ShapeRegistry& r);    // DrawPortrait.cpp
+void registerGlobeShapes(ShapeRegistry& r);       // DrawGlobe.cpp
+void registerGarmentShapes(ShapeRegistry& r);     // DrawGarments.cpp
 void registerInstrumentShapes(ShapeRegistry& r);  // DrawInstruments.cpp
 
 }  // namespace draw
