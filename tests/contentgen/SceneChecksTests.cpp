@@ -44,16 +44,6 @@ scene::Scene sceneOf(int topicId, const QByteArray& objectsJson, const QByteArra
     return s;
 }
 
-std::vector<scenechecks::PendingPair> pendingOf(const QString& text) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pending-redraw.txt"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write the fixture");
-    f.write(text.toUtf8());
-    f.close();
-    return scenechecks::readPendingRedraw(path);
-}
-
 QString atlasPath() {
     return QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules/world-atlas/countries-50m.json");
 }
@@ -65,9 +55,6 @@ class SceneChecksTests : public QObject {
 private slots:
     void wordsDrawnAlike_data();
     void wordsDrawnAlike();
-    void pendingListIsReadOrRefused_data();
-    void pendingListIsReadOrRefused();
-    void pendingListNamesOnlyTopicsBeingRedrawn();
     void dialogStandsWhereThePageCentresIt();
     void subjectUnderTheDialog_data();
     void subjectUnderTheDialog();
@@ -81,44 +68,41 @@ private slots:
 void SceneChecksTests::wordsDrawnAlike_data() {
     QTest::addColumn<int>("topic");
     QTest::addColumn<QByteArray>("objects");
-    QTest::addColumn<QString>("pending");
     QTest::addColumn<int>("faults");
-    QTest::addColumn<int>("warnings");
     QTest::addColumn<QStringList>("named");  // what the first fault must name
 
     // Musical: 9 un violon, 10 un alto, 11 un violoncelle, 12 une contrebasse.
     QTest::newRow("one icon from two sets, other colour and flip")
         << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 80, 170], "draw": [{"shape": "icon", "icon": "tw:violin", "color": "#a06020", "flip": true}]}])")
-        << QString() << 1 << 0
-        << QStringList{QStringLiteral("un violon"), QStringLiteral("un alto"), QStringLiteral("\"violin\"")};
+        << 1 << QStringList{QStringLiteral("un violon"), QStringLiteral("un alto"), QStringLiteral("\"violin\"")};
     QTest::newRow("different icons") << id::Musical
                                      << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "gi:viola"}])")
-                                     << QString() << 0 << 0 << QStringList{};
+                                     << 0 << QStringList{};
     QTest::newRow("the same icon as a small detail of one of them")
         << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 200, 200], "draw": [{"shape": "icon", "icon": "fe:violin", "box": [100, 0, 40, 40]}]}])")
-        << QString() << 0 << 0 << QStringList{};
+        << 0 << QStringList{};
     QTest::newRow("marked as one thing drawn twice")
         << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "fe:violin", "sameAs": 9}])")
-        << QString() << 0 << 0 << QStringList{};
+        << 0 << QStringList{};
     QTest::newRow("sameAs naming an item with no object")
         << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
                           {"item": 10, "box": [100, 0, 60, 60], "icon": "gi:viola", "sameAs": 12}])")
-        << QString() << 1 << 0 << QStringList{QStringLiteral("sameAs")};
+        << 1 << QStringList{QStringLiteral("sameAs")};
     QTest::newRow("the same person recipe in another place")
         << id::Musical
         << QByteArray(
                R"([{"item": 9, "box": [0, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#3070c0", "armLeft": "up"}]},
                           {"item": 10, "box": [300, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#3070c0", "armLeft": "up", "box": [300, 10, 50, 150], "flip": true}]}])")
-        << QString() << 1 << 0 << QStringList{QStringLiteral("person drawing")};
+        << 1 << QStringList{QStringLiteral("person drawing")};
     QTest::newRow("two persons dressed differently")
         << id::Musical
         << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#3070c0"}]},
                           {"item": 10, "box": [300, 0, 60, 160], "draw": [{"shape": "person", "shirt": "#c03030"}]}])")
-        << QString() << 0 << 0 << QStringList{};
+        << 0 << QStringList{};
     QTest::newRow("one outline of plain shapes drawn larger")
         << id::Musical << QByteArray(R"([{"item": 11, "box": [0, 0, 80, 190], "draw": [
                              {"shape": "rect", "box": [35, 0, 10, 80]}, {"shape": "ellipse", "box": [10, 60, 60, 60]},
@@ -126,7 +110,7 @@ void SceneChecksTests::wordsDrawnAlike_data() {
                           {"item": 12, "box": [200, 0, 120, 285], "draw": [
                              {"shape": "rect", "box": [252.5, 0, 15, 120]}, {"shape": "ellipse", "box": [215, 90, 90, 90]},
                              {"shape": "ellipse", "box": [200, 150, 120, 135]}, {"shape": "line", "points": [260, 15, 260, 270]}]}])")
-        << QString() << 1 << 0
+        << 1
         << QStringList{QStringLiteral("un violoncelle"), QStringLiteral("une contrebasse"),
                        QStringLiteral("plain shapes")};
     QTest::newRow("outlines of other proportions")
@@ -136,87 +120,25 @@ void SceneChecksTests::wordsDrawnAlike_data() {
                           {"item": 12, "box": [200, 0, 120, 285], "draw": [
                              {"shape": "rect", "box": [252.5, 0, 15, 40]}, {"shape": "poly", "points": [240, 40, 280, 40, 320, 150, 200, 150]},
                              {"shape": "ellipse", "box": [200, 150, 120, 135]}]}])")
-        << QString() << 0 << 0 << QStringList{};
+        << 0 << QStringList{};
     // Station: 14 and 31 are both "une valise".
     QTest::newRow("two items of one word")
         << id::Station << QByteArray(R"([{"item": 14, "box": [0, 0, 60, 60], "icon": "fe:luggage"},
                           {"item": 31, "box": [100, 0, 60, 60], "icon": "fe:luggage"}])")
-        << QString() << 0 << 0 << QStringList{};
-    QTest::newRow("a listed pair is a warning")
-        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
-                          {"item": 10, "box": [100, 0, 60, 60], "icon": "fe:violin"}])")
-        << QStringLiteral("# known\nMusical 10 9\n") << 0 << 1 << QStringList{};
-    QTest::newRow("a pair listed for another topic is still a fault")
-        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
-                          {"item": 10, "box": [100, 0, 60, 60], "icon": "fe:violin"}])")
-        << QStringLiteral("Sport 9 10\n") << 1 << 0 << QStringList{QStringLiteral("un alto")};
-    QTest::newRow("a listed pair drawn apart now must leave the list")
-        << id::Musical << QByteArray(R"([{"item": 9, "box": [0, 0, 60, 60], "icon": "fe:violin"},
-                          {"item": 10, "box": [100, 0, 60, 60], "icon": "gi:viola"}])")
-        << QStringLiteral("Musical 9 10\n") << 1 << 0
-        << QStringList{QStringLiteral("line 1"), QStringLiteral("remove")};
+        << 0 << QStringList{};
 }
 
 void SceneChecksTests::wordsDrawnAlike() {
     QFETCH(int, topic);
     QFETCH(QByteArray, objects);
-    QFETCH(QString, pending);
     QFETCH(int, faults);
-    QFETCH(int, warnings);
     QFETCH(QStringList, named);
     const scene::Scene s = sceneOf(topic, objects);
     QVERIFY2(s.objects.size() == 2, "the fixture is not JSON");
-    const scenechecks::Findings f = scenechecks::reusedDrawings(s, pendingOf(pending));
+    const scenechecks::Findings f = scenechecks::reusedDrawings(s);
     QCOMPARE(f.faults.size(), faults);
-    QCOMPARE(f.warnings.size(), warnings);
     for (const QString& n : named)
         QVERIFY2(f.faults.value(0).contains(n), qPrintable(f.faults.value(0) + " lacks " + n));
-}
-
-void SceneChecksTests::pendingListIsReadOrRefused_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<int>("entries");
-    QTest::newRow("comments and blank lines") << QStringLiteral("# a note\n\n  # another\n") << false << 0;
-    QTest::newRow("a pair and a single item") << QStringLiteral("Jobs1 3 4  # shared icon\nBody 0\n") << false << 2;
-    QTest::newRow("four fields") << QStringLiteral("Jobs1 3 4 5\n") << true << 0;
-    QTest::newRow("a word for an item") << QStringLiteral("Jobs1 three 4\n") << true << 0;
-    QTest::newRow("a topic alone") << QStringLiteral("Jobs1\n") << true << 0;
-}
-
-void SceneChecksTests::pendingListIsReadOrRefused() {
-    QFETCH(QString, text);
-    QFETCH(bool, refused);
-    QFETCH(int, entries);
-    try {
-        const auto list = pendingOf(text);
-        QVERIFY2(!refused, "a malformed line was accepted");
-        QCOMPARE(int(list.size()), entries);
-        if (entries == 2) {
-            QCOMPARE(list[0].topic, QStringLiteral("Jobs1"));
-            QCOMPARE(list[0].second, 4);
-            QCOMPARE(list[1].first, 0);
-            QCOMPARE(list[1].second, -1);  // a hotspot entry, item 0 kept apart from "no item"
-        }
-    } catch (const SceneError& e) {
-        QVERIFY2(refused, e.what());
-        QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("line 1")));
-    }
-    QVERIFY(scenechecks::readPendingRedraw(QStringLiteral("/nonexistent/pending-redraw.txt")).empty());
-}
-
-void SceneChecksTests::pendingListNamesOnlyTopicsBeingRedrawn() {
-    // The list holds the known faults of the topics whose drawings are being redrawn, and no
-    // other: every other topic must pass its checks outright.
-    const QStringList beingRedrawn{
-        QStringLiteral("Body"),   QStringLiteral("Bathroom"),     QStringLiteral("Sport"),
-        QStringLiteral("Jobs1"),  QStringLiteral("Jobs2"),        QStringLiteral("Jobs3"),
-        QStringLiteral("Family"), QStringLiteral("FoodAndDrink"), QStringLiteral("FruitAndVeg")};
-    const auto list = scenechecks::readPendingRedraw(
-        QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/scenes/pending-redraw.txt"));
-    for (const scenechecks::PendingPair& p : list)
-        QVERIFY2(beingRedrawn.contains(p.topic),
-                 qPrintable(QStringLiteral("line %1 names %2").arg(p.line).arg(p.topic)));
 }
 
 void SceneChecksTests::dialogStandsWhereThePageCentresIt() {
@@ -265,37 +187,22 @@ void SceneChecksTests::subjectUnderTheDialog() {
 
 void SceneChecksTests::hotspotTooSmall_data() {
     QTest::addColumn<QByteArray>("objects");
-    QTest::addColumn<QString>("pending");
     QTest::addColumn<int>("faults");
-    QTest::addColumn<int>("warnings");
-    QTest::newRow("16 x 16") << QByteArray(R"([{"item": 9, "box": [10, 10, 16, 16]}])") << QString() << 0 << 0;
-    QTest::newRow("thin") << QByteArray(R"([{"item": 9, "box": [10, 10, 200, 15]}])") << QString() << 1 << 0;
-    QTest::newRow("narrow") << QByteArray(R"([{"item": 9, "box": [10, 10, 14, 200]}])") << QString() << 1 << 0;
-    QTest::newRow("a projection's half pixel")
-        << QByteArray(R"([{"item": 9, "box": [10, 10, 15.6, 40]}])") << QString() << 0 << 0;
+    QTest::newRow("16 x 16") << QByteArray(R"([{"item": 9, "box": [10, 10, 16, 16]}])") << 0;
+    QTest::newRow("thin") << QByteArray(R"([{"item": 9, "box": [10, 10, 200, 15]}])") << 1;
+    QTest::newRow("narrow") << QByteArray(R"([{"item": 9, "box": [10, 10, 14, 200]}])") << 1;
+    QTest::newRow("a projection's half pixel") << QByteArray(R"([{"item": 9, "box": [10, 10, 15.6, 40]}])") << 0;
     QTest::newRow("small hotspot of a big drawing")
-        << QByteArray(R"([{"item": 9, "box": [10, 10, 200, 200], "hotspot": [10, 10, 12, 12]}])") << QString() << 1
-        << 0;
-    QTest::newRow("a part too small") << QByteArray(R"([{"item": [9, 10], "box": [10, 10, 200, 8]}])") << QString() << 2
-                                      << 0;
-    QTest::newRow("listed for the topic")
-        << QByteArray(R"([{"item": 9, "box": [10, 10, 8, 8]}])") << QStringLiteral("Musical 9\n") << 0 << 1;
-    QTest::newRow("listed but big enough now")
-        << QByteArray(R"([{"item": 9, "box": [10, 10, 30, 30]}])") << QStringLiteral("Musical 9\n") << 1 << 0;
-    QTest::newRow("a pair line is not a hotspot line")
-        << QByteArray(R"([{"item": 9, "box": [10, 10, 8, 8]}])") << QStringLiteral("Musical 9 10\n") << 1 << 0;
+        << QByteArray(R"([{"item": 9, "box": [10, 10, 200, 200], "hotspot": [10, 10, 12, 12]}])") << 1;
+    QTest::newRow("a part too small") << QByteArray(R"([{"item": [9, 10], "box": [10, 10, 200, 8]}])") << 2;
 }
 
 void SceneChecksTests::hotspotTooSmall() {
     QFETCH(QByteArray, objects);
-    QFETCH(QString, pending);
     QFETCH(int, faults);
-    QFETCH(int, warnings);
-    const scenechecks::Findings f = scenechecks::smallHotspots(sceneOf(id::Musical, objects), pendingOf(pending));
+    const scenechecks::Findings f = scenechecks::smallHotspots(sceneOf(id::Musical, objects));
     QCOMPARE(f.faults.size(), faults);
-    QCOMPARE(f.warnings.size(), warnings);
-    if (faults > 0 && pending.isEmpty())
-        QVERIFY2(f.faults[0].contains(QStringLiteral("item 9 (\"un violon\")")), qPrintable(f.faults[0]));
+    if (faults > 0) QVERIFY2(f.faults[0].contains(QStringLiteral("item 9 (\"un violon\")")), qPrintable(f.faults[0]));
 }
 
 void SceneChecksTests::countryHotspotOnItsLand_data() {

@@ -64,8 +64,6 @@ int buildPictures(const BuildOptions& options) {
         return 1;
     }
     const QString scenes = options.source + QStringLiteral("/tools/contentgen/scenes");
-    // Known reuses in topics being redrawn, read by every topic's checks.
-    const QString pendingRedraw = scenes + QStringLiteral("/pending-redraw.txt");
     std::vector<PictureStep> steps;
     if (!options.topic.isEmpty()) return buildOneTopic(options, tools, scenes);
     for (const content::TopicRecord& record : content::topics()) {
@@ -75,10 +73,9 @@ int buildPictures(const BuildOptions& options) {
             continue;
         }
         const int id = record.id;
-        steps.push_back(
-            {record.formName, {scenePath, pendingRedraw}, [id, scenePath](PictureTools& t, PictureOutput& out) {
-                 buildTopicPictures(t, out, id, scenePath);
-             }});
+        steps.push_back({record.formName, {scenePath}, [id, scenePath](PictureTools& t, PictureOutput& out) {
+                             buildTopicPictures(t, out, id, scenePath);
+                         }});
     }
     const QString self = options.source + QStringLiteral("/tools/contentgen/");
     steps.push_back({QStringLiteral("Shared"), {self + QStringLiteral("PictureShared.cpp")}, buildSharedPictures});

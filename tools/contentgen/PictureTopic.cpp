@@ -1,7 +1,6 @@
 #include "PictureTopic.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QPainter>
 #include <QSet>
@@ -103,7 +102,7 @@ QSize sentencePictureSize(int topicId) {
 void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, const QString& scenePath) {
     const content::TopicRecord& record = content::topic(topicId);
     const scene::Scene s = scene::load(scenePath, topicId, tools.icons(), tools.atlas());
-    scenechecks::run(s, QFileInfo(scenePath).absolutePath() + QStringLiteral("/pending-redraw.txt"));
+    scenechecks::run(s);
     QImage dummy(1, 1, QImage::Format_RGB32);
     QPainter dummyPainter(&dummy);
     DrawContext ctx = tools.context(dummyPainter);

@@ -1,13 +1,10 @@
 #include "SceneChecks.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -126,17 +123,6 @@ std::set<QString> drawingKeys(const scene::Object& object) {
     return keys;
 }
 
-bool listed(const std::vector<PendingPair>& pending, const QString& topic, int a, int b, std::set<size_t>* used) {
-    for (size_t i = 0; i < pending.size(); ++i) {
-        const PendingPair& p = pending[i];
-        if (p.topic == topic && ((p.first == a && p.second == b) || (p.first == b && p.second == a))) {
-            used->insert(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 double area(const QRectF& r) { return r.isValid() ? r.width() * r.height() : 0.0; }
 
 }  // namespace
@@ -149,34 +135,8 @@ QRectF sentencesDialogRect() {
     return {left, double(TopBelowPicture) / Twips, double(DialogWidth) / Twips, double(DialogHeight) / Twips};
 }
 
-std::vector<PendingPair> readPendingRedraw(const QString& path) {
-    std::vector<PendingPair> out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return out;
-    const QString name = path.section(QLatin1Char('/'), -1);
-    int number = 0;
-    while (!file.atEnd()) {
-        ++number;
-        const QString line = QString::fromUtf8(file.readLine()).section(QLatin1Char('#'), 0, 0).trimmed();
-        if (line.isEmpty()) continue;
-        const QStringList fields = line.split(QRegularExpression(QStringLiteral("\\s+")));
-        bool firstOk = false, secondOk = fields.size() == 2;
-        PendingPair p{fields.value(0), fields.value(1).toInt(&firstOk),
-                      fields.size() == 3 ? fields.value(2).toInt(&secondOk) : -1, number};
-        if (fields.size() < 2 || fields.size() > 3 || !firstOk || !secondOk || p.first < 0 ||
-            (fields.size() == 3 && p.second < 0))
-            throw SceneError(QStringLiteral("%1: line %2: expected \"Topic item item\" or \"Topic item\", found \"%3\"")
-                                 .arg(name)
-                                 .arg(number)
-                                 .arg(line));
-        out.push_back(p);
-    }
-    return out;
-}
-
-Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& pending) {
+Findings reusedDrawings(const scene::Scene& s) {
     Findings f;
-    const QString topic = content::topic(s.topicId).formName;
     const size_t n = s.objects.size();
     // Objects joined by "sameAs" are one thing drawn twice: one group each.
     std::vector<size_t> group(n);
@@ -203,7 +163,6 @@ Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& p
         keys[i] = drawingKeys(s.objects[i]);
         outlines[i] = outlineOf(s.objects[i].json.value(QStringLiteral("draw")).toArray(), s.objects[i].box);
     }
-    std::set<size_t> used;
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
             if (root(i) == root(j)) continue;
@@ -223,22 +182,8 @@ Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& p
             const QString message = QStringLiteral("%1: %2 %3 and %4 %5 are drawn from the same %6")
                                         .arg(s.file, s.objects[i].where, itemLabel(s.topicId, a), s.objects[j].where,
                                              itemLabel(s.topicId, b), what);
-            if (listed(pending, topic, a, b, &used))
-                f.warnings << message + QStringLiteral(" (pending redraw)");
-            else
-                f.faults << message + QStringLiteral(": draw one as its own object, or mark it \"sameAs\" the other");
+            f.faults << message + QStringLiteral(": draw one as its own object, or mark it \"sameAs\" the other");
         }
-    }
-    for (size_t i = 0; i < pending.size(); ++i) {
-        const PendingPair& p = pending[i];
-        if (p.topic == topic && p.second >= 0 && !used.count(i))
-            f.faults
-                << QStringLiteral(
-                       "pending-redraw.txt: line %1: %2 items %3 and %4 no longer share a drawing; remove the line")
-                       .arg(p.line)
-                       .arg(topic)
-                       .arg(p.first)
-                       .arg(p.second);
     }
     return f;
 }
@@ -281,45 +226,25 @@ Findings coveredSubjects(const scene::Scene& s) {
     return f;
 }
 
-Findings smallHotspots(const scene::Scene& s, const std::vector<PendingPair>& pending) {
+Findings smallHotspots(const scene::Scene& s) {
     Findings f;
-    const QString topic = content::topic(s.topicId).formName;
-    std::set<int> listedItems;
-    for (const PendingPair& p : pending)
-        if (p.topic == topic && p.second < 0) listedItems.insert(p.first);
-    std::set<int> small;
     for (const scene::Object& o : s.objects) {
         for (const auto& [item, box] : o.hotspots) {
             // Half a pixel of slack: boxes computed from map projections land between pixels.
             if (box.width() + 0.5 >= MinHotspot && box.height() + 0.5 >= MinHotspot) continue;
-            small.insert(item);
-            const QString message = QStringLiteral("%1: %2: %3: its hotspot is %4 x %5 pixels, smaller than %6 x %6")
-                                        .arg(s.file, o.where, itemLabel(s.topicId, item))
-                                        .arg(box.width(), 0, 'f', 1)
-                                        .arg(box.height(), 0, 'f', 1)
-                                        .arg(MinHotspot);
-            if (listedItems.count(item))
-                f.warnings << message + QStringLiteral(" (pending redraw)");
-            else
-                f.faults << message;
+            f.faults << QStringLiteral("%1: %2: %3: its hotspot is %4 x %5 pixels, smaller than %6 x %6")
+                            .arg(s.file, o.where, itemLabel(s.topicId, item))
+                            .arg(box.width(), 0, 'f', 1)
+                            .arg(box.height(), 0, 'f', 1)
+                            .arg(MinHotspot);
         }
     }
-    for (const PendingPair& p : pending)
-        if (p.topic == topic && p.second < 0 && !small.count(p.first))
-            f.faults << QStringLiteral("pending-redraw.txt: line %1: %2 item %3 is big enough now; remove the line")
-                            .arg(p.line)
-                            .arg(topic)
-                            .arg(p.first);
     return f;
 }
 
-void run(const scene::Scene& s, const QString& pendingRedrawPath) {
+void run(const scene::Scene& s) {
     QStringList faults;
-    const std::vector<PendingPair> pending = readPendingRedraw(pendingRedrawPath);
-    for (const Findings& f : {reusedDrawings(s, pending), coveredSubjects(s), smallHotspots(s, pending)}) {
-        faults << f.faults;
-        for (const QString& w : f.warnings) std::fprintf(stderr, "contentgen: warning: %s\n", qPrintable(w));
-    }
+    for (const Findings& f : {reusedDrawings(s), coveredSubjects(s), smallHotspots(s)}) faults << f.faults;
     if (!faults.isEmpty()) throw SceneError(faults.join(QStringLiteral("\n")));
 }
 

@@ -35,39 +35,23 @@ QRectF sentencesDialogRect();
 // empty margin about the drawing, so the subject itself stays in view.
 constexpr double CoveredTolerance = 0.10;
 
-// One line of pending-redraw.txt: a known fault in a topic whose drawings are being redrawn,
-// reported as a warning until the redraw removes it. Two items: a drawing the two share; one
-// item (second -1): its hotspot under the minimum size.
-struct PendingPair {
-    QString topic;  // the topic's form name
-    int first = 0, second = -1;
-    int line = 0;  // in the file, for messages
-};
-
-// Reads the pending list: "Topic item item" or "Topic item" per line; '#' starts a comment. A
-// missing file is an empty list; a line of another form throws SceneError.
-std::vector<PendingPair> readPendingRedraw(const QString& path);
-
 struct Findings {
-    QStringList faults;    // stop the build
-    QStringList warnings;  // printed, the build goes on
+    QStringList faults;  // stop the build
 };
 
 // Objects of different words that draw the same icon (whatever its colour or flip) or the same
 // person, pose, figure or beast recipe (identical apart from its place), and are not joined by
-// "sameAs". Pairs listed for the scene's topic in `pending` are warnings; a listed pair that is
-// no longer reused is a fault (the list must only shrink).
-Findings reusedDrawings(const scene::Scene& s, const std::vector<PendingPair>& pending);
+// "sameAs".
+Findings reusedDrawings(const scene::Scene& s);
 
 // Sentences of a framed topic whose subject the Sentences dialog covers by more than the
 // tolerance.
 Findings coveredSubjects(const scene::Scene& s);
 
-// Hotspots narrower or lower than MinHotspot. Items listed alone for the scene's topic in
-// `pending` are warnings; a listed item whose hotspot is big enough is a fault.
-Findings smallHotspots(const scene::Scene& s, const std::vector<PendingPair>& pending);
+// Hotspots narrower or lower than MinHotspot.
+Findings smallHotspots(const scene::Scene& s);
 
-// Runs every check; prints warnings to stderr and throws SceneError listing every fault.
-void run(const scene::Scene& s, const QString& pendingRedrawPath);
+// Runs every check; throws SceneError listing every fault.
+void run(const scene::Scene& s);
 
 }  // namespace scenechecks
