@@ -27,7 +27,9 @@ QFont signFont(const QString& name, const QSize& board) {
 }
 }  // namespace
 
-ShopsPage::ShopsPage(TopicPage& page) {
+void ShopsPage::hotspotsMade(TopicPage& page) {
+    // The signs, hidden until a shop is pointed at, are made with the shops' hotspots, after the
+    // page's first paint: fitting each sign's lettering to its board takes a while.
     for (const auto& [name, geometry] : page.pageLayout().controls) {
         const int open = name.indexOf(QLatin1Char('('));
         if (!name.startsWith(QStringLiteral("Label1(")) || open < 0) continue;

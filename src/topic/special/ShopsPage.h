@@ -15,11 +15,10 @@ namespace special {
 
 class ShopsPage final : public PageBehaviour {
 public:
-    explicit ShopsPage(TopicPage& page);
-
     CaptionLabel* sign(int item) const;
     void hideSigns();
 
+    void hotspotsMade(TopicPage& page) override;
     void reset(TopicPage&) override { hideSigns(); }
     void unloaded(TopicPage&) override { hideSigns(); }
     bool hover(TopicPage& page, int hotspot, QPoint twipsPos) override;

@@ -24,7 +24,7 @@ std::unique_ptr<PageBehaviour> behaviourFor(TopicPage& page) {
         case id::Seasons:
             return std::make_unique<SeasonsPage>(page);
         case id::Shops:
-            return std::make_unique<ShopsPage>(page);
+            return std::make_unique<ShopsPage>();
         default:
             return nullptr;
     }
