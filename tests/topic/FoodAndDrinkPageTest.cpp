@@ -143,11 +143,13 @@ private slots:
 
     void theMenuIsPrintedWhenItsTextsAreMade() {
         // The menu texts are made after the page's first paint, hidden until Words mode, each
-        // with its caption, and the Polish headings get their pictures then.
+        // with its caption; the Polish headings get their pictures and the dishes their hidden
+        // answer boxes then.
         Page p;
         p.page = openTopicPage(Food);
         QVERIFY(!p.page->hotspotsMade());
         QVERIFY(!p.food().polishHeading(36));
+        QVERIFY(!p.food().answerBox(0));
         QVERIFY(QTest::qWaitForWindowExposed(p.page));
         p.page->picture1()->repaint();
         QCoreApplication::processEvents();
@@ -158,6 +160,8 @@ private slots:
         }
         QVERIFY(p.food().polishHeading(36));
         QVERIFY(p.food().polishHeading(37));
+        for (int n = 0; n < FoodAndDrinkPage::DishCount; ++n)
+            QVERIFY(p.food().answerBox(n) && !p.food().answerBox(n)->isVisible());
         p.t.clock.advance(20);
         QCOMPARE(int(p.page->PageMode), int(page_mode::Words));
         for (const auto& [n, text] : p.page->hotspots()) QVERIFY(text->isVisible());

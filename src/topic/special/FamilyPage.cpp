@@ -150,7 +150,8 @@ void FamilyPage::buildPictures(TopicPage& page) {
         if (!geometry) continue;
         auto* picture = new PictureBox(page.picture1(), true);
         picture->setObjectName(indexed("Image1", p));
-        if (!geometry->picture.isEmpty()) picture->loadFile(program.picturePath(geometry->picture));
+        // Read when first shown: the persons are hidden until an exercise or a sentence asks.
+        if (!geometry->picture.isEmpty()) picture->setFile(program.picturePath(geometry->picture));
         picture->setAccessibleName(QString::fromUtf16(PictureNames[p]));
         // The picture lies over its person like the scene itself: the hotspots, which are
         // transparent, stay above it and take the pointer.
@@ -222,7 +223,7 @@ void FamilyPage::buildChooser(TopicPage& page) {
     auto* picture = new PictureBox(panel);
     picture->setObjectName(QStringLiteral("PolishHint"));
     picture->setBackground(QColor(0, 0, 255));
-    picture->loadFile(Program::current().picturePath(QStringLiteral("Hints\\PolishChoosePerson.gif")));
+    picture->setFile(Program::current().picturePath(QStringLiteral("Hints\\PolishChoosePerson.gif")));
     picture->setAccessibleName(QStringLiteral("Wybierz osobę!"));
     twips::setGeometry(picture, 0, 0, HintWidth, HintHeight);
     picture->hide();

@@ -67,23 +67,6 @@ FoodAndDrinkPage::FoodAndDrinkPage(TopicPage& page) : Timer1(PlaceDelayMs) {
     // Everything the page adds lies under the word label, the arrows and the buttons.
     QWidget* below = page.label();
     const auto& controls = page.pageLayout().controls;
-    for (int n = 0; n < DishCount; ++n) {
-        const auto it = controls.find(indexed("QuizFrame", n));
-        if (it == controls.end()) continue;
-        auto* box = new Hotspot(page.picture1());
-        box->setObjectName(it->first);
-        const QString word = content::word(id::FoodAndDrink, n).value_or(QString()).trimmed();
-        if (!word.isEmpty()) box->setAccessibleName(word);
-        place(box, it->second.box);
-        box->stackUnder(below);
-        box->hide();
-        // Any button answers; the press is recorded as on a hotspot.
-        QObject::connect(box, &CaptionLabel::mouseDown, box,
-                         [&page, n](int button, QPoint) { page.hotspotMouseDown(n, button); });
-        QObject::connect(box, &CaptionLabel::clicked, box, [&page, n] { page.answer(n); });
-        answerBoxes_[n] = box;
-    }
-
     if (const auto it = controls.find(QStringLiteral("Picture5")); it != controls.end()) {
         dishBox_ = new PictureBox(page.picture1());
         dishBox_->setObjectName(QStringLiteral("Picture5"));
@@ -106,6 +89,26 @@ FoodAndDrinkPage::FoodAndDrinkPage(TopicPage& page) : Timer1(PlaceDelayMs) {
 
 void FoodAndDrinkPage::hotspotsMade(TopicPage& page) {
     printMenu(page);
+    // The answer boxes, hidden until Quiz or Test, under the dish box and the word label.
+    QWidget* below = dishBox_ ? static_cast<QWidget*>(dishBox_) : page.label();
+    const auto& controls = page.pageLayout().controls;
+    for (int n = 0; n < DishCount; ++n) {
+        const auto it = controls.find(indexed("QuizFrame", n));
+        if (it == controls.end()) continue;
+        auto* box = new Hotspot(page.picture1());
+        box->setObjectName(it->first);
+        const QString word = content::word(id::FoodAndDrink, n).value_or(QString()).trimmed();
+        if (!word.isEmpty()) box->setAccessibleName(word);
+        place(box, it->second.box);
+        box->stackUnder(below);
+        box->hide();
+        // Any button answers; the press is recorded as on a hotspot.
+        QObject::connect(box, &CaptionLabel::mouseDown, box,
+                         [&page, n](int button, QPoint) { page.hotspotMouseDown(n, button); });
+        QObject::connect(box, &CaptionLabel::clicked, box, [&page, n] { page.answer(n); });
+        answerBoxes_[n] = box;
+    }
+
     for (const PolishHeading& h : PolishHeadings) {
         CaptionLabel* heading = page.clickFrame(h.heading);
         if (!heading) continue;
