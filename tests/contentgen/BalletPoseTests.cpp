@@ -7,18 +7,14 @@
 #include <QtTest>
 
 #include "DrawPoses.h"
-#include "PictureBuild.h"
+#include "DrawingTools.h"
 
 namespace {
 
 const QRectF Box(100, 20, 100, 260);
 
 QImage dancer(const QByteArray& json) {
-    static PictureTools tools = [] {
-        PictureTools t;
-        t.nodeModules = QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules");
-        return t;
-    }();
+    PictureTools& tools = drawingTools();
     QImage image(300, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);

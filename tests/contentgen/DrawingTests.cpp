@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "DrawShapes.h"
-#include "PictureBuild.h"
+#include "DrawingTools.h"
 #include "PictureFiles.h"
 #include "SceneFile.h"
 
@@ -17,15 +17,7 @@ namespace {
 
 const QSize Canvas(320, 320);
 
-PictureTools& tools() {
-    static PictureTools t = [] {
-        PictureTools p;
-        p.source = QStringLiteral(PARLAVISTA_SOURCE_DIR);
-        p.nodeModules = p.source + QStringLiteral("/tools/contentgen/node_modules");
-        return p;
-    }();
-    return t;
-}
+PictureTools& tools() { return drawingTools(); }
 
 QImage render(const QJsonObject& op, const QRectF& box) {
     QImage image(Canvas, QImage::Format_ARGB32);

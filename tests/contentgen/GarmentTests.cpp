@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "DrawGarments.h"
-#include "PictureBuild.h"
+#include "DrawingTools.h"
 #include "SceneFile.h"
 
 namespace {
@@ -17,11 +17,7 @@ const QStringList Kinds = {QStringLiteral("jumper"), QStringLiteral("tights"), Q
 
 // Draws `json` with `draw` on a white 300 x 300 picture in `box`.
 QImage drawn(void (*draw)(DrawContext&, const QJsonObject&, const QRectF&), const QByteArray& json, const QRectF& box) {
-    static PictureTools tools = [] {
-        PictureTools t;
-        t.nodeModules = QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules");
-        return t;
-    }();
+    PictureTools& tools = drawingTools();
     QImage image(300, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);

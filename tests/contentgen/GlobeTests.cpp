@@ -7,22 +7,14 @@
 #include <QtTest>
 
 #include "DrawGlobe.h"
-#include "PictureBuild.h"
+#include "DrawingTools.h"
 #include "SceneFile.h"
 
 namespace {
 
 const QColor Land("#00ff00"), Sea("#0000ff"), Highlight("#ff0000"), Parallel("#ffff00");
 
-PictureTools& tools() {
-    static PictureTools t = [] {
-        PictureTools p;
-        p.source = QStringLiteral(PARLAVISTA_SOURCE_DIR);
-        p.nodeModules = QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules");
-        return p;
-    }();
-    return t;
-}
+PictureTools& tools() { return drawingTools(); }
 
 // Draws `op` (JSON) with `draw` on a 400 x 400 white picture, box [0, 0, 400, 400]; no outlines.
 QImage drawn(void (*draw)(DrawContext&, const QJsonObject&, const QRectF&), const QByteArray& json) {

@@ -7,17 +7,13 @@
 #include <QtTest>
 
 #include "DrawInstruments.h"
-#include "PictureBuild.h"
+#include "DrawingTools.h"
 #include "SceneFile.h"
 
 namespace {
 
 QImage instrument(const QString& kind, const QRectF& box) {
-    static PictureTools tools = [] {
-        PictureTools t;
-        t.nodeModules = QStringLiteral(PARLAVISTA_SOURCE_DIR "/tools/contentgen/node_modules");
-        return t;
-    }();
+    PictureTools& tools = drawingTools();
     QImage image(300, 300, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
