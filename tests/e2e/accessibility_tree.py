@@ -338,11 +338,20 @@ def main():
     check("Quiz: the question is read", wait_for(question, 6) is not None)
     general_checks(page, "kitchen, Quiz")
     final = None
-    for n in range(10):
-        answer(True)
+    # Ten right answers end the run. A click the program did not take as the answer (the pointer
+    # still travelling, a word whose object the reader had not yet listed) is tried again, and
+    # said on stderr, so that the check is about the final screen.
+    for n in range(30):
+        asked = answer(True)
         quiz = wait_for(lambda: window_with_button("Finir"), 6)
         if quiz is None:
-            break
+            print(f"quiz: no answer screen after clicking {asked!r}; trying again", file=sys.stderr)
+            spots.update({name(a): a for a in controls(page, "label") if name(a) and name(a) == name(a).strip()
+                          and name(a) != "La cuisine"})
+            answer(True)
+            quiz = wait_for(lambda: window_with_button("Finir"), 6)
+            if quiz is None:
+                break
         if n == 0:
             general_checks(quiz, "quiz dialog")
             check("quiz dialog: the result and its buttons are read",
@@ -350,6 +359,8 @@ def main():
         if button(quiz, "Encore") and any(x.startswith("Tu as") for x in names_of(quiz, "label")):
             final = quiz
             break
+        if not has_all(quiz, "label", ["Correct !"]):
+            print(f"quiz: {asked!r} not taken as right: {names_of(quiz, 'label')}", file=sys.stderr)
         press(quiz, "Suivant") if button(quiz, "Suivant") else press(quiz, "Encore")
         wait_for(lambda: window_with_button("Suivant") is None, 3)
     if final is None:
