@@ -35,6 +35,7 @@ report() {
 px() { echo $(( ($1 + 7) / 15 )); }  # twips to pixels
 # A left click at a twips position inside a window.
 click_in() {
+  [ -n "$1" ] || { echo "FAIL: no window to click in" >&2; return 1; }
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $(( X + $(px "$2") )) $(( Y + $(px "$3") )) click 1
 }
@@ -50,6 +51,11 @@ start_program() {
     [ -n "$splash" ] && break
     sleep 0.1
   done
+  if [ -z "$splash" ]; then
+    echo "FAIL: the program showed no window; its output:"
+    cat "$out/$1"
+    exit 1
+  fi
 }
 # Waits for the splash's button and presses it; sets index (the index window).
 reach_index() {
