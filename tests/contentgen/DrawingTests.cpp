@@ -1,7 +1,8 @@
 // Drawings of the content builder rendered alone on a transparent canvas: the garden drawings
 // fill the box a scene gives them and paint nothing outside it (a scene sizes a tree, a bush or
-// a shed by its box, and its hotspot is that box), and a road sign's symbol stays on the sign's
-// white face, off its red rim, and a person's face turned the way the scene turns the head.
+// a shed by its box, and its hotspot is that box), a road sign's symbol stays on the sign's white
+// face, off its red rim, traffic lights show one lamp lit, and a person's face is turned the way
+// the scene turns the head.
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -58,6 +59,8 @@ private slots:
     void signSymbolStaysOnTheFace_data();
     void signSymbolStaysOnTheFace();
     void unknownSignSymbolIsRefused();
+    void trafficLightShowsOneLampLit_data();
+    void trafficLightShowsOneLampLit();
     void personFaceTurnsWithTheHead_data();
     void personFaceTurnsWithTheHead();
     void gifKeepsTheColourOfItsLargeAreas();
@@ -102,7 +105,7 @@ void DrawingTests::gardenDrawingFillsItsBoxOnly() {
 void DrawingTests::signSymbolStaysOnTheFace_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("symbol");
-    for (const char* s : {"bends", "rocks", "deer", "children", "lights", "narrows"})
+    for (const char* s : {"bends", "rocks", "deer", "children", "lights", "narrows", "crossroads", "levelcrossing", "roundabout"})
         QTest::newRow(s) << "triangle" << QString::fromLatin1(s);
     QTest::newRow("deadend") << "square"
                              << "deadend";
@@ -142,6 +145,42 @@ void DrawingTests::unknownSignSymbolIsRefused() {
     } catch (const SceneError& e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(QLatin1String("moose")), e.what());
     }
+}
+
+void DrawingTests::trafficLightShowsOneLampLit_data() {
+    QTest::addColumn<QString>("lit");
+    QTest::addColumn<int>("lamp");  // 0 top, 1 middle, 2 bottom
+    QTest::newRow("red unless told") << QString() << 0;
+    QTest::newRow("red") << "red" << 0;
+    QTest::newRow("amber") << "amber" << 1;
+    QTest::newRow("green") << "green" << 2;
+}
+
+// A traffic light shows one lamp at a time: the lit lamp's third of the housing has bright
+// pixels, the other two thirds none (their lamps are dark glass).
+void DrawingTests::trafficLightShowsOneLampLit() {
+    QFETCH(QString, lit);
+    QFETCH(int, lamp);
+    QJsonObject op = json(R"({"shape": "trafficlight"})");
+    if (!lit.isEmpty()) op.insert(QStringLiteral("lit"), lit);
+    const QRectF box(130, 40, 60, 180);
+    const QImage image = render(op, box);
+    int bright[3] = {0, 0, 0};
+    for (int y = int(box.top()); y < int(box.bottom()); ++y)
+        for (int x = int(box.left()); x < int(box.right()); ++x) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            if (c.alpha() == 255 && c.saturation() > 150 && c.value() > 180)
+                ++bright[std::min(2, int((y - box.top()) * 3 / box.height()))];
+        }
+    for (int i = 0; i < 3; ++i) {
+        const QString counts = QStringLiteral("bright pixels per lamp %1, %2, %3").arg(bright[0]).arg(bright[1]).arg(bright[2]);
+        if (i == lamp)
+            QVERIFY2(bright[i] > 300, qPrintable(counts));
+        else
+            QVERIFY2(bright[i] == 0, qPrintable(counts));
+    }
+    op.insert(QStringLiteral("lit"), QStringLiteral("blue"));
+    QVERIFY_THROWS_EXCEPTION(SceneError, render(op, box));
 }
 
 void DrawingTests::personFaceTurnsWithTheHead_data() {

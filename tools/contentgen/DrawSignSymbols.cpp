@@ -5,6 +5,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <initializer_list>
 
 namespace {
@@ -159,6 +161,60 @@ void limit(QPainter& p, const QRectF& inner, const QColor& ink, bool across, con
     p.drawText(middle, Qt::AlignCenter, text);
 }
 
+
+// A crossroads where traffic from the right has priority: a plain black cross, its upright
+// longer than its arms (the roads meeting).
+void crossroads(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(-inner.width() * 0.06, -inner.height() * 0.2, inner.width() * 0.06, 0)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRect(QRectF(u(0.42, 0.02), u(0.58, 1)));
+    p.drawRect(QRectF(u(0.14, 0.42), u(0.86, 0.58)));
+}
+
+// A level crossing with barriers: a black gate lying across the road, a rail top and bottom
+// and the pickets between them, between its two posts.
+void levelCrossing(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const Unit u{inner.adjusted(0, -inner.height() * 0.06, 0, 0)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawRect(QRectF(u(0.04, 0.3), u(0.14, 0.96)));   // left post
+    p.drawRect(QRectF(u(0.86, 0.3), u(0.96, 0.96)));   // right post
+    p.drawRect(QRectF(u(0.04, 0.38), u(0.96, 0.48)));  // top rail
+    p.drawRect(QRectF(u(0.04, 0.76), u(0.96, 0.86)));  // bottom rail
+    for (int i = 1; i <= 4; ++i) {
+        const double x = 0.14 + 0.72 * i / 5.0;
+        p.drawRect(QRectF(u(x - 0.035, 0.38), u(x + 0.035, 0.86)));
+    }
+}
+
+// A roundabout: three curved arrows chasing each other round a circle, anticlockwise as the
+// traffic turns in France.
+void roundabout(QPainter& p, const QRectF& inner, const QColor& ink) {
+    const double side = std::min(inner.width(), inner.height()) * 1.1;
+    const QPointF centre(inner.center().x(), inner.center().y() + inner.height() * 0.04);
+    const double radius = side * 0.36, thick = side * 0.12;
+    const QRectF ring(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, thick, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < 3; ++i) {
+        // Each arrow runs anticlockwise (Qt angles grow anticlockwise) over 80 degrees and ends
+        // in a head that points on along the circle.
+        const double start = 90 + 120 * i + 12, span = 66;
+        p.drawArc(ring, int(start * 16), int(span * 16));
+        const double end = (start + span) * std::numbers::pi / 180.0;
+        const QPointF tip(centre.x() + radius * std::cos(end), centre.y() - radius * std::sin(end));
+        const QPointF along(-std::sin(end), -std::cos(end));  // anticlockwise tangent, screen y down
+        const QPointF out(std::cos(end), -std::sin(end));
+        const double head = thick * 2.1;
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF{tip + along * head, tip + out * head * 0.75, tip - out * head * 0.75});
+        p.restore();
+    }
+}
+
 }  // namespace
 
 namespace draw {
@@ -166,7 +222,9 @@ namespace draw {
 bool isSignSymbol(const QString& name) {
     static const QStringList names = {QStringLiteral("bends"),    QStringLiteral("rocks"),  QStringLiteral("deer"),
                                       QStringLiteral("children"), QStringLiteral("lights"), QStringLiteral("deadend"),
-                                      QStringLiteral("narrows"),  QStringLiteral("width"),  QStringLiteral("height")};
+                                      QStringLiteral("narrows"),  QStringLiteral("width"),  QStringLiteral("height"),
+                                      QStringLiteral("crossroads"), QStringLiteral("levelcrossing"),
+                                      QStringLiteral("roundabout")};
     return names.contains(name);
 }
 
@@ -186,6 +244,12 @@ void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QCo
         deadEnd(p, inner, ink);
     else if (name == QLatin1String("narrows"))
         narrows(p, inner, ink);
+    else if (name == QLatin1String("crossroads"))
+        crossroads(p, inner, ink);
+    else if (name == QLatin1String("levelcrossing"))
+        levelCrossing(p, inner, ink);
+    else if (name == QLatin1String("roundabout"))
+        roundabout(p, inner, ink);
     else if (name == QLatin1String("width"))
         limit(p, inner, ink, true, text.isEmpty() ? QStringLiteral("2 m") : text);
     else if (name == QLatin1String("height"))

@@ -1,5 +1,6 @@
 #include "DrawStreet.h"
 #include "DrawOps.h"
+#include "SceneFile.h"
 #include "ShapeRegistry.h"
 
 #include <QJsonArray>
@@ -387,6 +388,43 @@ void flats(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     p.drawRect(QRectF(doorBox.left() - 4, doorBox.top() - 4, doorBox.width() + 8, 4));
 }
 
+void trafficLight(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
+    QPainter& p = ctx.painter;
+    const QString lit = op.value(QStringLiteral("lit")).toString(QStringLiteral("red"));
+    static const QStringList order = {QStringLiteral("red"), QStringLiteral("amber"), QStringLiteral("green")};
+    if (!order.contains(lit))
+        throw SceneError(QStringLiteral("a traffic light is lit red, amber or green, not \"%1\"").arg(lit));
+    // Each lamp lit, and the same lamp switched off: a dull glass that still shows its colour.
+    const QColor on[] = {QColor("#ff2a1a"), QColor("#ffb000"), QColor("#22d05a")};
+    const QColor off[] = {QColor("#5a2a28"), QColor("#5a4a22"), QColor("#234a30")};
+    const QColor housing = colour(op, "fill", QColor("#2c2f36"));
+    p.setPen(QPen(housing.darker(150), 1));
+    p.setBrush(housing);
+    const double corner = b.width() * 0.22;
+    p.drawRoundedRect(b, corner, corner);
+    const double step = b.height() / 3.0;
+    const double r = std::min(b.width() * 0.34, step * 0.36);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF centre(b.center().x(), b.top() + step * (i + 0.5));
+        const bool shining = order[i] == lit;
+        if (shining) {  // the glow round a lit lamp
+            QColor glow = on[i];
+            glow.setAlpha(90);
+            p.setPen(Qt::NoPen);
+            p.setBrush(glow);
+            p.drawEllipse(centre, r * 1.3, r * 1.3);
+        }
+        p.setPen(QPen(QColor("#15171b"), std::max(1.0, r * 0.15)));
+        p.setBrush(shining ? on[i] : off[i]);
+        p.drawEllipse(centre, r, r);
+        if (shining) {  // a highlight on the lit glass
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 150));
+            p.drawEllipse(centre + QPointF(-r * 0.35, -r * 0.35), r * 0.28, r * 0.22);
+        }
+    }
+}
+
 void registerStreetShapes(ShapeRegistry& r) {
     r.add(QStringLiteral("vehicle"), vehicle, {"kind", "flip", "fill", "cab", "text"},
           QStringLiteral("a car, van, ambulance, fire engine, lorry or caravan seen from the side"));
@@ -394,6 +432,8 @@ void registerStreetShapes(ShapeRegistry& r) {
     r.add(QStringLiteral("swings"), swings, {"fill", "count"}, QStringLiteral("an A-frame with swings"));
     r.add(QStringLiteral("steps"), steps, {"flip", "count", "fill"}, QStringLiteral("a flight of steps"));
     r.add(QStringLiteral("streetlamp"), streetLamp, {"flip", "fill"}, QStringLiteral("a street lamp"));
+    r.add(QStringLiteral("trafficlight"), trafficLight, {"lit", "fill"},
+          QStringLiteral("traffic lights with one lamp lit"));
     r.add(QStringLiteral("flats"), flats, {"fill", "rows", "cols", "balconies"}, QStringLiteral("a block of flats"));
 }
 

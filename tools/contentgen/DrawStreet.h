@@ -1,6 +1,7 @@
 #pragma once
 // Things of a town street drawn by code, in the flat colours of the icon sets: vehicles seen
-// from the side, a pram, a swing frame, a flight of steps, a street lamp and a block of flats.
+// from the side, a pram, a swing frame, a flight of steps, a street lamp, traffic lights and a
+// block of flats.
 // Each is fitted to its box; where wheels are drawn, their places are fixed fractions of the box
 // (listed with each drawing) so that a scene can put hotspots on them.
 #include <QJsonObject>
@@ -24,6 +25,9 @@ void swings(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 void steps(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 // "streetlamp": a post with its lantern on an arm to the right (flip: to the left).
 void streetLamp(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
+// "trafficlight": the lamp housing filling its box, red above amber above green, only the lamp
+// "lit" (red, amber or green; red unless given) shining, the other two dark.
+void trafficLight(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 // "flats": a block of flats, "rows" x "cols" windows with balconies, an entrance in the middle.
 void flats(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 }  // namespace draw
