@@ -105,7 +105,8 @@ void DrawingTests::gardenDrawingFillsItsBoxOnly() {
 void DrawingTests::signSymbolStaysOnTheFace_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("symbol");
-    for (const char* s : {"bends", "rocks", "deer", "children", "lights", "narrows", "crossroads", "levelcrossing", "roundabout"})
+    for (const char* s :
+         {"bends", "rocks", "deer", "children", "lights", "narrows", "crossroads", "levelcrossing", "roundabout"})
         QTest::newRow(s) << "triangle" << QString::fromLatin1(s);
     QTest::newRow("deadend") << "square"
                              << "deadend";
@@ -173,7 +174,8 @@ void DrawingTests::trafficLightShowsOneLampLit() {
                 ++bright[std::min(2, int((y - box.top()) * 3 / box.height()))];
         }
     for (int i = 0; i < 3; ++i) {
-        const QString counts = QStringLiteral("bright pixels per lamp %1, %2, %3").arg(bright[0]).arg(bright[1]).arg(bright[2]);
+        const QString counts =
+            QStringLiteral("bright pixels per lamp %1, %2, %3").arg(bright[0]).arg(bright[1]).arg(bright[2]);
         if (i == lamp)
             QVERIFY2(bright[i] > 300, qPrintable(counts));
         else

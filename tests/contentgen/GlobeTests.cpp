@@ -1,6 +1,7 @@
 // The globe and the flat world map of the sentences about the whole Earth, on the real country
-// outlines: which continent a country is counted on, and that each map is drawn the right way
-// round (north up, east to the right), with its parallels where their latitudes are.
+// outlines: which continent a country is counted on (and where one on two continents is cut),
+// and that each map is drawn the right way round (north up, east to the right), with its
+// parallels where their latitudes are.
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -49,6 +50,8 @@ private slots:
     void continentOfCountry();
     void globeNorthUpEastRight_data();
     void globeNorthUpEastRight();
+    void countriesOnTwoContinentsAreCut_data();
+    void countriesOnTwoContinentsAreCut();
     void worldMapParallelsAtTheirLatitudes();
     void globePolesAtTopAndBottom();
     void regionMapShowsDenmarkJoinedToGermany();
@@ -112,6 +115,37 @@ void GlobeTests::globeNorthUpEastRight() {
     QFETCH(QColor, expected);
     const QImage image = drawn(draw::globe, R"({"center": [20, 0], "continent": "africa",
         "land": "#00ff00", "sea": "#0000ff", "continentColor": "#ff0000"})");
+    const QRgb pixel = image.pixel(onGlobe(lon, lat));
+    QVERIFY2(distance(pixel, expected) < 60,
+             qPrintable(QStringLiteral("%1 instead of %2").arg(QColor(pixel).name(), expected.name())));
+}
+
+void GlobeTests::countriesOnTwoContinentsAreCut_data() {
+    QTest::addColumn<QString>("continent");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("Asia: not Moscow") << "asia" << 37.6 << 55.75 << Land;
+    QTest::newRow("Asia: not the Volga at Samara") << "asia" << 50.0 << 53.2 << Land;
+    QTest::newRow("Asia: Siberia beyond the Urals") << "asia" << 75.0 << 60.0 << Highlight;
+    QTest::newRow("Asia: Kazakhstan east of the Ural river") << "asia" << 68.0 << 48.0 << Highlight;
+    QTest::newRow("Asia: Anatolia") << "asia" << 33.0 << 39.0 << Highlight;
+    QTest::newRow("Asia: not Thrace") << "asia" << 27.0 << 41.5 << Land;
+    QTest::newRow("Europe: Moscow") << "europe" << 37.6 << 55.75 << Highlight;
+    QTest::newRow("Europe: the northern Caucasus") << "europe" << 44.0 << 44.5 << Highlight;
+    QTest::newRow("Europe: not Siberia") << "europe" << 75.0 << 60.0 << Land;
+    QTest::newRow("Europe: Thrace") << "europe" << 27.0 << 41.5 << Highlight;
+}
+
+// Russia, Kazakhstan and Turkey are coloured part by part, cut where Europe meets Asia.
+void GlobeTests::countriesOnTwoContinentsAreCut() {
+    QFETCH(QString, continent);
+    QFETCH(double, lon);
+    QFETCH(double, lat);
+    QFETCH(QColor, expected);
+    const QImage image =
+        drawn(draw::globe, R"({"center": [20, 0], "continent": ")" + continent.toUtf8() +
+                               R"(", "land": "#00ff00", "sea": "#0000ff", "continentColor": "#ff0000"})");
     const QRgb pixel = image.pixel(onGlobe(lon, lat));
     QVERIFY2(distance(pixel, expected) < 60,
              qPrintable(QStringLiteral("%1 instead of %2").arg(QColor(pixel).name(), expected.name())));

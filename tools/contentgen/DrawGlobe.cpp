@@ -1,4 +1,5 @@
 #include "DrawGlobe.h"
+#include "ContinentParts.h"
 #include "DrawOps.h"
 #include "SceneFile.h"
 #include "ShapeRegistry.h"
@@ -56,6 +57,36 @@ QColor landColour(const MapCountry& country, Op op, const std::optional<draw::Co
     if (colours.contains(country.name)) return QColor(colours.value(country.name).toString());
     if (continent && draw::continentOf(country) == *continent) return colour(op, "continentColor", QColor("#f0b030"));
     return colour(op, "land", QColor("#7cc45c"));
+}
+
+// Paints every country with `pathOf` (its outline in the picture) in its colour, outlined with
+// the painter's pen. With a continent coloured, a country on two continents is filled part by
+// part (Russia's European part in the land's colour, its Asian part in the continent's) and
+// outlined whole, so the line between the continents shows as a change of colour, not a border.
+template <typename PathOf>
+void paintCountries(QPainter& p, const MapAtlas& atlas, Op op, const std::optional<draw::Continent>& continent,
+                    PathOf pathOf) {
+    const QJsonObject colours = op.value(QStringLiteral("colors")).toObject();
+    const QPen outline = p.pen();
+    for (const MapCountry& country : atlas.countries()) {
+        const QPainterPath path = pathOf(country);
+        if (path.isEmpty()) continue;
+        const auto parts = continent && !colours.contains(country.name) ? draw::continentParts(country)
+                                                                        : std::vector<draw::ContinentPart>{};
+        if (parts.size() > 1) {
+            p.setPen(Qt::NoPen);
+            for (const draw::ContinentPart& part : parts) {
+                p.setBrush(part.continent == *continent ? colour(op, "continentColor", QColor("#f0b030"))
+                                                        : colour(op, "land", QColor("#7cc45c")));
+                p.drawPath(pathOf(part.land));
+            }
+            p.setPen(outline);
+            p.setBrush(Qt::NoBrush);
+        } else {
+            p.setBrush(landColour(country, op, continent));
+        }
+        p.drawPath(path);
+    }
 }
 
 std::optional<draw::Continent> continentOption(Op op) {
@@ -135,17 +166,20 @@ struct Orthographic {
     }
 };
 
-void poleMark(QPainter& p, const QPointF& at, double r, const QString& letter, bool above) {
+// A pole: a red dot on the globe's axis, and its letter (as tall as `letter`) beside the axis
+// above the north pole or below the south pole, off the globe where it can be read.
+void poleMark(QPainter& p, const QPointF& at, double r, double letter, const QString& name, bool above) {
     p.setPen(QPen(QColor("#202020"), r * 0.25));
     p.setBrush(QColor("#e02020"));
     p.drawEllipse(at, r, r);
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(1, int(r * 3.2)));
+    f.setPixelSize(std::max(1, int(letter)));
     f.setBold(true);
     p.setFont(f);
     p.setPen(QColor("#ffffff"));
-    const QRectF box(at.x() + r * 1.6, above ? at.y() - r * 4.2 : at.y() + r * 0.4, r * 4, r * 3.8);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, letter);
+    const QRectF box(at.x() + r * 1.8, above ? at.y() - letter * 1.15 : at.y() + letter * 0.05, letter * 1.2,
+                     letter * 1.1);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
 }  // namespace
@@ -196,12 +230,7 @@ void globe(DrawContext& ctx, Op op, const QRectF& box) {
     p.drawPath(disc);
     p.setClipPath(disc, Qt::IntersectClip);
     p.setPen(QPen(QColor(0, 0, 0, 90), std::max(0.3, side / 400)));
-    for (const MapCountry& country : ctx.atlas.countries()) {
-        const QPainterPath path = view.path(country);
-        if (path.isEmpty()) continue;
-        p.setBrush(landColour(country, op, continent));
-        p.drawPath(path);
-    }
+    paintCountries(p, ctx.atlas, op, continent, [&](const MapCountry& c) { return view.path(c); });
     if (op.contains(QStringLiteral("ice"))) {
         // Each cap: the parallel's near half closed along the rim past the pole.
         const double lat = std::abs(num(op, "ice", 70));
@@ -234,8 +263,8 @@ void globe(DrawContext& ctx, Op op, const QRectF& box) {
         p.setPen(QPen(QColor("#e8e8e8"), side / 90, Qt::DashLine, Qt::FlatCap));
         p.drawLine(north + axis * side * 0.12, south - axis * side * 0.12);
         p.restore();
-        poleMark(p, north, side / 36, QStringLiteral("N"), true);
-        poleMark(p, south, side / 36, QStringLiteral("S"), false);
+        poleMark(p, north, side / 36, side * 0.15, QStringLiteral("N"), true);
+        poleMark(p, south, side / 36, side * 0.15, QStringLiteral("S"), false);
     }
 }
 
@@ -250,12 +279,7 @@ void worldMap(DrawContext& ctx, Op op, const QRectF& box) {
     p.setClipRect(frame, Qt::IntersectClip);
     const double scale = frame.width() / 300;
     p.setPen(QPen(QColor(0, 0, 0, 90), std::max(0.3, scale * 0.5)));
-    for (const MapCountry& country : ctx.atlas.countries()) {
-        const QPainterPath path = view.path(country);
-        if (path.isEmpty()) continue;
-        p.setBrush(landColour(country, op, continent));
-        p.drawPath(path);
-    }
+    paintCountries(p, ctx.atlas, op, continent, [&](const MapCountry& c) { return view.path(c); });
     p.setPen(parallelPen(op, scale));
     for (const auto v : op.value(QStringLiteral("parallels")).toArray()) {
         const double y = view.project(0, v.toDouble()).y();

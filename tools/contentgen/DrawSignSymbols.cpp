@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <initializer_list>
+#include <numbers>
 
 namespace {
 
@@ -161,7 +161,6 @@ void limit(QPainter& p, const QRectF& inner, const QColor& ink, bool across, con
     p.drawText(middle, Qt::AlignCenter, text);
 }
 
-
 // A crossroads where traffic from the right has priority: a plain black cross, its upright
 // longer than its arms (the roads meeting).
 void crossroads(QPainter& p, const QRectF& inner, const QColor& ink) {
@@ -220,11 +219,11 @@ void roundabout(QPainter& p, const QRectF& inner, const QColor& ink) {
 namespace draw {
 
 bool isSignSymbol(const QString& name) {
-    static const QStringList names = {QStringLiteral("bends"),    QStringLiteral("rocks"),  QStringLiteral("deer"),
-                                      QStringLiteral("children"), QStringLiteral("lights"), QStringLiteral("deadend"),
-                                      QStringLiteral("narrows"),  QStringLiteral("width"),  QStringLiteral("height"),
-                                      QStringLiteral("crossroads"), QStringLiteral("levelcrossing"),
-                                      QStringLiteral("roundabout")};
+    static const QStringList names = {
+        QStringLiteral("bends"),      QStringLiteral("rocks"),         QStringLiteral("deer"),
+        QStringLiteral("children"),   QStringLiteral("lights"),        QStringLiteral("deadend"),
+        QStringLiteral("narrows"),    QStringLiteral("width"),         QStringLiteral("height"),
+        QStringLiteral("crossroads"), QStringLiteral("levelcrossing"), QStringLiteral("roundabout")};
     return names.contains(name);
 }
 
