@@ -1,8 +1,8 @@
 // Drawings of the content builder rendered alone on a transparent canvas: the garden drawings
 // fill the box a scene gives them and paint nothing outside it (a scene sizes a tree, a bush or
 // a shed by its box, and its hotspot is that box), a road sign's symbol stays on the sign's white
-// face, off its red rim, traffic lights show one lamp lit, and a person's face is turned the way
-// the scene turns the head.
+// face, off its red rim, a dentist's tool stands upright, traffic lights show one lamp lit, and a person's face is
+// turned the way the scene turns the head.
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -59,6 +59,8 @@ private slots:
     void signSymbolStaysOnTheFace_data();
     void signSymbolStaysOnTheFace();
     void unknownSignSymbolIsRefused();
+    void handToolStandsUprightInItsBox_data();
+    void handToolStandsUprightInItsBox();
     void trafficLightShowsOneLampLit_data();
     void trafficLightShowsOneLampLit();
     void personFaceTurnsWithTheHead_data();
@@ -146,6 +148,36 @@ void DrawingTests::unknownSignSymbolIsRefused() {
     } catch (const SceneError& e) {
         QVERIFY2(QString::fromUtf8(e.what()).contains(QLatin1String("moose")), e.what());
     }
+}
+
+void DrawingTests::handToolStandsUprightInItsBox_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("mouth mirror") << "mirror";
+    QTest::newRow("probe") << "probe";
+}
+
+// A dentist's tool stands in its box as tall as the box, the working end at the top, so a hand
+// holding it at three quarters of its height holds the handle.
+void DrawingTests::handToolStandsUprightInItsBox() {
+    QFETCH(QString, kind);
+    QJsonObject op = json(R"({"shape": "handtool"})");
+    op.insert(QStringLiteral("kind"), kind);
+    const QRectF box(140, 20, 40, 200);
+    const QImage image = render(op, box);
+    const QRect painted = paintedBounds(image);
+    QVERIFY2(box.toAlignedRect().adjusted(-2, -2, 2, 2).contains(painted), "painted outside its box");
+    QVERIFY2(painted.height() >= box.height() * 0.9, "not as tall as its box");
+    // The working end is wider than the handle's neck: the top fifth is wider than the middle.
+    const auto widthAt = [&](double from, double to) {
+        QRect r;
+        for (int y = int(box.top() + box.height() * from); y < int(box.top() + box.height() * to); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 40) r |= QRect(x, y, 1, 1);
+        return r.width();
+    };
+    QVERIFY2(widthAt(0, 0.15) > widthAt(0.2, 0.3), "no head at the top");
+    op.insert(QStringLiteral("kind"), QStringLiteral("drill"));
+    QVERIFY_THROWS_EXCEPTION(SceneError, render(op, box));
 }
 
 void DrawingTests::trafficLightShowsOneLampLit_data() {
