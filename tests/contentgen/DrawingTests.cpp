@@ -1,8 +1,8 @@
 // Drawings of the content builder rendered alone on a transparent canvas: the garden drawings
 // fill the box a scene gives them and paint nothing outside it (a scene sizes a tree, a bush or
 // a shed by its box, and its hotspot is that box), a road sign's symbol stays on the sign's white
-// face, off its red rim, a dentist's tool stands upright, traffic lights show one lamp lit, and a person's face is
-// turned the way the scene turns the head.
+// face, off its red rim, a dentist's tool stands upright, traffic lights show one lamp lit, the
+// sea's waves cover their box, and a person's face is turned the way the scene turns the head.
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -61,6 +61,7 @@ private slots:
     void unknownSignSymbolIsRefused();
     void handToolStandsUprightInItsBox_data();
     void handToolStandsUprightInItsBox();
+    void wavesCoverTheSeaInRows();
     void trafficLightShowsOneLampLit_data();
     void trafficLightShowsOneLampLit();
     void personFaceTurnsWithTheHead_data();
@@ -178,6 +179,18 @@ void DrawingTests::handToolStandsUprightInItsBox() {
     QVERIFY2(widthAt(0, 0.15) > widthAt(0.2, 0.3), "no head at the top");
     op.insert(QStringLiteral("kind"), QStringLiteral("drill"));
     QVERIFY_THROWS_EXCEPTION(SceneError, render(op, box));
+}
+
+// The waves lie on their box only, in every row of it and along its whole width.
+void DrawingTests::wavesCoverTheSeaInRows() {
+    const QRectF box(20, 100, 280, 60);
+    const QImage image = render(json(R"({"shape": "waves", "rows": 3, "size": 24})"), box);
+    QVERIFY(box.toAlignedRect().contains(paintedBounds(image)));
+    for (int row = 0; row < 3; ++row) {
+        const QRect band(int(box.left()), int(box.top() + row * 20), int(box.width()), 20);
+        const QRect painted = paintedBounds(image.copy(band));
+        QVERIFY2(painted.width() > band.width() * 0.9, qPrintable(QStringLiteral("row %1 bare").arg(row)));
+    }
 }
 
 void DrawingTests::trafficLightShowsOneLampLit_data() {

@@ -60,6 +60,7 @@ const ShapeRegistry& registry() {
         registerGarmentShapes(all);
         registerInstrumentShapes(all);
         registerHandToolShapes(all);
+        registerWaterShapes(all);
         return all;
     }();
     return r;

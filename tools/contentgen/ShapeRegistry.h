@@ -60,5 +60,6 @@ void registerGlobeShapes(ShapeRegistry& r);       // DrawGlobe.cpp
 void registerGarmentShapes(ShapeRegistry& r);     // DrawGarments.cpp
 void registerInstrumentShapes(ShapeRegistry& r);  // DrawInstruments.cpp
 void registerHandToolShapes(ShapeRegistry& r);    // DrawHandTools.cpp
+void registerWaterShapes(ShapeRegistry& r);       // DrawWater.cpp
 
 }  // namespace draw
