@@ -321,21 +321,71 @@ void lemonade(QPainter& p, const Frame& f) {
     p.drawPie(f.r(0.79, 0.39, 0.16, 0.16), 180 * 16, 180 * 16);
 }
 
-void crisps(QPainter& p, const Frame& f) {
-    // A bowl heaped with wavy golden crisps.
-    brush(p, QColor("#d8e0ea"));
-    p.drawChord(f.r(0.04, 0.3, 0.92, 0.66), 180 * 16, 180 * 16);
-    const double pos[][2] = {{0.12, 0.5}, {0.28, 0.44}, {0.44, 0.4},  {0.6, 0.44},
-                             {0.72, 0.5}, {0.2, 0.56},  {0.38, 0.52}, {0.56, 0.54}};
-    int i = 0;
-    for (const auto& xy : pos) {
-        brush(p, (i++ % 2) ? QColor("#f0c040") : QColor("#e0a830"));
-        p.drawEllipse(f.r(xy[0], xy[1], 0.2, 0.13));
-        brush(p, QColor("#f8dc70"));
-        p.drawEllipse(f.r(xy[0] + 0.05, xy[1] + 0.03, 0.08, 0.05));
+// One crisp: a thin, irregular golden slice, curled (two wavy ridges across it), centred on
+// (fx, fy) of the frame with radius `r` (a fraction of the frame's width), turned by `angle`.
+void crisp(QPainter& p, const Frame& f, double fx, double fy, double r, double angle) {
+    const double rx = r * f.b.width(), ry = rx * 0.8;
+    p.save();
+    p.translate(f.p(fx, fy));
+    p.rotate(angle);
+    QPolygonF edge;
+    const double bumps[] = {1.0, 0.86, 0.97, 0.9, 1.0, 0.84, 0.95, 0.88, 1.0, 0.9};
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * 2 * M_PI / 10;
+        edge << QPointF(std::cos(a) * rx * bumps[i], std::sin(a) * ry * bumps[i]);
     }
-    brush(p, QColor("#c8d0dc"));
-    p.drawEllipse(f.r(0.3, 0.92, 0.4, 0.06));
+    // A smooth edge through the middles of the polygon's sides, bent at its corners.
+    QPainterPath outline;
+    outline.moveTo((edge[9] + edge[0]) / 2);
+    for (int i = 0; i < 10; ++i) outline.quadTo(edge[i], (edge[i] + edge[(i + 1) % 10]) / 2);
+    p.setPen(QPen(QColor("#b88218"), std::max(0.8, rx * 0.08), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor("#f6cc58"));
+    p.drawPath(outline);
+    p.setPen(QPen(QColor("#d8a030"), std::max(0.7, rx * 0.07), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (const double y : {-0.3, 0.25}) {
+        QPainterPath ridge;
+        ridge.moveTo(-rx * 0.7, y * ry);
+        ridge.quadTo(-rx * 0.35, (y - 0.28) * ry, 0, y * ry);
+        ridge.quadTo(rx * 0.35, (y + 0.28) * ry, rx * 0.7, y * ry);
+        p.drawPath(ridge);
+    }
+    p.restore();
+}
+
+void crisps(QPainter& p, const Frame& f) {
+    // An open packet of crisps: a shiny red pillow bag crimped along its bottom, its torn top
+    // showing the crisps inside, a big crisp pictured on its front and a few spilt on the table.
+    const QColor bag("#d8302a"), fold("#a82020");
+    QPainterPath body;
+    body.moveTo(f.p(0.1, 0.2));
+    body.quadTo(f.p(0.04, 0.52), f.p(0.1, 0.84));
+    body.lineTo(f.p(0.62, 0.84));
+    body.quadTo(f.p(0.68, 0.52), f.p(0.62, 0.2));
+    body.closeSubpath();
+    brush(p, fold);  // the back of the open top, seen inside
+    p.drawEllipse(f.r(0.1, 0.14, 0.52, 0.13));
+    crisp(p, f, 0.26, 0.16, 0.11, -20);  // crisps standing up out of the packet
+    crisp(p, f, 0.44, 0.13, 0.12, 25);
+    p.setPen(QPen(fold, std::max(0.8, f.b.width() * 0.012)));
+    p.setBrush(bag);
+    p.drawPath(body);
+    // The crimped seal along the bottom.
+    brush(p, QColor("#c02824"));
+    QPolygonF seal;
+    seal << f.p(0.1, 0.82) << f.p(0.62, 0.82);
+    for (int i = 10; i >= 0; --i) seal << f.p(0.1 + 0.052 * i, i % 2 ? 0.93 : 0.9);
+    p.drawPolygon(seal);
+    p.setPen(QPen(QColor(255, 255, 255, 170), std::max(0.8, f.b.width() * 0.02), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(f.p(0.15, 0.3), f.p(0.13, 0.7));  // the foil's shine
+    // The yellow window on the front with a crisp pictured in it.
+    brush(p, QColor("#ffe27a"));
+    p.drawEllipse(f.r(0.18, 0.38, 0.36, 0.32));
+    crisp(p, f, 0.36, 0.54, 0.13, 10);
+    // Crisps spilt on the table beside the packet.
+    crisp(p, f, 0.78, 0.86, 0.13, -15);
+    crisp(p, f, 0.86, 0.72, 0.11, 30);
+    crisp(p, f, 0.68, 0.72, 0.1, 60);
 }
 
 void boiledEgg(QPainter& p, const Frame& f) {
