@@ -148,6 +148,95 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
         p.drawRoundedRect(QRectF(h.left() - d * 0.08, h.top() - d * 0.05, d * 1.16, d * 1.05), d * 0.25, d * 0.25);
         p.setBrush(QColor("#203040"));
         p.drawRoundedRect(QRectF(h.left() + d * 0.15, h.top() + d * 0.38, d * 0.7, d * 0.2), d * 0.04, d * 0.04);
+    } else if (hat == QLatin1String("swim")) {
+        // A snug swimming cap over the hair and goggles over the eyes, their strap round the head.
+        p.drawChord(QRectF(h.left() - d * 0.04, h.top() - d * 0.06, d * 1.08, d * 1.02), 0, 180 * 16);
+        const double eyeY = h.top() + d * (a.side ? 0.53 : 0.55);
+        p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.07), Qt::SolidLine, Qt::RoundCap));
+        if (a.side)
+            p.drawLine(QPointF(h.left() + d * 0.02, eyeY - d * 0.06), QPointF(h.left() + d * 0.7, eyeY));
+        else
+            p.drawLine(QPointF(h.left() + d * 0.01, eyeY), QPointF(h.right() - d * 0.01, eyeY));
+        if (!a.back) {
+            p.setPen(line(a));
+            p.setBrush(QColor("#3a6ab0"));
+            if (a.side) {
+                p.drawEllipse(QPointF(h.left() + d * 0.78, eyeY), d * 0.12, d * 0.13);
+            } else {
+                p.drawEllipse(QPointF(h.center().x() - d * 0.2, eyeY), d * 0.15, d * 0.13);
+                p.drawEllipse(QPointF(h.center().x() + d * 0.2, eyeY), d * 0.15, d * 0.13);
+            }
+        }
+    } else if (hat == QLatin1String("fencing")) {
+        // A fencing mask: a dark wire mesh over the whole face, its white bib over the throat.
+        if (a.back) {
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(h.left() + d * 0.3, h.top() - d * 0.02, d * 0.4, d * 0.9), d * 0.15, d * 0.15);
+            return;
+        }
+        const QRectF mesh = a.side ? QRectF(h.left() + d * 0.38, h.top() - d * 0.06, d * 0.78, d * 1.04)
+                                   : QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.12, d * 1.04);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(mesh.left() + d * (a.side ? -0.1 : 0.08), mesh.bottom() - d * 0.2,
+                                 mesh.width() * (a.side ? 0.9 : 0.84), d * 0.42),
+                          d * 0.12, d * 0.12);
+        if (a.side) {
+            p.drawChord(QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.0, d * 1.04), 90 * 16, 180 * 16);
+        }
+        p.setBrush(c);
+        p.drawRoundedRect(mesh, d * 0.3, d * 0.3);
+        p.save();
+        QPainterPath inside;
+        inside.addRoundedRect(mesh, d * 0.3, d * 0.3);
+        p.setClipPath(inside, Qt::IntersectClip);
+        p.setPen(QPen(c.lighter(220), std::max(0.5 * a.px, d * 0.03)));
+        for (double x = mesh.left() + d * 0.1; x < mesh.right(); x += d * 0.14)
+            p.drawLine(QPointF(x, mesh.top()), QPointF(x, mesh.bottom()));
+        for (double y = mesh.top() + d * 0.1; y < mesh.bottom(); y += d * 0.14)
+            p.drawLine(QPointF(mesh.left(), y), QPointF(mesh.right(), y));
+        p.restore();
+    } else if (hat == QLatin1String("jockey")) {
+        // A jockey's round skull cap in the silks' colours: quartered, a button on top, a short peak.
+        const QRectF dome(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 1.0);
+        p.drawChord(dome, 0, 180 * 16);
+        p.setBrush(Qt::white);
+        p.drawPie(dome, (a.side ? 90 : 60) * 16, 60 * 16);
+        p.setBrush(c);
+        p.drawEllipse(QPointF(h.center().x(), dome.top() + d * 0.02), d * 0.08, d * 0.06);
+        p.setBrush(c.darker(150));
+        if (a.side)
+            p.drawChord(QRectF(h.center().x() + d * 0.2, dome.center().y() - d * 0.08, d * 0.5, d * 0.16), 0,
+                        180 * 16);
+        else if (!a.back)
+            p.drawChord(QRectF(h.left() + d * 0.15, dome.center().y() - d * 0.06, d * 0.7, d * 0.14), 180 * 16,
+                        180 * 16);
+    } else if (hat == QLatin1String("cycling")) {
+        // A racing cyclist's helmet: a long shell over the top of the head, pointed at the back,
+        // with dark air vents, a strap under the chin.
+        p.save();
+        p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.05)));
+        p.drawLine(QPointF(h.center().x() + (a.side ? d * 0.05 : -d * 0.3), h.top() + d * 0.45),
+                   QPointF(h.center().x() + (a.side ? d * 0.25 : 0), h.bottom() - d * 0.02));
+        if (!a.side) p.drawLine(QPointF(h.center().x() + d * 0.3, h.top() + d * 0.45), h.center() + QPointF(0, d * 0.5));
+        p.restore();
+        QPainterPath shell;
+        if (a.side) {
+            shell.moveTo(h.left() - d * 0.3, h.top() + d * 0.42);
+            shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.2, h.right() - d * 0.1, h.top() - d * 0.25,
+                          h.right() + d * 0.08, h.top() + d * 0.42);
+            shell.lineTo(h.left() + d * 0.1, h.top() + d * 0.4);
+        } else {
+            shell.moveTo(h.left() - d * 0.08, h.top() + d * 0.45);
+            shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.3, h.right() + d * 0.1, h.top() - d * 0.3,
+                          h.right() + d * 0.08, h.top() + d * 0.45);
+        }
+        shell.closeSubpath();
+        p.drawPath(shell);
+        p.setBrush(QColor("#202020"));
+        for (int k = 0; k < 3; ++k) {
+            const double x = h.left() + d * (a.side ? 0.05 + 0.25 * k : 0.18 + 0.24 * k);
+            p.drawRoundedRect(QRectF(x, h.top() + d * 0.02, d * 0.16, d * 0.12), d * 0.05, d * 0.05);
+        }
     } else if (hat == QLatin1String("straw")) {
         p.drawEllipse(QRectF(h.left() - d * 0.4, h.top() + d * 0.05, d * 1.8, d * 0.25));
         p.drawChord(QRectF(h.left() + d * 0.05, h.top() - d * 0.3, d * 0.9, d * 0.8), 0, 180 * 16);
@@ -171,6 +260,10 @@ QColor hatColour(const QString& hat) {
     if (hat == QLatin1String("fedora")) return QColor("#8a6a48");
     if (hat == QLatin1String("rain")) return QColor("#f4c820");
     if (hat == QLatin1String("welder")) return QColor("#505860");
+    if (hat == QLatin1String("swim")) return QColor("#f0f0f0");
+    if (hat == QLatin1String("fencing")) return QColor("#303840");
+    if (hat == QLatin1String("jockey")) return QColor("#d02878");
+    if (hat == QLatin1String("cycling")) return QColor("#f0c020");
     return QColor("#404040");
 }
 

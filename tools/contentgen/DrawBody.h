@@ -9,7 +9,9 @@
 //
 // Options read from the person's drawing:
 //   "hat": toque, cap, police, pilot, hardhat, miner (helmet with a lamp), fire, army, sailor,
-//          beret, nurse, pillbox, surgical, straw; "hatColor" changes its colour
+//          beret, nurse, pillbox, surgical, straw, and for sport swim (cap and goggles), fencing
+//          (the mesh mask), jockey (the quartered skull cap), cycling (the racing helmet);
+//          "hatColor" changes its colour
 //   "apron" (true) with "apronColor"; "coat" (a colour: an open coat over the shirt, "coatLength")
 //   "tie", "scarf", "belt", "buttons", "badge", "stripes" (each a colour), "collar" (white, priest,
 //   sailor), "cross" (true: a red cross on the chest), "stethoscope" and "mask" (true)

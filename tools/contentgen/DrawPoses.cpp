@@ -94,6 +94,47 @@ Pose preset(const QString& name) {
         set(p.leg, 68, 2, -12, -28);
     } else if (name == QLatin1String("stretch")) {
         set(p.arm, 150, 168, -150, -168);
+    } else if (name == QLatin1String("climbWall")) {
+        // On a climbing wall, seen from behind: one hand high on a hold, the other out on a hold
+        // at the shoulder's height, one foot stepped up high on the side, the other low.
+        p.view = QStringLiteral("back");
+        set(p.arm, 160, 172, -105, -165);
+        set(p.leg, 105, 15, -12, -4);
+    } else if (name == QLatin1String("climbOver")) {
+        // Climbing over a wall: leaning over its top, both hands on it, the near leg swung up and
+        // over, the far leg still hanging on this side.
+        p.view = QStringLiteral("side");
+        p.torso = 55;
+        set(p.arm, 15, 0, 25, 5);
+        set(p.leg, 105, 60, -10, 0);
+    } else if (name == QLatin1String("swim")) {
+        // The front crawl, lying along the water: the near arm swung forward over the surface,
+        // the far arm reaching ahead in the water, the legs stretched out behind.
+        p.view = QStringLiteral("side");
+        p.torso = 90;
+        set(p.arm, 165, 115, 95, 92);
+        set(p.leg, -96, -86, -84, -92);
+    } else if (name == QLatin1String("lunge")) {
+        // A fencer's lunge: the front knee bent over its foot, the back leg straight, the sword
+        // arm straight forward at the shoulder's height, the back arm raised behind.
+        p.view = QStringLiteral("side");
+        p.torso = 12;
+        set(p.arm, 88, 90, -115, 175);
+        set(p.leg, 82, 2, -58, -58);
+    } else if (name == QLatin1String("cycle")) {
+        // A racing cyclist: bent low over the bars, hands forward on them, one foot down on its
+        // pedal, the other knee up.
+        p.view = QStringLiteral("side");
+        p.torso = 70;
+        set(p.arm, 31, 54, 26, 58);
+        set(p.leg, 30, 4, 56, -50);
+    } else if (name == QLatin1String("jockey")) {
+        // A jockey crouched over a racehorse's neck: the back flat, the hands forward low on the
+        // reins, the knees high on short stirrups.
+        p.view = QStringLiteral("side");
+        p.torso = 72;
+        set(p.arm, 25, 60, 35, 70);
+        set(p.leg, 100, -25, 95, -30);
     }
     return p;
 }
@@ -367,7 +408,8 @@ void registerPoseShapes(ShapeRegistry& r) {
     keys += body::optionKeys();
     r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "
-                         "crawling, stepping, stretching, waving or carrying"));
+                         "crawling, stepping, stretching, waving, carrying, climbing a wall or over one, swimming, "
+                         "lunging, cycling or riding a racehorse"));
 }
 
 }  // namespace draw

@@ -9,7 +9,8 @@
 
 namespace draw {
 // The drawing "pose": "pose" names the pose (stand, walk, run, point, write, sit, climb, hold,
-// fall, ride, crawl, step, stretch, wave, carry), "flip" mirrors it; colours as for "figure"
+// fall, ride, crawl, step, stretch, wave, carry; for sport climbWall, climbOver, swim, lunge,
+// cycle, jockey), "flip" mirrors it; colours as for "figure"
 // (skin, hair, hairStyle, shirt, legs, shoes, skirt); "rotate" turns the whole figure (degrees);
 // "arms"/"legPose" change the preset's angles; "clip" (a page box) and "only" ("body" or "arms") let
 // a person sit behind a desk with the arms on it. A ballet dancer: "tutu" (a colour) spreads a

@@ -59,5 +59,6 @@ void registerPortraitShapes(ShapeRegistry& r);    // DrawPortrait.cpp
 void registerGlobeShapes(ShapeRegistry& r);       // DrawGlobe.cpp
 void registerGarmentShapes(ShapeRegistry& r);     // DrawGarments.cpp
 void registerInstrumentShapes(ShapeRegistry& r);  // DrawInstruments.cpp
+void registerBicycleShapes(ShapeRegistry& r);     // DrawBicycle.cpp
 
 }  // namespace draw
