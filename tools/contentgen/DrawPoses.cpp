@@ -101,12 +101,12 @@ Pose preset(const QString& name) {
         set(p.arm, 160, 172, -105, -165);
         set(p.leg, 105, 15, -12, -4);
     } else if (name == QLatin1String("climbOver")) {
-        // Climbing over a wall: leaning over its top, both hands on it, the near leg swung up and
-        // over, the far leg still hanging on this side.
-        p.view = QStringLiteral("side");
-        p.torso = 55;
-        set(p.arm, 15, 0, 25, 5);
-        set(p.leg, 105, 60, -10, 0);
+        // Climbing over a wall, seen from behind astride its top: both hands down on the top at
+        // the sides, one leg swung over (the thigh along the top, the shin down the far side),
+        // the other still hanging down this side.
+        p.view = QStringLiteral("back");
+        set(p.arm, 30, 10, -30, -10);
+        set(p.leg, 95, 10, -8, -2);
     } else if (name == QLatin1String("swim")) {
         // The front crawl, lying along the water: the near arm swung forward over the surface,
         // the far arm reaching ahead in the water, the legs stretched out behind.
