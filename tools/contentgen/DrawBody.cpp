@@ -205,8 +205,7 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
         p.drawEllipse(QPointF(h.center().x(), dome.top() + d * 0.02), d * 0.08, d * 0.06);
         p.setBrush(c.darker(150));
         if (a.side)
-            p.drawChord(QRectF(h.center().x() + d * 0.2, dome.center().y() - d * 0.08, d * 0.5, d * 0.16), 0,
-                        180 * 16);
+            p.drawChord(QRectF(h.center().x() + d * 0.2, dome.center().y() - d * 0.08, d * 0.5, d * 0.16), 0, 180 * 16);
         else if (!a.back)
             p.drawChord(QRectF(h.left() + d * 0.15, dome.center().y() - d * 0.06, d * 0.7, d * 0.14), 180 * 16,
                         180 * 16);
@@ -217,7 +216,8 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
         p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.05)));
         p.drawLine(QPointF(h.center().x() + (a.side ? d * 0.05 : -d * 0.3), h.top() + d * 0.45),
                    QPointF(h.center().x() + (a.side ? d * 0.25 : 0), h.bottom() - d * 0.02));
-        if (!a.side) p.drawLine(QPointF(h.center().x() + d * 0.3, h.top() + d * 0.45), h.center() + QPointF(0, d * 0.5));
+        if (!a.side)
+            p.drawLine(QPointF(h.center().x() + d * 0.3, h.top() + d * 0.45), h.center() + QPointF(0, d * 0.5));
         p.restore();
         QPainterPath shell;
         if (a.side) {

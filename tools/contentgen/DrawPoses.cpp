@@ -216,13 +216,14 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
     const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
     const QColor legs = colour(op, "legs", QColor("#30466e"));
-    const QColor shoes = colour(op, "shoes", QColor("#3a2a20"));
+    const QColor shoes = colour(op, "shoes", poseName == QLatin1String("swim") ? skin : QColor("#3a2a20"));
     const bool skirt = op.value(QStringLiteral("skirt")).toBool(false);
     // A ballet dancer: "tutu" (a colour) spreads a stiff net skirt flat around the hips; "pointe"
     // stretches each foot down along its shin, the dancer on the tips of her toes.
     const bool tutu = op.contains(QStringLiteral("tutu"));
     const QColor tutuColour = colour(op, "tutu", QColor("#f8c8dc"));
-    const bool pointe = op.value(QStringLiteral("pointe")).toBool(false);
+    // A swimmer's feet are stretched the same way, bare unless "shoes" says otherwise.
+    const bool pointe = op.value(QStringLiteral("pointe")).toBool(poseName == QLatin1String("swim"));
     const bool longHair = op.value(QStringLiteral("hairStyle")).toString() == QLatin1String("long");
     const bool side = pose.view == QLatin1String("side"), back = pose.view == QLatin1String("back");
 
