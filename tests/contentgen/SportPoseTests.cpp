@@ -23,8 +23,10 @@ QImage paint(const QJsonObject& op, const QRectF& box, bool bicycle = false) {
     image.fill(Qt::transparent);
     QPainter p(&image);
     DrawContext ctx = drawingTools().context(p);
-    if (bicycle) draw::bicycle(ctx, QJsonObject{{QStringLiteral("fill"), QStringLiteral("#d0d0d0")}}, box);
-    else draw::posed(ctx, op, box);
+    if (bicycle)
+        draw::bicycle(ctx, QJsonObject{{QStringLiteral("fill"), QStringLiteral("#d0d0d0")}}, box);
+    else
+        draw::posed(ctx, op, box);
     p.end();
     return image;
 }
@@ -174,8 +176,9 @@ void SportPoseTests::cyclistSitsOnTheRacingBicycle() {
     for (const Found& hand : {right, left}) {
         QVERIFY(hand.count > 0);
         for (const QPointF& corner : {hand.bounds.topLeft(), hand.bounds.bottomRight()})
-            QVERIFY2(QLineF(corner, bars).length() < 7 * unit,
-                     qPrintable(QStringLiteral("a hand reaches %1, the bars are at %2").arg(where(corner), where(bars))));
+            QVERIFY2(
+                QLineF(corner, bars).length() < 7 * unit,
+                qPrintable(QStringLiteral("a hand reaches %1, the bars are at %2").arg(where(corner), where(bars))));
     }
     // Each shoe sits on its pedal: shoe pixels lie just above each pedal.
     for (const QPointF& pedal : {grid(50, 51), grid(40, 37)}) {

@@ -192,6 +192,34 @@ public:
     double px;
 };
 
+// The face seen from the side, facing +x: the eye ("look" up or down raises or lowers it), the
+// nose, and the mouth ("mouth" smile, open or laugh).
+void profile(Painter& d, const QJsonObject& op, const QPointF& c, double r, const QColor& skin) {
+    const QString look = op.value(QStringLiteral("look")).toString();
+    const QString mouth = op.value(QStringLiteral("mouth")).toString(QStringLiteral("smile"));
+    const double lift = look.startsWith(QLatin1String("up"))     ? -0.18
+                        : look.startsWith(QLatin1String("down")) ? 0.15
+                                                                 : 0;
+    d.p.setPen(Qt::NoPen);
+    d.p.setBrush(Qt::white);
+    d.p.drawEllipse(QPointF(c.x() + r * 0.47, c.y() + r * 0.02), r * 0.2, r * 0.18);
+    d.p.setBrush(QColor("#2a2a2a"));
+    d.p.drawEllipse(QPointF(c.x() + r * 0.55, c.y() + r * (0.03 + lift * 0.5)), r * 0.12, r * 0.12);
+    d.p.setBrush(skin);
+    d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
+    d.p.drawEllipse(QRectF(c.x() + r * 0.8, c.y(), r * 0.35, r * 0.3));
+    const QPointF lips(c.x() + r * 0.62, c.y() + r * 0.55);
+    if (mouth == QLatin1String("open") || mouth == QLatin1String("laugh")) {
+        d.p.setPen(QPen(QColor("#80303a"), d.px));
+        d.p.setBrush(QColor("#a03040"));
+        const double w = mouth == QLatin1String("laugh") ? 0.36 : 0.22;
+        d.p.drawChord(QRectF(lips.x() - r * w * 0.6, lips.y() - r * 0.14, r * w, r * 0.32), 90 * 16, 180 * 16);
+    } else {
+        d.p.setPen(QPen(QColor("#a04040"), std::max(d.px, r * 0.15), Qt::SolidLine, Qt::RoundCap));
+        d.p.drawLine(lips - QPointF(r * 0.17, 0), lips + QPointF(r * 0.13, -r * 0.05));
+    }
+}
+
 }  // namespace
 
 namespace draw {
@@ -360,22 +388,10 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         } else {
             d.p.drawChord(h.adjusted(-0.006, -0.01, 0.006, r * 0.1), 0, 180 * 16);
         }
-        d.p.setBrush(QColor("#2a2a2a"));
-        const double e = 0.011;
-        if (side) {
-            d.p.drawEllipse(QPointF(c.x() + r * 0.45, c.y() + r * 0.05), e, e);
-            d.p.setBrush(skin);
-            d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
-            d.p.drawEllipse(QRectF(c.x() + r * 0.8, c.y(), r * 0.35, r * 0.3));
-            d.p.setPen(QPen(QColor("#a04040"), 0.012, Qt::SolidLine, Qt::RoundCap));
-            d.p.drawLine(QPointF(c.x() + r * 0.45, c.y() + r * 0.55), QPointF(c.x() + r * 0.75, c.y() + r * 0.5));
-        } else {
-            d.p.drawEllipse(QPointF(c.x() - r * 0.36, c.y() + r * 0.1), e, e);
-            d.p.drawEllipse(QPointF(c.x() + r * 0.36, c.y() + r * 0.1), e, e);
-            d.p.setPen(QPen(QColor("#a04040"), 0.01, Qt::SolidLine, Qt::RoundCap));
-            d.p.setBrush(Qt::NoBrush);
-            d.p.drawArc(QRectF(c.x() - r * 0.35, c.y() + r * 0.2, r * 0.7, r * 0.4), 200 * 16, 140 * 16);
-        }
+        if (side)
+            profile(d, op, c, r, skin);
+        else
+            body::face(d.p, op, h, c.x(), 0, d.px);
         body::dressFace(ctx, op, at, hair);
         body::dressHead(ctx, op, at);
     };
@@ -400,12 +416,12 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerPoseShapes(ShapeRegistry& r) {
-    QStringList keys = {QStringLiteral("pose"),    QStringLiteral("view"),  QStringLiteral("flip"),
-                        QStringLiteral("rotate"),  QStringLiteral("torso"), QStringLiteral("arms"),
-                        QStringLiteral("legPose"), QStringLiteral("clip"),  QStringLiteral("only"),
-                        QStringLiteral("skin"),    QStringLiteral("hair"),  QStringLiteral("hairStyle"),
-                        QStringLiteral("shirt"),   QStringLiteral("legs"),  QStringLiteral("shoes"),
-                        QStringLiteral("skirt"),   QStringLiteral("tutu"),  QStringLiteral("pointe")};
+    QStringList keys = {
+        QStringLiteral("pose"),  QStringLiteral("view"),   QStringLiteral("flip"),    QStringLiteral("rotate"),
+        QStringLiteral("torso"), QStringLiteral("arms"),   QStringLiteral("legPose"), QStringLiteral("clip"),
+        QStringLiteral("only"),  QStringLiteral("skin"),   QStringLiteral("hair"),    QStringLiteral("hairStyle"),
+        QStringLiteral("shirt"), QStringLiteral("legs"),   QStringLiteral("shoes"),   QStringLiteral("skirt"),
+        QStringLiteral("tutu"),  QStringLiteral("pointe"), QStringLiteral("look"),    QStringLiteral("mouth")};
     keys += body::optionKeys();
     r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "
