@@ -18,18 +18,19 @@ namespace {
 // middle, the marker's edge shows round it) and the shoes.
 const QColor RightMark(0, 255, 255), LeftMark(255, 255, 0), Shoes(0, 200, 0);
 
-QImage paint(const QJsonObject& op, const QRectF& box, bool bicycle = false) {
+// A drawing alone on a transparent canvas.
+template <typename Draw>
+QImage paint(Draw draw, const QJsonObject& op, const QRectF& box) {
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     DrawContext ctx = drawingTools().context(p);
-    if (bicycle)
-        draw::bicycle(ctx, QJsonObject{{QStringLiteral("fill"), QStringLiteral("#d0d0d0")}}, box);
-    else
-        draw::posed(ctx, op, box);
+    draw(ctx, op, box);
     p.end();
     return image;
 }
+
+QImage paint(const QJsonObject& op, const QRectF& box) { return paint(draw::posed, op, box); }
 
 QJsonObject marker(const QColor& c) {
     return QJsonObject{{QStringLiteral("shape"), QStringLiteral("rect")},
@@ -167,7 +168,7 @@ void SportPoseTests::cyclistSitsOnTheRacingBicycle() {
     const QRectF bikeBox(20, 100, 350, 210);
     const double unit = 3.5;  // page pixels per grid unit: the box is 100 x 60 grid units
     const auto grid = [&](double x, double y) { return QPointF(bikeBox.left() + x * unit, bikeBox.top() + y * unit); };
-    const QImage bike = paint({}, bikeBox, true);
+    const QImage bike = paint(draw::bicycle, QJsonObject{{QStringLiteral("fill"), QStringLiteral("#d0d0d0")}}, bikeBox);
     QVERIFY2(painted(bike).width() > 300, "the bicycle is not drawn across its box");
     const QImage rider = paint(marked(QStringLiteral("cycle")), QRectF(grid(29, -13), QSizeF(56 * unit, 67 * unit)));
     const Found right = find(rider, RightMark), left = find(rider, LeftMark);
