@@ -2,7 +2,8 @@
 // fill the box a scene gives them and paint nothing outside it (a scene sizes a tree, a bush or
 // a shed by its box, and its hotspot is that box), a road sign's symbol stays on the sign's white
 // face, off its red rim, a dentist's tool stands upright, traffic lights show one lamp lit, the
-// sea's waves cover their box, and a person's face is turned the way the scene turns the head.
+// sea's waves cover their box, a person's face is turned the way the scene turns the head, and
+// the jointed figure's eyes look the way the scene says.
 #include <QImage>
 #include <QJsonDocument>
 #include <QPainter>
@@ -66,6 +67,8 @@ private slots:
     void trafficLightShowsOneLampLit();
     void personFaceTurnsWithTheHead_data();
     void personFaceTurnsWithTheHead();
+    void jointedFigureLooksWhereItIsTold_data();
+    void jointedFigureLooksWhereItIsTold();
     void gifKeepsTheColourOfItsLargeAreas();
 };
 
@@ -282,6 +285,57 @@ void DrawingTests::personFaceTurnsWithTheHead() {
         QVERIFY2(std::abs(offset) < 0.04, qPrintable(QStringLiteral("face off centre by %1 heads").arg(offset)));
     else
         QVERIFY2(offset * side > 0.11, qPrintable(QStringLiteral("face at %1 heads from the middle").arg(offset)));
+}
+
+void DrawingTests::jointedFigureLooksWhereItIsTold_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QPointF>("way");  // which way the pupils move from looking straight on
+    QTest::newRow("facing us, up") << "front"
+                                   << "up" << QPointF(0, -1);
+    QTest::newRow("facing us, down") << "front"
+                                     << "down" << QPointF(0, 1);
+    QTest::newRow("facing us, left") << "front"
+                                     << "left" << QPointF(-1, 0);
+    QTest::newRow("facing us, up right") << "front"
+                                         << "upRight" << QPointF(1, -1);
+    QTest::newRow("from the side, up") << "side"
+                                       << "up" << QPointF(0, -1);
+    QTest::newRow("from the side, down") << "side"
+                                         << "down" << QPointF(0, 1);
+}
+
+// The jointed figure (walking, running, riding ...) has eyes that look the way the scene says,
+// like the standing person's: its dark pupils move that way on the head.
+void DrawingTests::jointedFigureLooksWhereItIsTold() {
+    QFETCH(QString, view);
+    QFETCH(QString, look);
+    QFETCH(QPointF, way);
+    QJsonObject op = json(R"({"shape": "pose", "hair": "#f0e0a0", "skin": "#f5c9a0", "shirt": "#a0c0f0"})");
+    op.insert(QStringLiteral("view"), view);
+    const QRectF box(60, 10, 200, 300);
+    const auto pupils = [&](const QImage& image, double* head) {
+        const QRect figure = paintedBounds(image);
+        *head = figure.height() * 0.16;
+        double sx = 0, sy = 0;
+        int count = 0;
+        for (int y = figure.top(); y < figure.top() + *head; ++y)
+            for (int x = figure.left(); x <= figure.right(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80 && qAlpha(c) > 200) sx += x, sy += y, ++count;
+            }
+        return count > 5 ? QPointF(sx / count, sy / count) : QPointF(-1, -1);
+    };
+    double head = 0;
+    const QPointF straight = pupils(render(op, box), &head);
+    op.insert(QStringLiteral("look"), look);
+    const QPointF looking = pupils(render(op, box), &head);
+    QVERIFY2(straight.x() >= 0 && looking.x() >= 0, "no eyes found");
+    const QPointF moved = (looking - straight) / head;
+    // Each way asked for by at least a sixtieth of the head; across it hardly at all.
+    const QString why = QStringLiteral("moved %1, %2 heads").arg(moved.x()).arg(moved.y());
+    QVERIFY2(way.x() == 0 ? std::abs(moved.x()) < 0.01 : moved.x() * way.x() > 0.015, qPrintable(why));
+    QVERIFY2(way.y() == 0 ? std::abs(moved.y()) < 0.01 : moved.y() * way.y() > 0.015, qPrintable(why));
 }
 
 void DrawingTests::gifKeepsTheColourOfItsLargeAreas() {

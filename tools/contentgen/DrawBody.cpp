@@ -148,6 +148,95 @@ void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a
         p.drawRoundedRect(QRectF(h.left() - d * 0.08, h.top() - d * 0.05, d * 1.16, d * 1.05), d * 0.25, d * 0.25);
         p.setBrush(QColor("#203040"));
         p.drawRoundedRect(QRectF(h.left() + d * 0.15, h.top() + d * 0.38, d * 0.7, d * 0.2), d * 0.04, d * 0.04);
+    } else if (hat == QLatin1String("swim")) {
+        // A snug swimming cap over the hair and goggles over the eyes, their strap round the head.
+        p.drawChord(QRectF(h.left() - d * 0.04, h.top() - d * 0.06, d * 1.08, d * 1.02), 0, 180 * 16);
+        const double eyeY = h.top() + d * (a.side ? 0.53 : 0.55);
+        p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.07), Qt::SolidLine, Qt::RoundCap));
+        if (a.side)
+            p.drawLine(QPointF(h.left() + d * 0.02, eyeY - d * 0.06), QPointF(h.left() + d * 0.7, eyeY));
+        else
+            p.drawLine(QPointF(h.left() + d * 0.01, eyeY), QPointF(h.right() - d * 0.01, eyeY));
+        if (!a.back) {
+            p.setPen(line(a));
+            p.setBrush(QColor("#3a6ab0"));
+            if (a.side) {
+                p.drawEllipse(QPointF(h.left() + d * 0.78, eyeY), d * 0.12, d * 0.13);
+            } else {
+                p.drawEllipse(QPointF(h.center().x() - d * 0.2, eyeY), d * 0.15, d * 0.13);
+                p.drawEllipse(QPointF(h.center().x() + d * 0.2, eyeY), d * 0.15, d * 0.13);
+            }
+        }
+    } else if (hat == QLatin1String("fencing")) {
+        // A fencing mask: a dark wire mesh over the whole face, its white bib over the throat.
+        if (a.back) {
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(h.left() + d * 0.3, h.top() - d * 0.02, d * 0.4, d * 0.9), d * 0.15, d * 0.15);
+            return;
+        }
+        const QRectF mesh = a.side ? QRectF(h.left() + d * 0.38, h.top() - d * 0.06, d * 0.78, d * 1.04)
+                                   : QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.12, d * 1.04);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(mesh.left() + d * (a.side ? -0.1 : 0.08), mesh.bottom() - d * 0.2,
+                                 mesh.width() * (a.side ? 0.9 : 0.84), d * 0.42),
+                          d * 0.12, d * 0.12);
+        if (a.side) {
+            p.drawChord(QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.0, d * 1.04), 90 * 16, 180 * 16);
+        }
+        p.setBrush(c);
+        p.drawRoundedRect(mesh, d * 0.3, d * 0.3);
+        p.save();
+        QPainterPath inside;
+        inside.addRoundedRect(mesh, d * 0.3, d * 0.3);
+        p.setClipPath(inside, Qt::IntersectClip);
+        p.setPen(QPen(c.lighter(220), std::max(0.5 * a.px, d * 0.03)));
+        for (double x = mesh.left() + d * 0.1; x < mesh.right(); x += d * 0.14)
+            p.drawLine(QPointF(x, mesh.top()), QPointF(x, mesh.bottom()));
+        for (double y = mesh.top() + d * 0.1; y < mesh.bottom(); y += d * 0.14)
+            p.drawLine(QPointF(mesh.left(), y), QPointF(mesh.right(), y));
+        p.restore();
+    } else if (hat == QLatin1String("jockey")) {
+        // A jockey's round skull cap in the silks' colours: quartered, a button on top, a short peak.
+        const QRectF dome(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 1.0);
+        p.drawChord(dome, 0, 180 * 16);
+        p.setBrush(Qt::white);
+        p.drawPie(dome, (a.side ? 90 : 60) * 16, 60 * 16);
+        p.setBrush(c);
+        p.drawEllipse(QPointF(h.center().x(), dome.top() + d * 0.02), d * 0.08, d * 0.06);
+        p.setBrush(c.darker(150));
+        if (a.side)
+            p.drawChord(QRectF(h.center().x() + d * 0.2, dome.center().y() - d * 0.08, d * 0.5, d * 0.16), 0, 180 * 16);
+        else if (!a.back)
+            p.drawChord(QRectF(h.left() + d * 0.15, dome.center().y() - d * 0.06, d * 0.7, d * 0.14), 180 * 16,
+                        180 * 16);
+    } else if (hat == QLatin1String("cycling")) {
+        // A racing cyclist's helmet: a long shell over the top of the head, pointed at the back,
+        // with dark air vents, a strap under the chin.
+        p.save();
+        p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.05)));
+        p.drawLine(QPointF(h.center().x() + (a.side ? d * 0.05 : -d * 0.3), h.top() + d * 0.45),
+                   QPointF(h.center().x() + (a.side ? d * 0.25 : 0), h.bottom() - d * 0.02));
+        if (!a.side)
+            p.drawLine(QPointF(h.center().x() + d * 0.3, h.top() + d * 0.45), h.center() + QPointF(0, d * 0.5));
+        p.restore();
+        QPainterPath shell;
+        if (a.side) {
+            shell.moveTo(h.left() - d * 0.3, h.top() + d * 0.42);
+            shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.2, h.right() - d * 0.1, h.top() - d * 0.25,
+                          h.right() + d * 0.08, h.top() + d * 0.42);
+            shell.lineTo(h.left() + d * 0.1, h.top() + d * 0.4);
+        } else {
+            shell.moveTo(h.left() - d * 0.08, h.top() + d * 0.45);
+            shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.3, h.right() + d * 0.1, h.top() - d * 0.3,
+                          h.right() + d * 0.08, h.top() + d * 0.45);
+        }
+        shell.closeSubpath();
+        p.drawPath(shell);
+        p.setBrush(QColor("#202020"));
+        for (int k = 0; k < 3; ++k) {
+            const double x = h.left() + d * (a.side ? 0.05 + 0.25 * k : 0.18 + 0.24 * k);
+            p.drawRoundedRect(QRectF(x, h.top() + d * 0.02, d * 0.16, d * 0.12), d * 0.05, d * 0.05);
+        }
     } else if (hat == QLatin1String("straw")) {
         p.drawEllipse(QRectF(h.left() - d * 0.4, h.top() + d * 0.05, d * 1.8, d * 0.25));
         p.drawChord(QRectF(h.left() + d * 0.05, h.top() - d * 0.3, d * 0.9, d * 0.8), 0, 180 * 16);
@@ -171,6 +260,10 @@ QColor hatColour(const QString& hat) {
     if (hat == QLatin1String("fedora")) return QColor("#8a6a48");
     if (hat == QLatin1String("rain")) return QColor("#f4c820");
     if (hat == QLatin1String("welder")) return QColor("#505860");
+    if (hat == QLatin1String("swim")) return QColor("#f0f0f0");
+    if (hat == QLatin1String("fencing")) return QColor("#303840");
+    if (hat == QLatin1String("jockey")) return QColor("#d02878");
+    if (hat == QLatin1String("cycling")) return QColor("#f0c020");
     return QColor("#404040");
 }
 
@@ -369,6 +462,63 @@ void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const 
             p.drawEllipse(QRectF(headBox.left() + head * 0.7, headBox.top() + head * 0.66, head * 0.28, head * 0.08));
         else
             p.drawEllipse(QRectF(cx - head * 0.2, headBox.top() + head * 0.63, head * 0.4, head * 0.08));
+    }
+    p.restore();
+}
+
+void face(QPainter& p, const QJsonObject& op, const QRectF& headBox, double fx, int turn, double px) {
+    const double head = headBox.width();
+    p.save();
+    const QString look = str(op, "look");
+    QPointF gaze(turn, 0);
+    if (look == QLatin1String("left"))
+        gaze = QPointF(-1, 0);
+    else if (look == QLatin1String("right"))
+        gaze = QPointF(1, 0);
+    else if (look == QLatin1String("up"))
+        gaze = QPointF(0, -1);
+    else if (look == QLatin1String("down"))
+        gaze = QPointF(0, 1);
+    else if (look == QLatin1String("upLeft"))
+        gaze = QPointF(-0.8, -0.7);
+    else if (look == QLatin1String("upRight"))
+        gaze = QPointF(0.8, -0.7);
+    else if (look == QLatin1String("downLeft"))
+        gaze = QPointF(-0.8, 0.7);
+    else if (look == QLatin1String("downRight"))
+        gaze = QPointF(0.8, 0.7);
+    const QString mouth = str(op, "mouth", QStringLiteral("smile"));
+    const bool laugh = mouth == QLatin1String("laugh");
+    const double eyeY = headBox.top() + head * 0.55;
+    for (int side : {-1, 1}) {
+        const QPointF eye(fx + side * head * (turn ? 0.16 : 0.19), eyeY);
+        if (laugh && look.isEmpty()) {
+            // Laughing with the eyes shut, unless the person looks somewhere.
+            p.setPen(QPen(QColor("#2a2a2a"), std::max(1.2 * px, head * 0.05), Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(eye.x() - head * 0.09, eye.y() - head * 0.06, head * 0.18, head * 0.14), 20 * 16,
+                      140 * 16);
+            continue;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(eye, head * 0.1, head * 0.09);
+        p.setBrush(QColor("#2a2a2a"));
+        p.drawEllipse(eye + gaze * head * 0.045, head * 0.055, head * 0.055);
+    }
+    const QRectF mouthBox(fx - head * 0.18, headBox.top() + head * 0.66, head * 0.36, head * 0.2);
+    if (laugh) {
+        p.setPen(QPen(QColor("#80303a"), px));
+        p.setBrush(QColor("#a03040"));
+        p.drawChord(mouthBox.adjusted(0, -head * 0.1, 0, 0), 180 * 16, 180 * 16);
+    } else if (mouth == QLatin1String("open")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor("#a03040"));
+        p.drawEllipse(QRectF(fx - head * 0.07, headBox.top() + head * 0.72, head * 0.14, head * 0.1));
+    } else {
+        p.setPen(QPen(QColor("#a04040"), std::max(px, head * 0.05), Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(fx - head * 0.16, headBox.top() + head * 0.6, head * 0.32, head * 0.2), 200 * 16, 140 * 16);
     }
     p.restore();
 }

@@ -9,7 +9,9 @@
 //
 // Options read from the person's drawing:
 //   "hat": toque, cap, police, pilot, hardhat, miner (helmet with a lamp), fire, army, sailor,
-//          beret, nurse, pillbox, surgical, straw; "hatColor" changes its colour
+//          beret, nurse, pillbox, surgical, straw, and for sport swim (cap and goggles), fencing
+//          (the mesh mask), jockey (the quartered skull cap), cycling (the racing helmet);
+//          "hatColor" changes its colour
 //   "apron" (true) with "apronColor"; "coat" (a colour: an open coat over the shirt, "coatLength")
 //   "tie", "scarf", "belt", "buttons", "badge", "stripes" (each a colour), "collar" (white, priest,
 //   sailor), "cross" (true: a red cross on the chest), "stethoscope" and "mask" (true)
@@ -25,6 +27,7 @@
 #include <QStringList>
 
 struct DrawContext;
+class QPainter;
 
 namespace body {
 
@@ -49,6 +52,12 @@ void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a);
 // Glasses, beard and moustache ("glasses", "beard", "moustache" true), the beard and moustache
 // in the hair's colour: drawn on the face, before any hat.
 void dressFace(DrawContext& ctx, const QJsonObject& op, const Anchors& a, const QColor& hair);
+// The eyes and mouth of a face seen from the front, its middle at fx (a head turned by "turn" -1
+// or 1 has its face off the head's middle, its eyes closer together and looking that way):
+// "look" (left, right, up, down, upLeft, upRight, downLeft, downRight) turns the eyes, "mouth"
+// smile (the default), laugh (the eyes shut unless they look somewhere) or open. px is one page
+// pixel in the painter's units.
+void face(QPainter& p, const QJsonObject& op, const QRectF& headBox, double fx, int turn, double px);
 // The hat, helmet or mask: drawn after the head.
 void dressHead(DrawContext& ctx, const QJsonObject& op, const Anchors& a);
 // What the hands hold, with the hand over its grip: drawn last.

@@ -265,58 +265,7 @@ void drawHead(DrawContext& ctx, Op op, const Frame& f) {
         p.drawChord(headBox.adjusted(-1, head * 0.15, 1, 0), -30 * 16, 60 * 16);
     }
 
-    // face: eyes looking the given way, a smile or a laugh
-    const QString look = str(op, "look");
-    QPointF gaze(turn, 0);
-    if (look == QLatin1String("left"))
-        gaze = QPointF(-1, 0);
-    else if (look == QLatin1String("right"))
-        gaze = QPointF(1, 0);
-    else if (look == QLatin1String("up"))
-        gaze = QPointF(0, -1);
-    else if (look == QLatin1String("down"))
-        gaze = QPointF(0, 1);
-    else if (look == QLatin1String("upLeft"))
-        gaze = QPointF(-0.8, -0.7);
-    else if (look == QLatin1String("upRight"))
-        gaze = QPointF(0.8, -0.7);
-    else if (look == QLatin1String("downLeft"))
-        gaze = QPointF(-0.8, 0.7);
-    else if (look == QLatin1String("downRight"))
-        gaze = QPointF(0.8, 0.7);
-    const QString mouth = str(op, "mouth", QStringLiteral("smile"));
-    const bool laugh = mouth == QLatin1String("laugh");
-    const double eyeY = headBox.top() + head * 0.55;
-    for (int side : {-1, 1}) {
-        const QPointF eye(fx + side * head * (turn ? 0.16 : 0.19), eyeY);
-        if (laugh && look.isEmpty()) {
-            // Laughing with the eyes shut, unless the person looks somewhere.
-            p.setPen(QPen(QColor("#2a2a2a"), std::max(1.2, head * 0.05), Qt::SolidLine, Qt::RoundCap));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(eye.x() - head * 0.09, eye.y() - head * 0.06, head * 0.18, head * 0.14), 20 * 16,
-                      140 * 16);
-            continue;
-        }
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(eye, head * 0.1, head * 0.09);
-        p.setBrush(QColor("#2a2a2a"));
-        p.drawEllipse(eye + gaze * head * 0.045, head * 0.055, head * 0.055);
-    }
-    const QRectF mouthBox(fx - head * 0.18, headBox.top() + head * 0.66, head * 0.36, head * 0.2);
-    if (laugh) {
-        p.setPen(QPen(QColor("#80303a"), 1));
-        p.setBrush(QColor("#a03040"));
-        p.drawChord(mouthBox.adjusted(0, -head * 0.1, 0, 0), 180 * 16, 180 * 16);
-    } else if (mouth == QLatin1String("open")) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor("#a03040"));
-        p.drawEllipse(QRectF(fx - head * 0.07, headBox.top() + head * 0.72, head * 0.14, head * 0.1));
-    } else {
-        p.setPen(QPen(QColor("#a04040"), std::max(1.0, head * 0.05), Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(fx - head * 0.16, headBox.top() + head * 0.6, head * 0.32, head * 0.2), 200 * 16, 140 * 16);
-    }
+    body::face(p, op, headBox, fx, turn, 1);
 }
 
 }  // namespace

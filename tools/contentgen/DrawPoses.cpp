@@ -94,6 +94,47 @@ Pose preset(const QString& name) {
         set(p.leg, 68, 2, -12, -28);
     } else if (name == QLatin1String("stretch")) {
         set(p.arm, 150, 168, -150, -168);
+    } else if (name == QLatin1String("climbWall")) {
+        // On a climbing wall, seen from behind: one hand high on a hold, the other out on a hold
+        // at the shoulder's height, one foot stepped up high on the side, the other low.
+        p.view = QStringLiteral("back");
+        set(p.arm, 160, 172, -105, -165);
+        set(p.leg, 105, 15, -12, -4);
+    } else if (name == QLatin1String("climbOver")) {
+        // Climbing over a wall, seen from behind astride its top: both hands down on the top at
+        // the sides, one leg swung over (the thigh along the top, the shin down the far side),
+        // the other still hanging down this side.
+        p.view = QStringLiteral("back");
+        set(p.arm, 30, 10, -30, -10);
+        set(p.leg, 95, 10, -8, -2);
+    } else if (name == QLatin1String("swim")) {
+        // The front crawl, lying along the water: the near arm swung forward over the surface,
+        // the far arm reaching ahead in the water, the legs stretched out behind.
+        p.view = QStringLiteral("side");
+        p.torso = 90;
+        set(p.arm, 165, 115, 95, 92);
+        set(p.leg, -96, -86, -84, -92);
+    } else if (name == QLatin1String("lunge")) {
+        // A fencer's lunge: the front knee bent over its foot, the back leg straight, the sword
+        // arm straight forward at the shoulder's height, the back arm raised behind.
+        p.view = QStringLiteral("side");
+        p.torso = 12;
+        set(p.arm, 88, 90, -115, 175);
+        set(p.leg, 82, 2, -58, -58);
+    } else if (name == QLatin1String("cycle")) {
+        // A racing cyclist: bent low over the bars, hands forward on them, one foot down on its
+        // pedal, the other knee up.
+        p.view = QStringLiteral("side");
+        p.torso = 70;
+        set(p.arm, 31, 54, 26, 58);
+        set(p.leg, 30, 4, 56, -50);
+    } else if (name == QLatin1String("jockey")) {
+        // A jockey crouched over a racehorse's neck: the back flat, the hands forward low on the
+        // reins, the knees high on short stirrups.
+        p.view = QStringLiteral("side");
+        p.torso = 72;
+        set(p.arm, 25, 60, 35, 70);
+        set(p.leg, 100, -25, 95, -30);
     }
     return p;
 }
@@ -151,6 +192,34 @@ public:
     double px;
 };
 
+// The face seen from the side, facing +x: the eye ("look" up or down raises or lowers it), the
+// nose, and the mouth ("mouth" smile, open or laugh).
+void profile(Painter& d, const QJsonObject& op, const QPointF& c, double r, const QColor& skin) {
+    const QString look = op.value(QStringLiteral("look")).toString();
+    const QString mouth = op.value(QStringLiteral("mouth")).toString(QStringLiteral("smile"));
+    const double lift = look.startsWith(QLatin1String("up"))     ? -0.18
+                        : look.startsWith(QLatin1String("down")) ? 0.15
+                                                                 : 0;
+    d.p.setPen(Qt::NoPen);
+    d.p.setBrush(Qt::white);
+    d.p.drawEllipse(QPointF(c.x() + r * 0.47, c.y() + r * 0.02), r * 0.2, r * 0.18);
+    d.p.setBrush(QColor("#2a2a2a"));
+    d.p.drawEllipse(QPointF(c.x() + r * 0.55, c.y() + r * (0.03 + lift * 0.5)), r * 0.12, r * 0.12);
+    d.p.setBrush(skin);
+    d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
+    d.p.drawEllipse(QRectF(c.x() + r * 0.8, c.y(), r * 0.35, r * 0.3));
+    const QPointF lips(c.x() + r * 0.62, c.y() + r * 0.55);
+    if (mouth == QLatin1String("open") || mouth == QLatin1String("laugh")) {
+        d.p.setPen(QPen(QColor("#80303a"), d.px));
+        d.p.setBrush(QColor("#a03040"));
+        const double w = mouth == QLatin1String("laugh") ? 0.36 : 0.22;
+        d.p.drawChord(QRectF(lips.x() - r * w * 0.6, lips.y() - r * 0.14, r * w, r * 0.32), 90 * 16, 180 * 16);
+    } else {
+        d.p.setPen(QPen(QColor("#a04040"), std::max(d.px, r * 0.15), Qt::SolidLine, Qt::RoundCap));
+        d.p.drawLine(lips - QPointF(r * 0.17, 0), lips + QPointF(r * 0.13, -r * 0.05));
+    }
+}
+
 }  // namespace
 
 namespace draw {
@@ -175,13 +244,14 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     const QColor hair = colour(op, "hair", QColor("#6b3e1e"));
     const QColor shirt = colour(op, "shirt", QColor("#3a80d0"));
     const QColor legs = colour(op, "legs", QColor("#30466e"));
-    const QColor shoes = colour(op, "shoes", QColor("#3a2a20"));
+    const QColor shoes = colour(op, "shoes", poseName == QLatin1String("swim") ? skin : QColor("#3a2a20"));
     const bool skirt = op.value(QStringLiteral("skirt")).toBool(false);
     // A ballet dancer: "tutu" (a colour) spreads a stiff net skirt flat around the hips; "pointe"
     // stretches each foot down along its shin, the dancer on the tips of her toes.
     const bool tutu = op.contains(QStringLiteral("tutu"));
     const QColor tutuColour = colour(op, "tutu", QColor("#f8c8dc"));
-    const bool pointe = op.value(QStringLiteral("pointe")).toBool(false);
+    // A swimmer's feet are stretched the same way, bare unless "shoes" says otherwise.
+    const bool pointe = op.value(QStringLiteral("pointe")).toBool(poseName == QLatin1String("swim"));
     const bool longHair = op.value(QStringLiteral("hairStyle")).toString() == QLatin1String("long");
     const bool side = pose.view == QLatin1String("side"), back = pose.view == QLatin1String("back");
 
@@ -318,22 +388,10 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         } else {
             d.p.drawChord(h.adjusted(-0.006, -0.01, 0.006, r * 0.1), 0, 180 * 16);
         }
-        d.p.setBrush(QColor("#2a2a2a"));
-        const double e = 0.011;
-        if (side) {
-            d.p.drawEllipse(QPointF(c.x() + r * 0.45, c.y() + r * 0.05), e, e);
-            d.p.setBrush(skin);
-            d.p.setPen(QPen(QColor(0, 0, 0, 110), d.px));
-            d.p.drawEllipse(QRectF(c.x() + r * 0.8, c.y(), r * 0.35, r * 0.3));
-            d.p.setPen(QPen(QColor("#a04040"), 0.012, Qt::SolidLine, Qt::RoundCap));
-            d.p.drawLine(QPointF(c.x() + r * 0.45, c.y() + r * 0.55), QPointF(c.x() + r * 0.75, c.y() + r * 0.5));
-        } else {
-            d.p.drawEllipse(QPointF(c.x() - r * 0.36, c.y() + r * 0.1), e, e);
-            d.p.drawEllipse(QPointF(c.x() + r * 0.36, c.y() + r * 0.1), e, e);
-            d.p.setPen(QPen(QColor("#a04040"), 0.01, Qt::SolidLine, Qt::RoundCap));
-            d.p.setBrush(Qt::NoBrush);
-            d.p.drawArc(QRectF(c.x() - r * 0.35, c.y() + r * 0.2, r * 0.7, r * 0.4), 200 * 16, 140 * 16);
-        }
+        if (side)
+            profile(d, op, c, r, skin);
+        else
+            body::face(d.p, op, h, c.x(), 0, d.px);
         body::dressFace(ctx, op, at, hair);
         body::dressHead(ctx, op, at);
     };
@@ -358,16 +416,17 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerPoseShapes(ShapeRegistry& r) {
-    QStringList keys = {QStringLiteral("pose"),    QStringLiteral("view"),  QStringLiteral("flip"),
-                        QStringLiteral("rotate"),  QStringLiteral("torso"), QStringLiteral("arms"),
-                        QStringLiteral("legPose"), QStringLiteral("clip"),  QStringLiteral("only"),
-                        QStringLiteral("skin"),    QStringLiteral("hair"),  QStringLiteral("hairStyle"),
-                        QStringLiteral("shirt"),   QStringLiteral("legs"),  QStringLiteral("shoes"),
-                        QStringLiteral("skirt"),   QStringLiteral("tutu"),  QStringLiteral("pointe")};
+    QStringList keys = {
+        QStringLiteral("pose"),  QStringLiteral("view"),   QStringLiteral("flip"),    QStringLiteral("rotate"),
+        QStringLiteral("torso"), QStringLiteral("arms"),   QStringLiteral("legPose"), QStringLiteral("clip"),
+        QStringLiteral("only"),  QStringLiteral("skin"),   QStringLiteral("hair"),    QStringLiteral("hairStyle"),
+        QStringLiteral("shirt"), QStringLiteral("legs"),   QStringLiteral("shoes"),   QStringLiteral("skirt"),
+        QStringLiteral("tutu"),  QStringLiteral("pointe"), QStringLiteral("look"),    QStringLiteral("mouth")};
     keys += body::optionKeys();
     r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "
-                         "crawling, stepping, stretching, waving or carrying"));
+                         "crawling, stepping, stretching, waving, carrying, climbing a wall or over one, swimming, "
+                         "lunging, cycling or riding a racehorse"));
 }
 
 }  // namespace draw

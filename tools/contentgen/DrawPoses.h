@@ -9,8 +9,10 @@
 
 namespace draw {
 // The drawing "pose": "pose" names the pose (stand, walk, run, point, write, sit, climb, hold,
-// fall, ride, crawl, step, stretch, wave, carry), "flip" mirrors it; colours as for "figure"
-// (skin, hair, hairStyle, shirt, legs, shoes, skirt); "rotate" turns the whole figure (degrees);
+// fall, ride, crawl, step, stretch, wave, carry; for sport climbWall, climbOver, swim, lunge,
+// cycle, jockey), "flip" mirrors it; colours as for "figure"
+// (skin, hair, hairStyle, shirt, legs, shoes, skirt); the face's "look" and "mouth" as for
+// "person" (in profile the eye looks up or down); "rotate" turns the whole figure (degrees);
 // "arms"/"legPose" change the preset's angles; "clip" (a page box) and "only" ("body" or "arms") let
 // a person sit behind a desk with the arms on it. A ballet dancer: "tutu" (a colour) spreads a
 // stiff net skirt level round the hips, "pointe" stretches each foot down along its shin.

@@ -59,6 +59,7 @@ const ShapeRegistry& registry() {
         registerGlobeShapes(all);
         registerGarmentShapes(all);
         registerInstrumentShapes(all);
+        registerBicycleShapes(all);
         registerHandToolShapes(all);
         registerWaterShapes(all);
         return all;

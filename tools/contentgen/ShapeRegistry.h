@@ -59,6 +59,7 @@ void registerPortraitShapes(ShapeRegistry& r);    // DrawPortrait.cpp
 void registerGlobeShapes(ShapeRegistry& r);       // DrawGlobe.cpp
 void registerGarmentShapes(ShapeRegistry& r);     // DrawGarments.cpp
 void registerInstrumentShapes(ShapeRegistry& r);  // DrawInstruments.cpp
+void registerBicycleShapes(ShapeRegistry& r);     // DrawBicycle.cpp
 void registerHandToolShapes(ShapeRegistry& r);    // DrawHandTools.cpp
 void registerWaterShapes(ShapeRegistry& r);       // DrawWater.cpp
 
