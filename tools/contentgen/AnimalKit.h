@@ -44,6 +44,10 @@ struct Kit {
     void leg(double x, double top, double bottom, double width, const QColor& c, const QColor& foot) const;
     // A dark eye with a glint towards the front.
     void eye(double cx, double cy, double r) const;
+    // The outline of an ellipse, for `within`.
+    QPainterPath oval(double cx, double cy, double rx, double ry) const;
+    // Paints `marks` (patches, spots) only where they fall inside `shape`.
+    void within(const QPainterPath& shape, const std::function<void()>& marks) const;
 };
 
 // The coat's colour: the scene's "fill" if it gives one.
@@ -56,7 +60,7 @@ using Recipes = std::map<QString, Recipe>;
 // (AnimalsHome.cpp), each under its kind's name.
 void addWildAnimals(Recipes& r);
 void addHomeAnimals(Recipes& r);
-// The standing horse and the young farm animals (AnimalsFarm.cpp).
+// The grown farm animals (the horse, the cow, the sheep and the pig) and their young (AnimalsFarm.cpp).
 void addFarmAnimals(Recipes& r);
 
 }  // namespace animal

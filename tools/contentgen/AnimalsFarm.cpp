@@ -1,7 +1,7 @@
-// The farm's horse standing on its four legs and the farm's young animals drawn as young ones
-// (a short body, a big head, short legs, no horns, a short tail): the foal, the calf, the lamb
-// and the piglet. Their colours follow the icons of the grown animals they stand beside (a
-// chestnut horse, a black and white cow, a pale woolly ewe with a tan face, a pink pig).
+// The farm's grown animals standing on their four legs (the horse, the cow, the sheep and the
+// pig) and their young drawn as young ones (a short body, a big head, short legs, no horns, a
+// short tail): the foal, the calf, the lamb and the piglet. A young one has its mother's colours
+// (a chestnut horse, a black and white cow, a pale woolly ewe with a tan face, a pink pig).
 #include "AnimalKit.h"
 
 namespace animal {
@@ -141,6 +141,85 @@ void piglet(const Kit& k, const QJsonObject& op) {
     k.eye(0.2, 0.38, 0.03);
 }
 
+// A milking cow: a long square body in black and white patches on long legs, a pink udder, short
+// horns, ears sticking out sideways, a pink muzzle and a thin tail ending in a tuft.
+void cow(const Kit& k, const QJsonObject& op) {
+    const QColor hide = coat(op, "#f4f4f0");
+    const QColor patch("#34343a"), pink("#f2a0aa"), horn("#ece0c0");
+    k.curve({0.9, 0.28}, {0.99, 0.36}, {0.96, 0.55}, {0.97, 0.68}, 0.025, hide.darker(115));
+    k.tilted(0.97, 0.72, 0.03, 0.06, 0, patch);
+    farLegs(k, 0.5, 0.09, 0.31, 0.71, hide.darker(118), patch);
+    QPainterPath body;
+    body.addRoundedRect(k.f.r(0.26, 0.2, 0.68, 0.42), 0.15 * k.unit(), 0.15 * k.unit());
+    k.fillPath(body, hide);
+    k.within(body, [&k, &patch] {
+        k.ellipse(0.5, 0.28, 0.14, 0.11, patch);
+        k.ellipse(0.8, 0.46, 0.13, 0.12, patch);
+        k.ellipse(0.62, 0.6, 0.09, 0.06, patch);
+        k.ellipse(0.92, 0.22, 0.09, 0.08, patch);
+    });
+    k.ellipse(0.74, 0.64, 0.09, 0.055, pink);
+    for (double x : {0.7, 0.78}) k.line({x, 0.67, x, 0.73}, 0.025, pink.darker(110));
+    k.leg(0.3, 0.55, 1.0, 0.1, hide, patch);
+    k.leg(0.86, 0.55, 1.0, 0.1, hide, patch);
+    k.poly({0.32, 0.22, 0.2, 0.2, 0.14, 0.4, 0.32, 0.52}, hide);
+    k.line({0.11, 0.16, 0.08, 0.07}, 0.035, horn);
+    k.line({0.2, 0.16, 0.23, 0.07}, 0.035, horn);
+    k.tilted(0.055, 0.21, 0.06, 0.03, -20, hide.darker(110));
+    k.tilted(0.255, 0.21, 0.06, 0.03, 20, hide.darker(110));
+    const QPainterPath head = k.oval(0.155, 0.3, 0.1, 0.16);
+    k.fillPath(head, hide);
+    k.within(head, [&k, &patch] { k.ellipse(0.21, 0.2, 0.08, 0.09, patch); });
+    k.ellipse(0.155, 0.43, 0.105, 0.07, pink);
+    k.circle(0.12, 0.43, 0.016, Dark);
+    k.circle(0.19, 0.43, 0.016, Dark);
+    k.eye(0.115, 0.29, 0.024);
+    k.eye(0.2, 0.29, 0.024);
+}
+
+// A ewe: a long body of thick curly fleece on thin dark legs, a long tan face with drooping ears
+// under a cap of wool, and a stub of a woolly tail.
+void sheep(const Kit& k, const QJsonObject& op) {
+    const QColor wool = coat(op, "#ece6f0");
+    const QColor face("#d89a66"), shin("#5a4038");
+    farLegs(k, 0.5, 0.07, 0.3, 0.72, shin.darker(115), Dark);
+    k.circle(0.93, 0.31, 0.07, wool.darker(106));
+    k.ellipse(0.6, 0.37, 0.4, 0.22, wool);
+    for (double x : {0.36, 0.48, 0.6, 0.72, 0.84}) {
+        k.circle(x, 0.17, 0.09, wool);
+        k.circle(x, 0.55, 0.09, wool.darker(103));
+    }
+    k.circle(0.9, 0.37, 0.1, wool);
+    k.circle(0.32, 0.37, 0.11, wool);
+    k.leg(0.32, 0.57, 1.0, 0.075, shin, Dark);
+    k.leg(0.8, 0.57, 1.0, 0.075, shin, Dark);
+    k.tilted(0.29, 0.31, 0.1, 0.04, -20, face.darker(115));
+    k.tilted(0.15, 0.35, 0.16, 0.1, 45, face);
+    k.circle(0.22, 0.22, 0.11, wool);
+    k.circle(0.06, 0.45, 0.016, Dark);
+    k.eye(0.15, 0.31, 0.026);
+}
+
+// A sow: a long round pink body on short trotters, a row of teats along her belly, a big head
+// with a flat snout, ears flopping forward over her eyes and a curly tail.
+void pig(const Kit& k, const QJsonObject& op) {
+    const QColor skin = coat(op, "#f4949a");
+    const QColor deep = skin.darker(118);
+    k.curve({0.91, 0.36}, {1.0, 0.24}, {0.87, 0.16}, {0.96, 0.28}, 0.03, deep);
+    farLegs(k, 0.62, 0.1, 0.3, 0.72, deep, deep.darker(115));
+    k.ellipse(0.58, 0.46, 0.44, 0.27, skin);
+    for (double x : {0.46, 0.56, 0.66, 0.76}) k.circle(x, 0.72, 0.018, deep);
+    k.leg(0.3, 0.64, 1.0, 0.1, skin, deep.darker(110));
+    k.leg(0.84, 0.64, 1.0, 0.1, skin, deep.darker(110));
+    k.poly({0.26, 0.2, 0.32, 0.1, 0.36, 0.3}, deep);
+    k.ellipse(0.18, 0.44, 0.16, 0.16, skin);
+    k.ellipse(0.045, 0.48, 0.045, 0.075, deep);
+    k.circle(0.04, 0.45, 0.013, Dark);
+    k.circle(0.04, 0.51, 0.013, Dark);
+    k.eye(0.12, 0.43, 0.026);
+    k.poly({0.19, 0.28, 0.29, 0.31, 0.13, 0.38}, deep);
+}
+
 }  // namespace
 
 void addFarmAnimals(Recipes& r) {
@@ -149,6 +228,9 @@ void addFarmAnimals(Recipes& r) {
     r[QStringLiteral("calf")] = calf;
     r[QStringLiteral("lamb")] = lamb;
     r[QStringLiteral("piglet")] = piglet;
+    r[QStringLiteral("cow")] = cow;
+    r[QStringLiteral("sheep")] = sheep;
+    r[QStringLiteral("pig")] = pig;
 }
 
 }  // namespace animal

@@ -1,5 +1,6 @@
 // The zoo's animals drawn whole: the bears (brown, polar, panda), the big cats (lion, tiger, leopard),
-// the wolf and the fox, the kangaroo, the crocodile, the ostrich, the walrus and the pelican.
+// the wolf and the fox, the kangaroo, the crocodile, the ostrich, the walrus, the seal, the
+// penguin and the pelican.
 #include "AnimalKit.h"
 
 #include <cmath>
@@ -333,6 +334,50 @@ void walrus(const Kit& k, const QJsonObject& op) {
     k.eye(0.28, 0.3, 0.03);
 }
 
+// A grey seal lying on its belly with its head raised: a smooth spotted body tapering to the
+// hind flippers, a front flipper, a round head with big eyes, a dog-like muzzle and whiskers.
+void seal(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#8c98a4");
+    const QColor pale = fur.lighter(130);
+    k.poly({0.86, 0.86, 1.0, 0.66, 0.97, 0.86, 1.0, 1.0}, fur.darker(125));
+    QPainterPath body(k.at(0.1, 0.45));
+    body.cubicTo(k.at(0.2, 0.2), k.at(0.45, 0.4), k.at(0.68, 0.62));
+    body.cubicTo(k.at(0.8, 0.72), k.at(0.9, 0.78), k.at(0.94, 0.84));
+    body.lineTo(k.at(0.86, 0.97));
+    body.cubicTo(k.at(0.6, 1.0), k.at(0.3, 1.0), k.at(0.15, 0.96));
+    body.cubicTo(k.at(0.07, 0.86), k.at(0.05, 0.6), k.at(0.1, 0.45));
+    k.fillPath(body, fur);
+    k.within(body, [&k, &fur, &pale] {
+        k.ellipse(0.4, 0.98, 0.36, 0.14, pale);
+        for (const auto& [x, y] : {std::pair{0.36, 0.58}, {0.5, 0.66}, {0.62, 0.76}, {0.3, 0.74}, {0.76, 0.82}})
+            k.circle(x, y, 0.025, fur.darker(125));
+    });
+    k.tilted(0.3, 0.9, 0.13, 0.05, 30, fur.darker(115));
+    k.circle(0.18, 0.27, 0.15, fur);
+    k.ellipse(0.08, 0.33, 0.08, 0.06, pale);
+    k.circle(0.03, 0.3, 0.025, Dark);
+    k.eye(0.16, 0.22, 0.035);
+    k.line({0.07, 0.35, 0.01, 0.33}, 0.008, Dark);
+    k.line({0.07, 0.37, 0.01, 0.4}, 0.008, Dark);
+}
+
+// A penguin standing upright, turned to the left: a black back and head, a white front and a
+// white patch round the eye, a flipper held out behind, an orange beak and orange feet.
+void penguin(const Kit& k, const QJsonObject& op) {
+    const QColor back = coat(op, "#262a38");
+    const QColor orange("#f0901c");
+    const auto x = [&k](double dx) { return 0.5 + k.across(dx); };
+    k.ellipse(x(-0.08), 0.97, 0.09, 0.03, orange);
+    k.ellipse(x(0.08), 0.97, 0.09, 0.03, orange.darker(115));
+    k.tilted(x(0.2), 0.56, 0.06, 0.2, -20, back.lighter(120));
+    k.ellipse(0.5, 0.58, 0.24, 0.38, back);
+    k.ellipse(x(-0.05), 0.62, 0.17, 0.31, Qt::white);
+    k.circle(0.5, 0.2, 0.15, back);
+    k.ellipse(x(-0.06), 0.21, 0.07, 0.06, Qt::white);
+    k.poly({x(-0.12), 0.23, x(-0.26), 0.27, x(-0.11), 0.3}, orange);
+    k.eye(x(-0.07), 0.2, 0.025);
+}
+
 void pelican(const Kit& k, const QJsonObject& op) {
     const QColor fill = coat(op, "#f4f4f4");
     k.line({0.55, 0.78, 0.52, 0.985}, 0.03, QColor("#e08a20"));
@@ -373,6 +418,8 @@ void addWildAnimals(Recipes& r) {
     r[QStringLiteral("kangaroo")] = kangaroo;
     r[QStringLiteral("walrus")] = walrus;
     r[QStringLiteral("pelican")] = pelican;
+    r[QStringLiteral("seal")] = seal;
+    r[QStringLiteral("penguin")] = penguin;
 }
 
 }  // namespace animal
