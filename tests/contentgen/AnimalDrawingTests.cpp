@@ -149,15 +149,15 @@ private slots:
 
     // A young animal stands on short legs under a deep body, its grown kind on longer ones: the
     // share of the box's height under the belly (the lowest row painted in one stretch, legs
-    // apart, across more than two fifths of the box) is clearly smaller for the young one than for its mother (and the
-    // young farm animals' legs than the horse's).
+    // apart, across more than two fifths of the box) is clearly smaller for the young one than
+    // for its mother, and for the young farm animals than for the horse. (A sow and her piglets
+    // all stand on short legs.)
     void youngStandOnShortLegs_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("grown");
         for (const auto& [young, grown] : {std::pair{"foal", "horse"},
                                            {"calf", "cow"},
                                            {"lamb", "sheep"},
-                                           {"piglet", "pig"},
                                            {"kitten", "cat"},
                                            {"puppy", "dog"},
                                            {"calf", "horse"},

@@ -193,11 +193,12 @@ void sheep(const Kit& k, const QJsonObject& op) {
     k.circle(0.32, 0.37, 0.11, wool);
     k.leg(0.32, 0.57, 1.0, 0.075, shin, Dark);
     k.leg(0.8, 0.57, 1.0, 0.075, shin, Dark);
-    k.tilted(0.29, 0.31, 0.1, 0.04, -20, face.darker(115));
-    k.tilted(0.15, 0.35, 0.16, 0.1, 45, face);
-    k.circle(0.22, 0.22, 0.11, wool);
-    k.circle(0.06, 0.45, 0.016, Dark);
-    k.eye(0.15, 0.31, 0.026);
+    k.tilted(0.29, 0.33, 0.1, 0.04, -25, face.darker(115));
+    k.tilted(0.16, 0.36, 0.15, 0.115, 35, face);
+    k.circle(0.085, 0.45, 0.065, face.lighter(110));
+    k.circle(0.23, 0.23, 0.1, wool);
+    k.circle(0.06, 0.44, 0.016, Dark);
+    k.eye(0.15, 0.33, 0.027);
 }
 
 // A sow: a long round pink body on short trotters, a row of teats along her belly, a big head
@@ -205,19 +206,19 @@ void sheep(const Kit& k, const QJsonObject& op) {
 void pig(const Kit& k, const QJsonObject& op) {
     const QColor skin = coat(op, "#f4949a");
     const QColor deep = skin.darker(118);
-    k.curve({0.91, 0.36}, {1.0, 0.24}, {0.87, 0.16}, {0.96, 0.28}, 0.03, deep);
-    farLegs(k, 0.62, 0.1, 0.3, 0.72, deep, deep.darker(115));
-    k.ellipse(0.58, 0.46, 0.44, 0.27, skin);
-    for (double x : {0.46, 0.56, 0.66, 0.76}) k.circle(x, 0.72, 0.018, deep);
-    k.leg(0.3, 0.64, 1.0, 0.1, skin, deep.darker(110));
-    k.leg(0.84, 0.64, 1.0, 0.1, skin, deep.darker(110));
-    k.poly({0.26, 0.2, 0.32, 0.1, 0.36, 0.3}, deep);
-    k.ellipse(0.18, 0.44, 0.16, 0.16, skin);
-    k.ellipse(0.045, 0.48, 0.045, 0.075, deep);
-    k.circle(0.04, 0.45, 0.013, Dark);
-    k.circle(0.04, 0.51, 0.013, Dark);
-    k.eye(0.12, 0.43, 0.026);
-    k.poly({0.19, 0.28, 0.29, 0.31, 0.13, 0.38}, deep);
+    k.curve({0.91, 0.4}, {1.0, 0.28}, {0.87, 0.2}, {0.96, 0.32}, 0.03, deep);
+    farLegs(k, 0.66, 0.1, 0.3, 0.72, deep, deep.darker(115));
+    k.ellipse(0.58, 0.5, 0.44, 0.29, skin);
+    for (double x : {0.46, 0.56, 0.66, 0.76}) k.circle(x, 0.78, 0.018, deep);
+    k.leg(0.3, 0.7, 1.0, 0.1, skin, deep.darker(110));
+    k.leg(0.84, 0.7, 1.0, 0.1, skin, deep.darker(110));
+    k.poly({0.26, 0.24, 0.32, 0.14, 0.36, 0.34}, deep);
+    k.ellipse(0.18, 0.48, 0.16, 0.16, skin);
+    k.ellipse(0.045, 0.52, 0.045, 0.075, deep);
+    k.circle(0.04, 0.49, 0.013, Dark);
+    k.circle(0.04, 0.55, 0.013, Dark);
+    k.eye(0.12, 0.47, 0.026);
+    k.poly({0.19, 0.32, 0.29, 0.35, 0.13, 0.42}, deep);
 }
 
 }  // namespace
