@@ -149,9 +149,16 @@ void cow(const Kit& k, const QJsonObject& op) {
     k.curve({0.9, 0.28}, {0.99, 0.36}, {0.96, 0.55}, {0.97, 0.68}, 0.025, hide.darker(115));
     k.tilted(0.97, 0.72, 0.03, 0.06, 0, patch);
     farLegs(k, 0.5, 0.09, 0.31, 0.71, hide.darker(118), patch);
+    // The white hide has a grey edge, so that the cow keeps its shape on a pale page.
+    const QColor edge = hide.darker(125);
+    const double rim = 0.012 * k.unit();
     QPainterPath body;
-    body.addRoundedRect(k.f.r(0.26, 0.2, 0.68, 0.42), 0.15 * k.unit(), 0.15 * k.unit());
-    k.fillPath(body, hide);
+    const QRectF barrel = k.f.r(0.26, 0.2, 0.68, 0.42);
+    body.addRoundedRect(barrel, 0.15 * k.unit(), 0.15 * k.unit());
+    k.fillPath(body, edge);
+    QPainterPath inner;
+    inner.addRoundedRect(barrel.adjusted(rim, rim, -rim, -rim), 0.15 * k.unit() - rim, 0.15 * k.unit() - rim);
+    k.fillPath(inner, hide);
     k.within(body, [&k, &patch] {
         k.ellipse(0.5, 0.28, 0.14, 0.11, patch);
         k.ellipse(0.8, 0.46, 0.13, 0.12, patch);
@@ -168,7 +175,8 @@ void cow(const Kit& k, const QJsonObject& op) {
     k.tilted(0.055, 0.21, 0.06, 0.03, -20, hide.darker(110));
     k.tilted(0.255, 0.21, 0.06, 0.03, 20, hide.darker(110));
     const QPainterPath head = k.oval(0.155, 0.3, 0.1, 0.16);
-    k.fillPath(head, hide);
+    k.fillPath(head, edge);
+    k.ellipse(0.155, 0.3, 0.1 - 0.012, 0.16 - 0.012, hide);
     k.within(head, [&k, &patch] { k.ellipse(0.21, 0.2, 0.08, 0.09, patch); });
     k.ellipse(0.155, 0.43, 0.105, 0.07, pink);
     k.circle(0.12, 0.43, 0.016, Dark);
