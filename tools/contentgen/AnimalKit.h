@@ -60,7 +60,8 @@ using Recipes = std::map<QString, Recipe>;
 // (AnimalsHome.cpp), each under its kind's name.
 void addWildAnimals(Recipes& r);
 void addHomeAnimals(Recipes& r);
-// The grown farm animals (the horse, the cow, the sheep and the pig) and their young (AnimalsFarm.cpp).
+// The grown farm animals (the horse, the donkey, the cow, the sheep, the goat and the pig) and the
+// young ones (AnimalsFarm.cpp).
 void addFarmAnimals(Recipes& r);
 
 }  // namespace animal

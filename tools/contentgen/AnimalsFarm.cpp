@@ -1,5 +1,5 @@
-// The farm's grown animals standing on their four legs (the horse, the cow, the sheep and the
-// pig) and their young drawn as young ones (a short body, a big head, short legs, no horns, a
+// The farm's grown animals standing on their four legs (the horse, the donkey, the cow, the
+// sheep, the goat and the pig) and their young drawn as young ones (a short body, a big head, short legs, no horns, a
 // short tail): the foal, the calf, the lamb and the piglet. A young one has its mother's colours
 // (a chestnut horse, a black and white cow, a pale woolly ewe with a tan face, a pink pig).
 #include "AnimalKit.h"
@@ -12,26 +12,32 @@ const QColor Dark("#2a2220");
 
 // The shape of a horse or a foal: where its body, legs, neck and head lie.
 struct Equine {
-    double bodyX, bodyY, bodyRx, bodyRy;  // the barrel
-    double legTop, legWidth;              // legs from legTop to the box's bottom
-    double frontLeg, backLeg;             // the near legs' places (the far ones a little behind)
-    double headX, headY, headRx, headRy;  // the head, tilted nose down
-    double maneWidth;                     // a long flowing mane, or a foal's short brush
-    bool longTail;
+    double bodyX, bodyY, bodyRx, bodyRy;     // the barrel
+    double legTop, legWidth;                 // legs from legTop to the box's bottom
+    double frontLeg, backLeg;                // the near legs' places (the far ones a little behind)
+    double headX, headY, headRx, headRy;     // the head, tilted nose down
+    double maneWidth;                        // a long flowing mane, or a foal's short brush
+    enum Tail { Flowing, Tuft, Rope } tail;  // a horse's long hair, a foal's tuft, a donkey's rope with a tassel
 };
 
-void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e) {
+// `muzzle` the colour round the nose (by default a shade darker than the coat).
+void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e, QColor muzzle = {}) {
+    if (!muzzle.isValid()) muzzle = fur.darker(112);
     const QColor far = fur.darker(118);
     // The tail: a long fall of hair, or a foal's short tuft.
     const double tailTop = e.bodyY - e.bodyRy * 0.6;
     const double tailX = e.bodyX + k.across(e.bodyRx) * 0.95;
-    if (e.longTail) {
+    if (e.tail == Equine::Flowing) {
         QPainterPath tail(k.at(tailX, tailTop));
         tail.cubicTo(k.at(tailX + 0.1, tailTop + 0.05), k.at(tailX + 0.08, tailTop + 0.4),
                      k.at(tailX + 0.06, tailTop + 0.5));
         tail.cubicTo(k.at(tailX, tailTop + 0.38), k.at(tailX, tailTop + 0.15), k.at(tailX - 0.03, tailTop + 0.08));
         tail.closeSubpath();
         k.fillPath(tail, hair);
+    } else if (e.tail == Equine::Rope) {
+        k.curve({tailX, tailTop}, {tailX + 0.06, tailTop + 0.05}, {tailX + 0.05, tailTop + 0.25},
+                {tailX + 0.05, tailTop + 0.34}, 0.025, fur.darker(110));
+        k.tilted(tailX + 0.05, tailTop + 0.38, 0.03, 0.07, 0, hair);
     } else {
         k.tilted(tailX + 0.03, tailTop + 0.09, 0.035, 0.1, -30, hair);
     }
@@ -56,7 +62,7 @@ void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e
            fur.darker(110));
     k.tilted(e.headX, e.headY, e.headRx, e.headRy, 50, fur);
     const double noseX = e.headX - k.across(e.headRx) * 0.55, noseY = e.headY + e.headRx * 0.55;
-    k.circle(noseX, noseY, e.headRy * 0.75, fur.darker(112));
+    k.circle(noseX, noseY, e.headRy * 0.75, muzzle);
     k.circle(noseX - k.across(e.headRy) * 0.2, noseY, e.headRy * 0.2, Dark);
     k.eye(e.headX + k.across(e.headRy) * 0.3, e.headY - e.headRy * 0.55, e.headRy * 0.3);
 }
@@ -64,13 +70,13 @@ void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e
 // A grown horse standing quietly: long legs, a long neck held up, a long mane and tail.
 void horse(const Kit& k, const QJsonObject& op) {
     equine(k, coat(op, "#c06a40"), QColor("#2e2426"),
-           Equine{0.56, 0.42, 0.42, 0.17, 0.44, 0.085, 0.33, 0.75, 0.15, 0.2, 0.2, 0.08, 0.07, true});
+           Equine{0.56, 0.42, 0.42, 0.17, 0.44, 0.085, 0.33, 0.75, 0.15, 0.2, 0.2, 0.08, 0.07, Equine::Flowing});
 }
 
 // A foal: a short body, a big head for its size, a short brush of a mane and a tuft of a tail.
 void foal(const Kit& k, const QJsonObject& op) {
     equine(k, coat(op, "#c98058"), QColor("#4a3430"),
-           Equine{0.6, 0.55, 0.34, 0.18, 0.6, 0.09, 0.4, 0.76, 0.2, 0.3, 0.2, 0.09, 0.04, false});
+           Equine{0.6, 0.55, 0.34, 0.18, 0.6, 0.09, 0.4, 0.76, 0.2, 0.3, 0.2, 0.09, 0.04, Equine::Tuft});
 }
 
 // The far pair of a young animal's short legs, a shade darker, a little behind the near pair.
@@ -229,6 +235,41 @@ void pig(const Kit& k, const QJsonObject& op) {
     k.poly({0.19, 0.32, 0.29, 0.35, 0.13, 0.42}, deep);
 }
 
+// A donkey: grey, with long ears, a short upright mane, a pale muzzle and belly, and a tufted
+// tail; smaller than the horse.
+void donkey(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#9a98a0");
+    const QColor pale("#e8e4dc");
+    const Equine shape{0.56, 0.48, 0.38, 0.18, 0.52, 0.09, 0.33, 0.76, 0.16, 0.33, 0.2, 0.085, 0.05, Equine::Rope};
+    // The long ears first, standing up behind the head and leaning back.
+    k.tilted(shape.headX + 0.11, shape.headY - 0.16, 0.04, 0.14, 30, fur.darker(115));
+    k.tilted(shape.headX + 0.05, shape.headY - 0.17, 0.045, 0.14, 12, fur);
+    k.tilted(shape.headX + 0.05, shape.headY - 0.17, 0.02, 0.1, 12, fur.darker(150));
+    equine(k, fur, QColor("#4a4650"), shape, pale);
+    k.within(k.oval(0.56, 0.46, 0.38, 0.18), [&k, &pale] { k.ellipse(0.5, 0.66, 0.3, 0.08, pale); });
+}
+
+// A goat: a short tan and white coat, slim legs, horns curving back, a beard, upright ears and a
+// short tail held up.
+void goat(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#d89a58");
+    const QColor white("#f6f0e6"), horn("#8a8478"), hoof("#4a3a30");
+    k.poly({0.86, 0.34, 0.96, 0.2, 0.92, 0.38}, fur.darker(110));
+    farLegs(k, 0.5, 0.07, 0.3, 0.68, fur.darker(120), hoof);
+    k.ellipse(0.58, 0.42, 0.36, 0.16, fur);
+    k.ellipse(0.52, 0.52, 0.26, 0.07, white);
+    k.leg(0.3, 0.5, 1.0, 0.075, fur, hoof);
+    k.leg(0.82, 0.5, 1.0, 0.075, fur, hoof);
+    k.poly({0.24, 0.46, 0.16, 0.24, 0.26, 0.2, 0.36, 0.36}, fur);
+    k.curve({0.19, 0.15}, {0.2, 0.04}, {0.27, 0.0}, {0.33, 0.05}, 0.035, horn);
+    k.tilted(0.26, 0.2, 0.07, 0.03, -25, fur.darker(112));
+    k.tilted(0.14, 0.24, 0.14, 0.075, 40, fur);
+    k.tilted(0.065, 0.31, 0.045, 0.04, 40, white);
+    k.poly({0.08, 0.34, 0.13, 0.36, 0.08, 0.48}, QColor("#6a5a4a"));
+    k.circle(0.045, 0.3, 0.014, Dark);
+    k.eye(0.15, 0.19, 0.024);
+}
+
 }  // namespace
 
 void addFarmAnimals(Recipes& r) {
@@ -240,6 +281,8 @@ void addFarmAnimals(Recipes& r) {
     r[QStringLiteral("cow")] = cow;
     r[QStringLiteral("sheep")] = sheep;
     r[QStringLiteral("pig")] = pig;
+    r[QStringLiteral("donkey")] = donkey;
+    r[QStringLiteral("goat")] = goat;
 }
 
 }  // namespace animal
