@@ -1,6 +1,6 @@
-// The animals kept at home or on the farm drawn whole where the icon sets have only a face or a
-// one-colour shape: the cat and the kitten, the dog and the puppy, the rabbit, the pony, the
-// hamster, the gerbil, the guinea pig, the budgie, the goldfish, the frog and the hen.
+// The animals kept at home drawn whole: the cat and the kitten, the dog and the puppy, the
+// rabbit, the pony, the hamster, the gerbil, the guinea pig, the budgie, the goldfish and the
+// frog.
 #include "AnimalKit.h"
 
 namespace animal {
@@ -106,26 +106,6 @@ void frog(const Kit& k, const QJsonObject& op) {
     k.curve({0.04, 0.48}, {0.14, 0.58}, {0.3, 0.58}, {0.42, 0.5}, 0.018, deep);
     k.line({0.33, 0.62, 0.28, 0.95}, 0.08, skin);
     k.line({0.16, 0.98, 0.38, 0.98}, 0.04, skin);
-}
-
-// A brown hen: a round body, a raised tail, a small red comb and wattle, a yellow beak and legs.
-void hen(const Kit& k, const QJsonObject& op) {
-    const QColor feathers = coat(op, "#b8652e");
-    const QColor yellow("#f0b020"), red("#e03020");
-    k.line({0.5, 0.76, 0.47, 0.98}, 0.04, yellow);
-    k.line({0.62, 0.76, 0.64, 0.98}, 0.04, yellow);
-    k.line({0.38, 0.99, 0.54, 0.99}, 0.03, yellow);
-    k.line({0.56, 0.99, 0.72, 0.99}, 0.03, yellow);
-    k.poly({0.7, 0.5, 0.88, 0.1, 1.0, 0.18, 0.98, 0.55, 0.84, 0.72}, feathers.darker(125));
-    k.ellipse(0.56, 0.56, 0.36, 0.26, feathers);
-    k.tilted(0.62, 0.55, 0.2, 0.11, -10, feathers.darker(115));
-    k.circle(0.22, 0.17, 0.05, red);
-    k.circle(0.29, 0.15, 0.055, red);
-    k.circle(0.35, 0.19, 0.045, red);
-    k.circle(0.28, 0.32, 0.14, feathers);
-    k.ellipse(0.17, 0.45, 0.035, 0.06, red);
-    k.poly({0.16, 0.29, 0.04, 0.35, 0.16, 0.39}, yellow);
-    k.eye(0.22, 0.29, 0.026);
 }
 
 // A young cat: a big round head with big eyes and pointed ears, a small striped ginger body on
@@ -285,7 +265,6 @@ void addHomeAnimals(Recipes& r) {
     r[QStringLiteral("gerbil")] = gerbil;
     r[QStringLiteral("guineaPig")] = guineaPig;
     r[QStringLiteral("frog")] = frog;
-    r[QStringLiteral("hen")] = hen;
     r[QStringLiteral("puppy")] = puppy;
     r[QStringLiteral("kitten")] = kitten;
     r[QStringLiteral("budgie")] = budgie;

@@ -12,6 +12,7 @@ const animal::Recipes& recipes() {
         animal::addWildAnimals(r);
         animal::addHomeAnimals(r);
         animal::addFarmAnimals(r);
+        animal::addPoultry(r);
         return r;
     }();
     return all;

@@ -1,7 +1,7 @@
 #pragma once
 // Whole animals drawn by code in one flat picture-book style, each from a recipe of its own
-// (AnimalKit.h, AnimalsWild.cpp, AnimalsHome.cpp, AnimalsFarm.cpp). All face left; "flip" turns
-// them to face right. Each stands on its box's bottom.
+// (AnimalKit.h, AnimalsWild.cpp, AnimalsHome.cpp, AnimalsFarm.cpp, AnimalsPoultry.cpp). All face
+// left; "flip" turns them to face right. Each stands on its box's bottom.
 #include <QJsonObject>
 #include <QRectF>
 #include <QStringList>
@@ -9,8 +9,8 @@
 #include "DrawShapes.h"
 
 namespace draw {
-// "beast": "kind" one of beastKinds() (AnimalsWild.cpp, AnimalsHome.cpp, AnimalsFarm.cpp: the zoo's animals, the
-// pets, the farm's grown animals and their young); "fill" the coat's colour; "mouth" open (a roaring lion). The leopard
+// "beast": "kind" one of beastKinds() (the zoo's animals, the pets, the farm's grown animals and their young, the
+// farmyard's birds); "fill" the coat's colour; "mouth" open (a roaring lion). The leopard
 // stands at the top of its box and its long tail hangs to the box's bottom; the budgie perches with its feet at seven
 // tenths of its box. An unknown kind stops the build.
 void beast(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
