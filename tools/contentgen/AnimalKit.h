@@ -56,11 +56,13 @@ QColor coat(const QJsonObject& op, const char* fallback);
 using Recipe = std::function<void(const Kit&, const QJsonObject&)>;
 using Recipes = std::map<QString, Recipe>;
 
-// The animals of the zoo and the wild (AnimalsWild.cpp), those kept at home (AnimalsHome.cpp)
-// and the farmyard's birds (AnimalsPoultry.cpp), each under its kind's name.
+// The animals of the zoo and the wild (AnimalsWild.cpp), those kept at home (AnimalsHome.cpp),
+// the farmyard's birds (AnimalsPoultry.cpp) and the garden's hedgehog and tortoise
+// (AnimalsGarden.cpp), each under its kind's name.
 void addWildAnimals(Recipes& r);
 void addHomeAnimals(Recipes& r);
 void addPoultry(Recipes& r);
+void addGardenAnimals(Recipes& r);
 // The grown farm animals (the horse, the donkey, the cow, the sheep, the goat and the pig) and the
 // young ones (AnimalsFarm.cpp).
 void addFarmAnimals(Recipes& r);

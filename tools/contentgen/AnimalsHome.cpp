@@ -1,6 +1,6 @@
 // The animals kept at home drawn whole: the cat and the kitten, the dog and the puppy, the
-// rabbit, the pony, the hamster, the gerbil, the guinea pig, the budgie, the goldfish and the
-// frog.
+// rabbit, the pony, the hamster, the gerbil, the mouse, the guinea pig, the budgie, the goldfish
+// and the frog.
 #include "AnimalKit.h"
 
 namespace animal {
@@ -69,6 +69,24 @@ void gerbil(const Kit& k, const QJsonObject& op) {
     k.ellipse(0.33, 0.28, 0.04, 0.06, Pink);
     k.eye(0.22, 0.42, 0.045);
     k.circle(0.1, 0.53, 0.025, Pink);
+}
+
+// A grey mouse: a small pear-shaped body, big round pink-lined ears, a pointed pink nose with
+// whiskers, tiny pink feet and a long thin tail curling along the floor.
+void mouse(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#a8a4ac");
+    k.curve({0.8, 0.8}, {1.0, 0.86}, {0.9, 0.98}, {0.6, 0.97}, 0.025, Pink.darker(110));
+    k.ellipse(0.6, 0.66, 0.36, 0.3, fur);
+    k.ellipse(0.36, 0.96, 0.07, 0.035, Pink);
+    k.ellipse(0.66, 0.96, 0.08, 0.035, Pink);
+    k.circle(0.42, 0.28, 0.17, fur.darker(108));
+    k.circle(0.42, 0.28, 0.11, Pink);
+    k.ellipse(0.27, 0.58, 0.22, 0.18, fur);
+    k.poly({0.14, 0.48, 0.02, 0.64, 0.16, 0.7}, fur);
+    k.circle(0.03, 0.64, 0.028, QColor("#e07080"));
+    k.eye(0.2, 0.53, 0.04);
+    k.line({0.09, 0.66, 0.0, 0.62}, 0.008, QColor("#606060"));
+    k.line({0.09, 0.68, 0.0, 0.72}, 0.008, QColor("#606060"));
 }
 
 // A round guinea pig with no tail, in ginger and white patches, with drooping ears.
@@ -263,6 +281,7 @@ void addHomeAnimals(Recipes& r) {
     r[QStringLiteral("pony")] = pony;
     r[QStringLiteral("hamster")] = hamster;
     r[QStringLiteral("gerbil")] = gerbil;
+    r[QStringLiteral("mouse")] = mouse;
     r[QStringLiteral("guineaPig")] = guineaPig;
     r[QStringLiteral("frog")] = frog;
     r[QStringLiteral("puppy")] = puppy;

@@ -13,6 +13,7 @@ const animal::Recipes& recipes() {
         animal::addHomeAnimals(r);
         animal::addFarmAnimals(r);
         animal::addPoultry(r);
+        animal::addGardenAnimals(r);
         return r;
     }();
     return all;
