@@ -94,6 +94,9 @@ private slots:
         QTest::newRow("cat on its cushion") << "cat" << QRectF(corner, QSizeF(96, 84));
         QTest::newRow("cow in a square box") << "cow" << QRectF(corner, QSizeF(112, 100));
         QTest::newRow("sheep, small in a flock") << "sheep" << QRectF(corner, QSizeF(52, 40));
+        QTest::newRow("giraffe, as high as wide") << "giraffe" << QRectF(corner, QSizeF(130, 138));
+        QTest::newRow("zebra in a square box") << "zebra" << QRectF(corner, QSizeF(86, 80));
+        QTest::newRow("duck on the water") << "duck" << QRectF(corner, QSizeF(62, 48));
     }
 
     // The whole animal lies inside its box (a pixel of smoothing aside) and stands on the box's

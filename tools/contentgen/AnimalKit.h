@@ -50,6 +50,20 @@ struct Kit {
     void within(const QPainterPath& shape, const std::function<void()>& marks) const;
 };
 
+// The shape of the horse family (a horse, a foal, a donkey, a zebra): where its body, legs, neck
+// and head lie.
+struct Equine {
+    double bodyX, bodyY, bodyRx, bodyRy;     // the barrel
+    double legTop, legWidth;                 // legs from legTop to the box's bottom
+    double frontLeg, backLeg;                // the near legs' places (the far ones a little behind)
+    double headX, headY, headRx, headRy;     // the head, tilted nose down
+    double maneWidth;                        // a long flowing mane, or a foal's short brush
+    enum Tail { Flowing, Tuft, Rope } tail;  // a horse's long hair, a foal's tuft, a donkey's rope with a tassel
+};
+// One of the horse family in `fur` with its mane and tail in `hair`; `muzzle` the colour round
+// the nose (by default a shade darker than the coat). (AnimalsFarm.cpp)
+void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e, QColor muzzle = {});
+
 // The coat's colour: the scene's "fill" if it gives one.
 QColor coat(const QJsonObject& op, const char* fallback);
 
@@ -63,6 +77,9 @@ void addWildAnimals(Recipes& r);
 void addHomeAnimals(Recipes& r);
 void addPoultry(Recipes& r);
 void addGardenAnimals(Recipes& r);
+// The elephant, the giraffe, the zebra, the rhinoceros, the hippopotamus and the camel
+// (AnimalsSavanna.cpp).
+void addSavannaAnimals(Recipes& r);
 // The grown farm animals (the horse, the donkey, the cow, the sheep, the goat and the pig) and the
 // young ones (AnimalsFarm.cpp).
 void addFarmAnimals(Recipes& r);

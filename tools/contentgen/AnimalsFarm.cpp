@@ -1,27 +1,16 @@
 // The farm's grown animals standing on their four legs (the horse, the donkey, the cow, the
-// sheep, the goat and the pig) and their young drawn as young ones (a short body, a big head, short legs, no horns, a
-// short tail): the foal, the calf, the lamb and the piglet. A young one has its mother's colours
-// (a chestnut horse, a black and white cow, a pale woolly ewe with a tan face, a pink pig).
+// sheep, the goat and the pig) and their young drawn as young ones (a short body, a big head,
+// short legs, no horns, a short tail): the foal, the calf, the lamb and the piglet. A young one has its mother's
+// colours (a chestnut horse, a black and white cow, a pale woolly ewe with a tan face, a pink pig).
 #include "AnimalKit.h"
 
 namespace animal {
 
 namespace {
-
 const QColor Dark("#2a2220");
+}  // namespace
 
-// The shape of a horse or a foal: where its body, legs, neck and head lie.
-struct Equine {
-    double bodyX, bodyY, bodyRx, bodyRy;     // the barrel
-    double legTop, legWidth;                 // legs from legTop to the box's bottom
-    double frontLeg, backLeg;                // the near legs' places (the far ones a little behind)
-    double headX, headY, headRx, headRy;     // the head, tilted nose down
-    double maneWidth;                        // a long flowing mane, or a foal's short brush
-    enum Tail { Flowing, Tuft, Rope } tail;  // a horse's long hair, a foal's tuft, a donkey's rope with a tassel
-};
-
-// `muzzle` the colour round the nose (by default a shade darker than the coat).
-void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e, QColor muzzle = {}) {
+void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e, QColor muzzle) {
     if (!muzzle.isValid()) muzzle = fur.darker(112);
     const QColor far = fur.darker(118);
     // The tail: a long fall of hair, or a foal's short tuft.
@@ -66,6 +55,8 @@ void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e
     k.circle(noseX - k.across(e.headRy) * 0.2, noseY, e.headRy * 0.2, Dark);
     k.eye(e.headX + k.across(e.headRy) * 0.3, e.headY - e.headRy * 0.55, e.headRy * 0.3);
 }
+
+namespace {
 
 // A grown horse standing quietly: long legs, a long neck held up, a long mane and tail.
 void horse(const Kit& k, const QJsonObject& op) {

@@ -14,6 +14,7 @@ const animal::Recipes& recipes() {
         animal::addFarmAnimals(r);
         animal::addPoultry(r);
         animal::addGardenAnimals(r);
+        animal::addSavannaAnimals(r);
         return r;
     }();
     return all;
