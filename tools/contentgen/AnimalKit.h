@@ -80,6 +80,8 @@ void addGardenAnimals(Recipes& r);
 // The elephant, the giraffe, the zebra, the rhinoceros, the hippopotamus and the camel
 // (AnimalsSavanna.cpp).
 void addSavannaAnimals(Recipes& r);
+// The flamingo and the parrot (AnimalsBirds.cpp).
+void addBirds(Recipes& r);
 // The grown farm animals (the horse, the donkey, the cow, the sheep, the goat and the pig) and the
 // young ones (AnimalsFarm.cpp).
 void addFarmAnimals(Recipes& r);

@@ -15,6 +15,7 @@ const animal::Recipes& recipes() {
         animal::addPoultry(r);
         animal::addGardenAnimals(r);
         animal::addSavannaAnimals(r);
+        animal::addBirds(r);
         return r;
     }();
     return all;
