@@ -16,6 +16,7 @@ const animal::Recipes& recipes() {
         animal::addGardenAnimals(r);
         animal::addSavannaAnimals(r);
         animal::addBirds(r);
+        animal::addReptiles(r);
         return r;
     }();
     return all;
