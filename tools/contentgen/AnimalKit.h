@@ -80,9 +80,11 @@ void addGardenAnimals(Recipes& r);
 // The elephant, the giraffe, the zebra, the rhinoceros, the hippopotamus and the camel
 // (AnimalsSavanna.cpp).
 void addSavannaAnimals(Recipes& r);
-// The flamingo and the parrot (AnimalsBirds.cpp); the snake and the lizard (AnimalsReptiles.cpp).
+// The flamingo and the parrot (AnimalsBirds.cpp); the snake and the lizard (AnimalsReptiles.cpp);
+// the ladybird and the spider (AnimalsBugs.cpp).
 void addBirds(Recipes& r);
 void addReptiles(Recipes& r);
+void addBugs(Recipes& r);
 // The grown farm animals (the horse, the donkey, the cow, the sheep, the goat and the pig) and the
 // young ones (AnimalsFarm.cpp).
 void addFarmAnimals(Recipes& r);

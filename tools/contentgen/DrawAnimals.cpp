@@ -17,6 +17,7 @@ const animal::Recipes& recipes() {
         animal::addSavannaAnimals(r);
         animal::addBirds(r);
         animal::addReptiles(r);
+        animal::addBugs(r);
         return r;
     }();
     return all;

@@ -1,8 +1,8 @@
 #pragma once
 // Whole animals drawn by code in one flat picture-book style, each from a recipe of its own
 // (AnimalKit.h, AnimalsWild.cpp, AnimalsSavanna.cpp, AnimalsHome.cpp, AnimalsFarm.cpp,
-// AnimalsPoultry.cpp, AnimalsGarden.cpp, AnimalsBirds.cpp, AnimalsReptiles.cpp). All face left; "flip" turns them to
-// face right. Each stands on its box's bottom.
+// AnimalsPoultry.cpp, AnimalsGarden.cpp, AnimalsBirds.cpp, AnimalsReptiles.cpp, AnimalsBugs.cpp). All face left; "flip"
+// turns them to face right. Each stands on its box's bottom.
 #include <QJsonObject>
 #include <QRectF>
 #include <QStringList>
