@@ -88,6 +88,15 @@ private slots:
         QTest::newRow("horse in a square box") << "horse" << QRectF(corner, QSizeF(114, 104));
         QTest::newRow("foal beside its mother") << "foal" << QRectF(corner, QSizeF(100, 96));
         QTest::newRow("piglet, small and wide") << "piglet" << QRectF(corner, QSizeF(72, 60));
+        QTest::newRow("penguin, upright") << "penguin" << QRectF(corner, QSizeF(40, 56));
+        QTest::newRow("seal on its rock") << "seal" << QRectF(corner, QSizeF(86, 64));
+        QTest::newRow("rabbit in its hutch") << "rabbit" << QRectF(corner, QSizeF(66, 52));
+        QTest::newRow("cat on its cushion") << "cat" << QRectF(corner, QSizeF(96, 84));
+        QTest::newRow("cow in a square box") << "cow" << QRectF(corner, QSizeF(112, 100));
+        QTest::newRow("sheep, small in a flock") << "sheep" << QRectF(corner, QSizeF(52, 40));
+        QTest::newRow("giraffe, as high as wide") << "giraffe" << QRectF(corner, QSizeF(130, 138));
+        QTest::newRow("zebra in a square box") << "zebra" << QRectF(corner, QSizeF(86, 80));
+        QTest::newRow("duck on the water") << "duck" << QRectF(corner, QSizeF(62, 48));
     }
 
     // The whole animal lies inside its box (a pixel of smoothing aside) and stands on the box's
@@ -141,29 +150,46 @@ private slots:
         QVERIFY2(d < 0.02, qPrintable(QStringLiteral("%1% of the pixels differ from the mirror image").arg(d * 100)));
     }
 
-    // The young farm animals stand on short legs under a deep body, the grown horse on long
-    // ones: the share of the box's height under the belly (the lowest row painted across more
-    // than two fifths of the box) is clearly smaller for each young one than for the horse.
+    // A young animal stands on short legs under a deep body, its grown kind on longer ones: the
+    // share of the box's height under the belly (the lowest row painted in one stretch, legs
+    // apart, across more than two fifths of the box) is clearly smaller for the young one than
+    // for its mother, and for the young farm animals than for the horse. (A sow and her piglets
+    // all stand on short legs.)
     void youngStandOnShortLegs_data() {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"foal", "calf", "lamb", "piglet"}) QTest::newRow(kind) << QString::fromLatin1(kind);
+        QTest::addColumn<QString>("grown");
+        for (const auto& [young, grown] : {std::pair{"foal", "horse"},
+                                           {"calf", "cow"},
+                                           {"lamb", "sheep"},
+                                           {"kitten", "cat"},
+                                           {"puppy", "dog"},
+                                           {"calf", "horse"},
+                                           {"lamb", "horse"},
+                                           {"piglet", "horse"}})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(young, grown)))
+                << QString::fromLatin1(young) << QString::fromLatin1(grown);
     }
     void youngStandOnShortLegs() {
         QFETCH(QString, kind);
+        QFETCH(QString, grown);
         const auto legs = [this](const QString& k) {
             const QImage image = fixture.paint(k);
             int belly = -1;
             for (int y = 0; y < image.height(); ++y) {
-                int across = 0;
-                for (int x = 0; x < image.width(); ++x) across += painted(image, x, y) ? 1 : 0;
-                if (across > Box.width() * 0.4) belly = y;
+                int run = 0, longest = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    run = painted(image, x, y) ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+                if (longest > Box.width() * 0.4) belly = y;
             }
             return (Box.bottom() - belly) / Box.height();
         };
-        const double grown = legs(QStringLiteral("horse")), young = legs(kind);
-        QVERIFY2(grown > 0.3, qPrintable(QStringLiteral("the horse's legs are %1 of its height").arg(grown)));
-        QVERIFY2(young < grown * 0.85,
-                 qPrintable(QStringLiteral("legs %1 of the height, the horse's %2").arg(young).arg(grown)));
+        const double mother = legs(grown), young = legs(kind);
+        QVERIFY2(mother > 0.25,
+                 qPrintable(QStringLiteral("the %1's legs are %2 of its height").arg(grown).arg(mother)));
+        QVERIFY2(young < mother * 0.85,
+                 qPrintable(QStringLiteral("legs %1 of the height, the %2's %3").arg(young).arg(grown).arg(mother)));
     }
 
     // The coat's colour and the lion's open mouth change the drawing.

@@ -63,6 +63,19 @@ void Kit::eye(double cx, double cy, double r) const {
     circle(cx - across(r * 0.35), cy - r * 0.35, r * 0.38, Qt::white);
 }
 
+QPainterPath Kit::oval(double cx, double cy, double rx, double ry) const {
+    QPainterPath path;
+    path.addEllipse(at(cx, cy), rx * unit(), ry * unit());
+    return path;
+}
+
+void Kit::within(const QPainterPath& shape, const std::function<void()>& marks) const {
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    marks();
+    p.restore();
+}
+
 QColor coat(const QJsonObject& op, const char* fallback) { return drawop::colour(op, "fill", QColor(fallback)); }
 
 }  // namespace animal

@@ -44,7 +44,25 @@ struct Kit {
     void leg(double x, double top, double bottom, double width, const QColor& c, const QColor& foot) const;
     // A dark eye with a glint towards the front.
     void eye(double cx, double cy, double r) const;
+    // The outline of an ellipse, for `within`.
+    QPainterPath oval(double cx, double cy, double rx, double ry) const;
+    // Paints `marks` (patches, spots) only where they fall inside `shape`.
+    void within(const QPainterPath& shape, const std::function<void()>& marks) const;
 };
+
+// The shape of the horse family (a horse, a foal, a donkey, a zebra): where its body, legs, neck
+// and head lie.
+struct Equine {
+    double bodyX, bodyY, bodyRx, bodyRy;     // the barrel
+    double legTop, legWidth;                 // legs from legTop to the box's bottom
+    double frontLeg, backLeg;                // the near legs' places (the far ones a little behind)
+    double headX, headY, headRx, headRy;     // the head, tilted nose down
+    double maneWidth;                        // a long flowing mane, or a foal's short brush
+    enum Tail { Flowing, Tuft, Rope } tail;  // a horse's long hair, a foal's tuft, a donkey's rope with a tassel
+};
+// One of the horse family in `fur` with its mane and tail in `hair`; `muzzle` the colour round
+// the nose (by default a shade darker than the coat). (AnimalsFarm.cpp)
+void equine(const Kit& k, const QColor& fur, const QColor& hair, const Equine& e, QColor muzzle = {});
 
 // The coat's colour: the scene's "fill" if it gives one.
 QColor coat(const QJsonObject& op, const char* fallback);
@@ -52,11 +70,23 @@ QColor coat(const QJsonObject& op, const char* fallback);
 using Recipe = std::function<void(const Kit&, const QJsonObject&)>;
 using Recipes = std::map<QString, Recipe>;
 
-// The animals of the zoo and the wild (AnimalsWild.cpp) and those kept at home or on a farm
-// (AnimalsHome.cpp), each under its kind's name.
+// The animals of the zoo and the wild (AnimalsWild.cpp), those kept at home (AnimalsHome.cpp),
+// the farmyard's birds (AnimalsPoultry.cpp) and the garden's hedgehog and tortoise
+// (AnimalsGarden.cpp), each under its kind's name.
 void addWildAnimals(Recipes& r);
 void addHomeAnimals(Recipes& r);
-// The standing horse and the young farm animals (AnimalsFarm.cpp).
+void addPoultry(Recipes& r);
+void addGardenAnimals(Recipes& r);
+// The elephant, the giraffe, the zebra, the rhinoceros, the hippopotamus and the camel
+// (AnimalsSavanna.cpp).
+void addSavannaAnimals(Recipes& r);
+// The flamingo and the parrot (AnimalsBirds.cpp); the snake and the lizard (AnimalsReptiles.cpp);
+// the ladybird and the spider (AnimalsBugs.cpp).
+void addBirds(Recipes& r);
+void addReptiles(Recipes& r);
+void addBugs(Recipes& r);
+// The grown farm animals (the horse, the donkey, the cow, the sheep, the goat and the pig) and the
+// young ones (AnimalsFarm.cpp).
 void addFarmAnimals(Recipes& r);
 
 }  // namespace animal

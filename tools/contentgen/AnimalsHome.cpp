@@ -1,6 +1,6 @@
-// The animals kept at home or on the farm drawn whole where the icon sets have only a face or a
-// one-colour shape: the pony, the puppy, the kitten, the hamster, the gerbil, the guinea pig, the
-// budgie, the goldfish, the frog and the hen.
+// The animals kept at home drawn whole: the cat and the kitten, the dog and the puppy, the
+// rabbit, the pony, the hamster, the gerbil, the mouse, the guinea pig, the budgie, the goldfish
+// and the frog.
 #include "AnimalKit.h"
 
 namespace animal {
@@ -71,6 +71,24 @@ void gerbil(const Kit& k, const QJsonObject& op) {
     k.circle(0.1, 0.53, 0.025, Pink);
 }
 
+// A grey mouse: a small pear-shaped body, big round pink-lined ears, a pointed pink nose with
+// whiskers, tiny pink feet and a long thin tail curling along the floor.
+void mouse(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#a8a4ac");
+    k.curve({0.8, 0.8}, {1.0, 0.86}, {0.9, 0.98}, {0.6, 0.97}, 0.025, Pink.darker(110));
+    k.ellipse(0.6, 0.66, 0.36, 0.3, fur);
+    k.ellipse(0.36, 0.96, 0.07, 0.035, Pink);
+    k.ellipse(0.66, 0.96, 0.08, 0.035, Pink);
+    k.circle(0.42, 0.28, 0.17, fur.darker(108));
+    k.circle(0.42, 0.28, 0.11, Pink);
+    k.ellipse(0.27, 0.58, 0.22, 0.18, fur);
+    k.poly({0.14, 0.48, 0.02, 0.64, 0.16, 0.7}, fur);
+    k.circle(0.03, 0.64, 0.028, QColor("#e07080"));
+    k.eye(0.2, 0.53, 0.04);
+    k.line({0.09, 0.66, 0.0, 0.62}, 0.008, QColor("#606060"));
+    k.line({0.09, 0.68, 0.0, 0.72}, 0.008, QColor("#606060"));
+}
+
 // A round guinea pig with no tail, in ginger and white patches, with drooping ears.
 void guineaPig(const Kit& k, const QJsonObject& op) {
     const QColor fur = coat(op, "#c8844a");
@@ -106,26 +124,6 @@ void frog(const Kit& k, const QJsonObject& op) {
     k.curve({0.04, 0.48}, {0.14, 0.58}, {0.3, 0.58}, {0.42, 0.5}, 0.018, deep);
     k.line({0.33, 0.62, 0.28, 0.95}, 0.08, skin);
     k.line({0.16, 0.98, 0.38, 0.98}, 0.04, skin);
-}
-
-// A brown hen: a round body, a raised tail, a small red comb and wattle, a yellow beak and legs.
-void hen(const Kit& k, const QJsonObject& op) {
-    const QColor feathers = coat(op, "#b8652e");
-    const QColor yellow("#f0b020"), red("#e03020");
-    k.line({0.5, 0.76, 0.47, 0.98}, 0.04, yellow);
-    k.line({0.62, 0.76, 0.64, 0.98}, 0.04, yellow);
-    k.line({0.38, 0.99, 0.54, 0.99}, 0.03, yellow);
-    k.line({0.56, 0.99, 0.72, 0.99}, 0.03, yellow);
-    k.poly({0.7, 0.5, 0.88, 0.1, 1.0, 0.18, 0.98, 0.55, 0.84, 0.72}, feathers.darker(125));
-    k.ellipse(0.56, 0.56, 0.36, 0.26, feathers);
-    k.tilted(0.62, 0.55, 0.2, 0.11, -10, feathers.darker(115));
-    k.circle(0.22, 0.17, 0.05, red);
-    k.circle(0.29, 0.15, 0.055, red);
-    k.circle(0.35, 0.19, 0.045, red);
-    k.circle(0.28, 0.32, 0.14, feathers);
-    k.ellipse(0.17, 0.45, 0.035, 0.06, red);
-    k.poly({0.16, 0.29, 0.04, 0.35, 0.16, 0.39}, yellow);
-    k.eye(0.22, 0.29, 0.026);
 }
 
 // A young cat: a big round head with big eyes and pointed ears, a small striped ginger body on
@@ -171,6 +169,81 @@ void puppy(const Kit& k, const QJsonObject& op) {
     k.eye(0.2, 0.3, 0.035);
 }
 
+// A grown cat: a slim striped ginger body on long legs with white socks, a small head with big
+// pointed ears, and a long tail curving up.
+void cat(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#e8944a");
+    const QColor stripe = fur.darker(135), white("#fbf0e0");
+    k.curve({0.84, 0.46}, {1.0, 0.44}, {0.9, 0.2}, {0.97, 0.06}, 0.055, fur.darker(108));
+    k.leg(0.34, 0.5, 0.96, 0.075, fur.darker(118), white.darker(108));
+    k.leg(0.78, 0.5, 0.96, 0.075, fur.darker(118), white.darker(108));
+    const QPainterPath body = k.oval(0.57, 0.5, 0.33, 0.15);
+    k.fillPath(body, fur);
+    k.within(body, [&k, &stripe] {
+        for (double x : {0.5, 0.6, 0.7, 0.8}) k.line({x + 0.02, 0.34, x - 0.02, 0.5}, 0.035, stripe);
+    });
+    k.leg(0.28, 0.52, 1.0, 0.08, fur, white);
+    k.leg(0.84, 0.52, 1.0, 0.08, fur, white);
+    k.poly({0.22, 0.44, 0.12, 0.3, 0.22, 0.26, 0.34, 0.42}, fur);
+    k.ellipse(0.26, 0.5, 0.07, 0.11, white);
+    k.poly({0.08, 0.26, 0.07, 0.05, 0.16, 0.18}, fur);
+    k.poly({0.19, 0.18, 0.27, 0.05, 0.28, 0.26}, fur);
+    k.poly({0.095, 0.22, 0.09, 0.11, 0.145, 0.18}, Pink);
+    k.poly({0.21, 0.18, 0.26, 0.11, 0.265, 0.22}, Pink);
+    k.circle(0.17, 0.3, 0.14, fur);
+    for (double x : {0.14, 0.18, 0.22}) k.line({x, 0.17, x, 0.22}, 0.02, stripe);
+    k.ellipse(0.16, 0.37, 0.07, 0.045, white);
+    k.poly({0.14, 0.33, 0.18, 0.33, 0.16, 0.36}, QColor("#e07080"));
+    k.eye(0.12, 0.29, 0.026);
+    k.eye(0.21, 0.29, 0.026);
+    k.line({0.11, 0.37, 0.02, 0.35}, 0.008, QColor("#806050"));
+    k.line({0.11, 0.39, 0.02, 0.42}, 0.008, QColor("#806050"));
+}
+
+// A grown dog: a long body on long legs, a white chest, a long muzzle with a black nose, a
+// floppy dark ear and its tail held up.
+void dog(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#c88a50");
+    const QColor ear("#7a4428"), cream("#f6e4c8");
+    k.curve({0.86, 0.4}, {0.95, 0.36}, {0.96, 0.22}, {0.98, 0.08}, 0.06, fur.darker(108));
+    k.leg(0.36, 0.44, 0.96, 0.1, fur.darker(118), fur.darker(135));
+    k.leg(0.8, 0.44, 0.96, 0.1, fur.darker(118), fur.darker(135));
+    k.ellipse(0.58, 0.42, 0.34, 0.17, fur);
+    k.ellipse(0.74, 0.38, 0.14, 0.1, fur.darker(112));
+    k.poly({0.22, 0.5, 0.12, 0.26, 0.24, 0.2, 0.36, 0.36}, fur);
+    k.ellipse(0.27, 0.44, 0.08, 0.12, cream);
+    k.leg(0.3, 0.46, 1.0, 0.11, fur, cream);
+    k.leg(0.84, 0.46, 1.0, 0.11, fur, cream);
+    k.circle(0.17, 0.2, 0.13, fur);
+    k.tilted(0.08, 0.27, 0.11, 0.065, 12, cream);
+    k.circle(0.02, 0.24, 0.035, Dark);
+    k.tilted(0.23, 0.26, 0.05, 0.13, -15, ear);
+    k.eye(0.13, 0.16, 0.028);
+}
+
+// A rabbit crouching: a round body, a big hind leg with a long foot, long upright ears pink
+// inside, a white puff of a tail, a twitching nose and whiskers.
+void rabbit(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#b8a694");
+    const QColor white("#fbf6ee");
+    k.tilted(0.4, 0.18, 0.05, 0.17, 15, fur.darker(112));
+    k.circle(0.92, 0.6, 0.09, white);
+    k.ellipse(0.6, 0.64, 0.38, 0.3, fur);
+    k.ellipse(0.74, 0.72, 0.2, 0.2, fur.darker(108));
+    k.ellipse(0.62, 0.95, 0.2, 0.05, fur.darker(115));
+    k.leg(0.37, 0.8, 0.98, 0.08, fur.darker(112), white.darker(108));
+    k.ellipse(0.4, 0.74, 0.15, 0.2, fur);
+    k.leg(0.3, 0.8, 1.0, 0.085, fur, white);
+    k.tilted(0.32, 0.2, 0.055, 0.18, 10, fur);
+    k.tilted(0.32, 0.21, 0.028, 0.14, 10, Pink);
+    k.ellipse(0.24, 0.47, 0.17, 0.14, fur);
+    k.ellipse(0.14, 0.53, 0.07, 0.05, white);
+    k.circle(0.085, 0.5, 0.025, QColor("#e07080"));
+    k.eye(0.2, 0.43, 0.035);
+    k.line({0.11, 0.54, 0.01, 0.51}, 0.008, QColor("#806050"));
+    k.line({0.11, 0.56, 0.01, 0.6}, 0.008, QColor("#806050"));
+}
+
 // A budgerigar perched (its feet at seven tenths of its box): green with a yellow head barred
 // with black, a blue cere and a long blue tail hanging below the perch.
 void budgie(const Kit& k, const QJsonObject& op) {
@@ -208,13 +281,16 @@ void addHomeAnimals(Recipes& r) {
     r[QStringLiteral("pony")] = pony;
     r[QStringLiteral("hamster")] = hamster;
     r[QStringLiteral("gerbil")] = gerbil;
+    r[QStringLiteral("mouse")] = mouse;
     r[QStringLiteral("guineaPig")] = guineaPig;
     r[QStringLiteral("frog")] = frog;
-    r[QStringLiteral("hen")] = hen;
     r[QStringLiteral("puppy")] = puppy;
     r[QStringLiteral("kitten")] = kitten;
     r[QStringLiteral("budgie")] = budgie;
     r[QStringLiteral("goldfish")] = goldfish;
+    r[QStringLiteral("cat")] = cat;
+    r[QStringLiteral("dog")] = dog;
+    r[QStringLiteral("rabbit")] = rabbit;
 }
 
 }  // namespace animal

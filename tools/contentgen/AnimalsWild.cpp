@@ -1,5 +1,6 @@
 // The zoo's animals drawn whole: the bears (brown, polar, panda), the big cats (lion, tiger, leopard),
-// the wolf and the fox, the kangaroo, the crocodile, the ostrich, the walrus and the pelican.
+// the wolf and the fox, the kangaroo, the crocodile, the ostrich, the walrus, the seal, the
+// penguin, the monkey, the dolphin and the pelican.
 #include "AnimalKit.h"
 
 #include <cmath>
@@ -333,6 +334,97 @@ void walrus(const Kit& k, const QJsonObject& op) {
     k.eye(0.28, 0.3, 0.03);
 }
 
+// A grey seal lying on its belly with its head raised: a smooth spotted body tapering to the
+// hind flippers, a front flipper, a round head with big eyes, a dog-like muzzle and whiskers.
+void seal(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#8c98a4");
+    const QColor pale = fur.lighter(130);
+    k.poly({0.86, 0.86, 1.0, 0.66, 0.97, 0.86, 1.0, 1.0}, fur.darker(125));
+    QPainterPath body(k.at(0.1, 0.45));
+    body.cubicTo(k.at(0.2, 0.2), k.at(0.45, 0.4), k.at(0.68, 0.62));
+    body.cubicTo(k.at(0.8, 0.72), k.at(0.9, 0.78), k.at(0.94, 0.84));
+    body.lineTo(k.at(0.86, 0.97));
+    body.cubicTo(k.at(0.6, 1.0), k.at(0.3, 1.0), k.at(0.15, 0.96));
+    body.cubicTo(k.at(0.07, 0.86), k.at(0.05, 0.6), k.at(0.1, 0.45));
+    k.fillPath(body, fur);
+    k.within(body, [&k, &fur, &pale] {
+        k.ellipse(0.4, 0.98, 0.36, 0.14, pale);
+        for (const auto& [x, y] : {std::pair{0.36, 0.58}, {0.5, 0.66}, {0.62, 0.76}, {0.3, 0.74}, {0.76, 0.82}})
+            k.circle(x, y, 0.025, fur.darker(125));
+    });
+    k.tilted(0.3, 0.9, 0.13, 0.05, 30, fur.darker(115));
+    k.circle(0.18, 0.27, 0.15, fur);
+    k.ellipse(0.08, 0.33, 0.08, 0.06, pale);
+    k.circle(0.03, 0.3, 0.025, Dark);
+    k.eye(0.16, 0.22, 0.035);
+    k.line({0.07, 0.35, 0.01, 0.33}, 0.008, Dark);
+    k.line({0.07, 0.37, 0.01, 0.4}, 0.008, Dark);
+}
+
+// A penguin standing upright, turned to the left: a black back and head, a white front and a
+// white patch round the eye, a flipper held out behind, an orange beak and orange feet.
+void penguin(const Kit& k, const QJsonObject& op) {
+    const QColor back = coat(op, "#262a38");
+    const QColor orange("#f0901c");
+    const auto x = [&k](double dx) { return 0.5 + k.across(dx); };
+    k.ellipse(x(-0.08), 0.97, 0.09, 0.03, orange);
+    k.ellipse(x(0.08), 0.97, 0.09, 0.03, orange.darker(115));
+    k.tilted(x(0.2), 0.56, 0.06, 0.2, -20, back.lighter(120));
+    k.ellipse(0.5, 0.58, 0.24, 0.38, back);
+    k.ellipse(x(-0.05), 0.62, 0.17, 0.31, Qt::white);
+    k.circle(0.5, 0.2, 0.15, back);
+    k.ellipse(x(-0.06), 0.21, 0.07, 0.06, Qt::white);
+    k.poly({x(-0.12), 0.23, x(-0.26), 0.27, x(-0.11), 0.3}, orange);
+    k.eye(x(-0.07), 0.2, 0.025);
+}
+
+// A brown monkey hanging by one long arm from a branch at the top of its box, the other hand
+// held out in front of it (for a banana), a pale face with round ears, its legs dangling and its
+// long tail curling.
+void monkey(const Kit& k, const QJsonObject& op) {
+    const QColor fur = coat(op, "#8a5a3a");
+    const QColor face("#f0c8a0");
+    k.curve({0.6, 0.66}, {0.95, 0.8}, {0.98, 0.5}, {0.84, 0.52}, 0.035, fur.darker(110));
+    k.line({0.56, 0.62, 0.62, 0.96}, 0.075, fur.darker(115));
+    k.line({0.5, 0.3, 0.46, 0.04}, 0.075, fur);
+    k.circle(0.46, 0.03, 0.035, face.darker(110));
+    k.ellipse(0.52, 0.5, 0.15, 0.2, fur);
+    k.ellipse(0.48, 0.54, 0.08, 0.12, face);
+    k.line({0.46, 0.62, 0.4, 0.96}, 0.075, fur);
+    k.line({0.44, 0.4, 0.3, 0.5}, 0.07, fur);
+    k.circle(0.3, 0.5, 0.035, face.darker(110));
+    for (double x : {0.4, 0.62}) k.ellipse(x, 0.975, 0.05, 0.025, face.darker(110));
+    k.circle(0.28, 0.22, 0.05, face.darker(105));
+    k.circle(0.48, 0.22, 0.05, face.darker(105));
+    k.circle(0.38, 0.25, 0.12, fur);
+    k.ellipse(0.37, 0.28, 0.09, 0.08, face);
+    k.eye(0.34, 0.25, 0.018);
+    k.eye(0.41, 0.25, 0.018);
+    k.line({0.34, 0.32, 0.4, 0.32}, 0.01, fur.darker(120));
+}
+
+// A blue dolphin leaping out of the water, its tail still in it at the box's bottom: an arched
+// body with a pale belly, a beak-like snout, a fin on its back and a flipper.
+void dolphin(const Kit& k, const QJsonObject& op) {
+    const QColor skin = coat(op, "#5aa0d8");
+    k.poly({0.5, 0.86, 0.4, 1.0, 0.58, 0.92, 0.74, 1.0}, skin.darker(115));
+    k.poly({0.56, 0.18, 0.62, 0.06, 0.7, 0.06, 0.66, 0.12, 0.7, 0.24}, skin.darker(110));
+    // The body from the tail up over the back to a round forehead and a short snout.
+    QPainterPath body(k.at(0.58, 0.9));
+    body.cubicTo(k.at(0.96, 0.56), k.at(0.8, 0.14), k.at(0.4, 0.13));
+    body.cubicTo(k.at(0.26, 0.12), k.at(0.2, 0.16), k.at(0.17, 0.22));
+    body.lineTo(k.at(0.05, 0.24));
+    body.cubicTo(k.at(0.03, 0.27), k.at(0.06, 0.3), k.at(0.12, 0.3));
+    body.cubicTo(k.at(0.22, 0.32), k.at(0.3, 0.34), k.at(0.36, 0.34));
+    body.cubicTo(k.at(0.62, 0.36), k.at(0.7, 0.6), k.at(0.5, 0.88));
+    body.closeSubpath();
+    k.fillPath(body, skin);
+    k.within(body, [&k] { k.curve({0.1, 0.32}, {0.4, 0.4}, {0.66, 0.5}, {0.56, 0.9}, 0.08, QColor("#dceef8")); });
+    k.tilted(0.5, 0.42, 0.1, 0.035, 40, skin.darker(115));
+    k.curve({0.07, 0.27}, {0.1, 0.28}, {0.14, 0.28}, {0.18, 0.26}, 0.01, skin.darker(140));
+    k.eye(0.22, 0.22, 0.022);
+}
+
 void pelican(const Kit& k, const QJsonObject& op) {
     const QColor fill = coat(op, "#f4f4f4");
     k.line({0.55, 0.78, 0.52, 0.985}, 0.03, QColor("#e08a20"));
@@ -373,6 +465,10 @@ void addWildAnimals(Recipes& r) {
     r[QStringLiteral("kangaroo")] = kangaroo;
     r[QStringLiteral("walrus")] = walrus;
     r[QStringLiteral("pelican")] = pelican;
+    r[QStringLiteral("seal")] = seal;
+    r[QStringLiteral("penguin")] = penguin;
+    r[QStringLiteral("monkey")] = monkey;
+    r[QStringLiteral("dolphin")] = dolphin;
 }
 
 }  // namespace animal

@@ -12,6 +12,12 @@ const animal::Recipes& recipes() {
         animal::addWildAnimals(r);
         animal::addHomeAnimals(r);
         animal::addFarmAnimals(r);
+        animal::addPoultry(r);
+        animal::addGardenAnimals(r);
+        animal::addSavannaAnimals(r);
+        animal::addBirds(r);
+        animal::addReptiles(r);
+        animal::addBugs(r);
         return r;
     }();
     return all;
