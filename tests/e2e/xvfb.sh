@@ -2,11 +2,14 @@
 # screen is 1280 x 1024 unless XVFB_SCREEN says otherwise ("2560x2048x24").
 #
 # Xvfb picks the display number itself (-displayfd) and writes it back once it listens there, so
-# a test never connects to another test's server, nor to one that is still shutting down.
+# a test never connects to another test's server, nor to one that is still shutting down. It
+# never resets (-noreset): by default an X server resets when its last client leaves, and a
+# program started in that moment (after the readiness check, or after the previous program of
+# the same test) cannot connect and aborts.
 start_xvfb() {
   local number_file n=""
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+  Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
     3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
