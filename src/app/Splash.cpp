@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetricsF>
 
 #include "app/Controls.h"
 #include "app/DialogKeys.h"
@@ -13,6 +14,8 @@
 namespace {
 constexpr int Width = 6390;
 constexpr int Height = 4650;
+constexpr int TitleLeft = 960;
+constexpr int TitleTop = 120;
 const QColor Yellow(255, 255, 0);
 }  // namespace
 
@@ -50,9 +53,12 @@ void Titles::makeTitles() {
     // Their fonts and the button's look load the font database and the style's button drawing:
     // work that waits until the splash picture is on the screen.
     if (command1_) return;
-    // The product name in three parts reading left to right, then the notice line.
+    // The product name in three parts reading left to right, then the notice line. The first part
+    // stands at its place; each following part starts where the name drawn so far ends, measured
+    // on the font as drawn (with the kerning between the parts), so the three read as one word.
     const QString parts[3] = {QStringLiteral("PARLA"), QStringLiteral("VIS"), QStringLiteral("TA")};
-    const int xs[3] = {960, 2700, 3720};
+    QString drawn;
+    QPoint first;
     for (int i = 0; i < 3; ++i) {
         auto* label = new CaptionLabel(this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
@@ -60,7 +66,14 @@ void Titles::makeTitles() {
         label->setTextColor(Yellow);
         label->setAutoSize(true);
         label->setCaption(parts[i]);
-        twips::move(label, xs[i], 120);
+        if (i == 0) {
+            twips::move(label, TitleLeft, TitleTop);
+            first = label->pos();
+        } else {
+            const qreal advance = QFontMetricsF(label->font(), label).horizontalAdvance(drawn);
+            label->move(first.x() + qRound(advance), first.y());
+        }
+        drawn += parts[i];
         label->hide();
         labels_[size_t(i)] = label;
     }

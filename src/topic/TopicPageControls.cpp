@@ -29,6 +29,9 @@ const QColor Blue = toolkit::fromBgr(0x00FF0000);
 const QColor LightGreen = toolkit::fromBgr(0x00C0FFC0);
 constexpr int FrameBorderPx = 4;
 const QColor CardText(0, 0, 128);
+// A card's caption fills at most this share of the card's height and of its width.
+constexpr int CaptionHeightPercent = 55;
+constexpr int CaptionWidthPercent = 85;
 
 QString indexed(const char* name, int n) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(n); }
 
@@ -247,16 +250,26 @@ void TopicPage::printCaption(CaptionLabel* hotspot, const QString& caption) cons
 
 void TopicPage::fitCaptions() const {
     if (!variant_.captionedHotspots) return;
+    // A card's number or letter is as large as fits it, and never smaller than the word label's text:
+    // a caption too long for its card at that size widens the card about its centre instead.
+    const int smallest = WordLabel::textFont().pixelSize();
     for (auto& [n, hotspot] : hotspots_) {
         if (hotspot->caption().isEmpty()) continue;
         QFont font = fonts::comic(12, true);
-        int size = std::max(8, hotspot->height() * 55 / 100);
-        for (; size > 8; --size) {
+        int size = std::max(smallest, hotspot->height() * CaptionHeightPercent / 100);
+        for (; size > smallest; --size) {
             font.setPixelSize(size);
-            if (QFontMetrics(font).horizontalAdvance(hotspot->caption()) <= hotspot->width() * 85 / 100) break;
+            if (QFontMetrics(font).horizontalAdvance(hotspot->caption()) <=
+                hotspot->width() * CaptionWidthPercent / 100)
+                break;
         }
         font.setPixelSize(size);
         hotspot->setFont(font);
+        const int needed = QFontMetrics(font).horizontalAdvance(hotspot->caption()) * 100 / CaptionWidthPercent + 1;
+        if (needed > hotspot->width()) {
+            const QRect card = hotspot->geometry();
+            hotspot->setGeometry(card.center().x() - needed / 2, card.y(), needed, card.height());
+        }
     }
 }
 

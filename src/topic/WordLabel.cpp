@@ -13,7 +13,7 @@ constexpr int SidePadding = 3;
 }  // namespace
 
 WordLabel::WordLabel(QWidget* parent) : CaptionLabel(parent) {
-    setFont(fonts::comic(14.25));
+    setFont(textFont());
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
@@ -21,6 +21,8 @@ WordLabel::WordLabel(QWidget* parent) : CaptionLabel(parent) {
     setBackground(0x00E0FFFF);
     twips::setGeometry(this, 0, 0, 300, LineHeight);
 }
+
+QFont WordLabel::textFont() { return fonts::comic(14.25); }
 
 void WordLabel::setFittedCaption(const QString& caption) {
     setCaption(caption);

@@ -11,6 +11,9 @@ public:
     static constexpr int LineHeight = 420;  // twips, one line
 
     explicit WordLabel(QWidget* parent = nullptr);
+    // The font of the word shown: the size a pupil reads comfortably, which the pages' other
+    // text (the number and letter cards) never goes below.
+    static QFont textFont();
     // Sets the caption and the size that fits it (a line feed starts a second line).
     void setFittedCaption(const QString& caption);
     void setBackground(unsigned bgr);

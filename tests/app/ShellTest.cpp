@@ -1,4 +1,6 @@
 // Start-up, the splash sequence, window placement and the ways out of the program.
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
@@ -283,6 +285,77 @@ private slots:
 
     // Closing the splash through the window system before "Commencer" ends the program: with the
     // index still hidden there would be no window left to go on with.
+    // The product name comes in three parts, and once all three show it reads as one word: as
+    // drawn, the parts leave no gap and no overlap between them, and the name stays on the splash.
+    void theSplashNameReadsAsOneWord() {
+        TestProgram t;
+        Shell shell;
+        shell.start();
+        Titles* splash = shell.splash();
+        t.clock.advance(5000);
+        CaptionLabel* first = splash->label(0);
+        QCOMPARE(first->pos(), twips::point(960, 120));
+        QString name;
+        for (int i = 0; i < 3; ++i) {
+            CaptionLabel* part = splash->label(i);
+            QVERIFY(part->isVisible());
+            QCOMPARE(part->y(), first->y());
+            QVERIFY(splash->rect().contains(part->geometry()));
+            if (i > 0) {
+                const qreal end = first->x() + QFontMetricsF(part->font(), part).horizontalAdvance(name);
+                QVERIFY2(qAbs(part->x() - end) <= 0.5, qPrintable(part->caption()));
+            }
+            name += part->caption();
+        }
+        QCOMPARE(name, QStringLiteral("PARLAVISTA"));
+
+        // The drawn title against the same name drawn in one piece with the same font: the same
+        // width of ink, and no space between two letters wider than the word's own.
+        const QImage drawn =
+            splash->grab(QRect(first->pos(), QSize(splash->width() - first->x(), first->height()))).toImage();
+        QImage whole(drawn.size(), QImage::Format_RGB32);
+        whole.setDevicePixelRatio(drawn.devicePixelRatio());
+        whole.fill(Qt::blue);
+        {
+            QPainter painter(&whole);
+            painter.setFont(first->font());
+            painter.setPen(Qt::yellow);
+            painter.drawText(QRect(0, 0, splash->width() - first->x(), first->height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, name);
+        }
+        const auto ink = [](const QImage& image) {
+            // The columns with yellow in them: where the ink starts and ends, and the widest run
+            // of empty columns between two inked ones.
+            int from = -1, to = -1, widestGap = 0, gap = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                bool inked = false;
+                for (int y = 0; y < image.height() && !inked; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    inked = c.red() > 128 && c.green() > 128 && c.blue() < 128;
+                }
+                if (!inked) {
+                    ++gap;
+                    continue;
+                }
+                if (from < 0)
+                    from = x;
+                else
+                    widestGap = std::max(widestGap, gap);
+                to = x;
+                gap = 0;
+            }
+            return std::array<int, 3>{from, to - from, widestGap};
+        };
+        const auto [drawnFrom, drawnWidth, drawnGap] = ink(drawn);
+        const auto [wholeFrom, wholeWidth, wholeGap] = ink(whole);
+        QVERIFY(drawnFrom >= 0 && wholeFrom >= 0);
+        const int onePixel = qCeil(drawn.devicePixelRatio());
+        QVERIFY2(qAbs(drawnWidth - wholeWidth) <= onePixel,
+                 qPrintable(QStringLiteral("%1 against %2").arg(drawnWidth).arg(wholeWidth)));
+        QVERIFY2(drawnGap <= wholeGap + onePixel,
+                 qPrintable(QStringLiteral("%1 against %2").arg(drawnGap).arg(wholeGap)));
+    }
+
     void closingTheSplashEndsTheProgram_data() {
         QTest::addColumn<int>("afterMs");
         QTest::newRow("at once") << 0;

@@ -541,11 +541,51 @@ private slots:
         QCOMPARE(card->caption(), caption);
         QVERIFY(card->isVisible());
         QVERIFY(QFontMetrics(card->font()).horizontalAdvance(caption) <= card->width());
-        QVERIFY(card->font().pixelSize() >= 12);
+        QVERIFY(card->font().pixelSize() >= page->label()->font().pixelSize());
         QCOMPARE(card->accessibleName(), content::word(topicId, item)->trimmed());
         // Pages with a picture keep their hotspots invisible.
         TopicPage* zoo = fixture::openInWordsMode(t, id::Zoo);
         for (const auto& [n, hotspot] : zoo->hotspots()) QVERIFY(hotspot->caption().isEmpty());
+    }
+
+    void aCardTooNarrowForItsCaptionWidensAboutItsCentre() {
+        // A million on a card made for one digit: the caption keeps the word label's size and the
+        // card grows on both sides to hold it, its height and middle where the layout put them.
+        TestProgram t;
+        layout::PageLayout l;
+        l.hotspots[48] = {box(3000, 600, 450, 1050), {}};
+        fixture::writeLayout(t, id::Numbers, l);
+        TopicPage* page = fixture::openInWordsMode(t, id::Numbers);
+        CaptionLabel* card = page->clickFrame(48);
+        const QRect laidOut = twips::rect(3000, 600, 450, 1050);
+        QCOMPARE(card->font().pixelSize(), page->label()->font().pixelSize());
+        QVERIFY(QFontMetrics(card->font()).horizontalAdvance(card->caption()) <= card->width());
+        QVERIFY(card->width() > laidOut.width());
+        QVERIFY(qAbs(card->geometry().center().x() - laidOut.center().x()) <= 1);
+        QCOMPARE(card->y(), laidOut.y());
+        QCOMPARE(card->height(), laidOut.height());
+    }
+
+    void everyCardOfTheBuiltPackReadsAtLeastAsLargeAsTheWordLabel() {
+        // On the pages a pupil meets: every number and letter card as the content pack lays it out.
+        TestProgram t(QStringLiteral(PARLAVISTA_PROGRAM_DIR));
+        for (const int topicId : {id::Numbers, id::Alphabet}) {
+            TopicPage* page = fixture::openInWordsMode(t, topicId);
+            const int wordLabelSize = page->label()->font().pixelSize();
+            QCOMPARE(int(page->hotspots().size()), int(content::topic(topicId).hotspotItems.size()));
+            for (const auto& [n, card] : page->hotspots()) {
+                const QString where =
+                    QStringLiteral("topic %1, card %2 \"%3\"").arg(topicId).arg(n).arg(card->caption());
+                QVERIFY2(!card->caption().isEmpty(), qPrintable(where));
+                QVERIFY2(card->font().pixelSize() >= wordLabelSize, qPrintable(where));
+                QVERIFY2(QFontMetrics(card->font()).horizontalAdvance(card->caption()) <= card->width(),
+                         qPrintable(where));
+                QVERIFY2(page->picture1()->rect().contains(card->geometry()), qPrintable(where));
+                for (const auto& [other, otherCard] : page->hotspots())
+                    QVERIFY2(other == n || !card->geometry().intersects(otherCard->geometry()), qPrintable(where));
+            }
+            page->close();
+        }
     }
 
     void answerClicksReachTheExerciseMode() {
