@@ -1,8 +1,10 @@
 #pragma once
 // Finds content files by the names the program uses ("House\House106.wav"): backslashes become
 // folder separators and every component is matched without regard to case. The folder tree is
-// indexed once, on the first look-up, so later look-ups cost no disk access.
+// indexed once, on the first look-up, so later look-ups cost no disk access. Folders reached
+// through symbolic links are indexed under every path that reaches them; loops end.
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class ContentResolver {
@@ -20,6 +22,7 @@ public:
 
 private:
     void index() const;
+    void indexFolder(const QString& folder, const QString& relative, int depth, QSet<QString>& openFolders) const;
 
     QString root_;
     mutable bool indexed_ = false;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -305,7 +306,8 @@ private:
         const QPoint p = pointIn(window, control);
         const Qt::MouseButton button = chooseButton();
         const Qt::KeyboardModifiers modifiers = chance(95) ? Qt::NoModifier : chooseModifiers();
-        QWindow* handle = window->windowHandle();
+        // A press or release may close the window (a page's Menu button): what follows then goes nowhere.
+        const QPointer<QWindow> handle = window->windowHandle();
         QString what;
         switch (gesture) {
             case Gesture::Click:
@@ -324,6 +326,7 @@ private:
         what += QStringLiteral(" at %1,%2").arg(p.x()).arg(p.y());
         onWindow(window, what, [&] {
             QTest::mouseMove(handle, p);
+            if (!handle) return;
             switch (gesture) {
                 case Gesture::Click:
                     QTest::mouseClick(handle, button, modifiers, p);
@@ -334,8 +337,8 @@ private:
                 case Gesture::Drag: {
                     const QPoint to = pointIn(window, chooseControl(window));
                     QTest::mousePress(handle, button, modifiers, p);
-                    QTest::mouseMove(handle, to);
-                    QTest::mouseRelease(handle, button, modifiers, to);
+                    if (handle) QTest::mouseMove(handle, to);
+                    if (handle) QTest::mouseRelease(handle, button, modifiers, to);
                     break;
                 }
                 case Gesture::Move:
@@ -367,12 +370,38 @@ private:
                          .arg(QKeySequence(k).toString())
                          .arg(int(modifiers))
                          .arg(describe(focusWidget)),
-                     [&] { QTest::keyClick(window->windowHandle(), k, modifiers); });
+                     [&] { keyClick(window->windowHandle(), k, modifiers); });
             return;
         }
         const QChar c = Typed.at(uniform(0, int(Typed.size()) - 1));
         onWindow(window, QStringLiteral("type \"%1\" to %2").arg(c).arg(describe(focusWidget)),
                  [&] { typeText(window, QString(c)); });
+    }
+
+    // A key pressed and released with its modifiers, each event only while the window that had the
+    // focus still exists: releasing Space on a page's Menu button closes the page and destroys its
+    // window, and the modifiers' releases then go nowhere.
+    static void keyClick(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        static const std::pair<Qt::KeyboardModifier, Qt::Key> ModifierKeys[] = {
+            {Qt::ShiftModifier, Qt::Key_Shift},
+            {Qt::ControlModifier, Qt::Key_Control},
+            {Qt::AltModifier, Qt::Key_Alt},
+            {Qt::MetaModifier, Qt::Key_Meta}};
+        const QPointer<QWindow> target(window);
+        const QString text = QTest::keyToAscii(key) ? QString(QChar::fromLatin1(QTest::keyToAscii(key))) : QString();
+        Qt::KeyboardModifiers held;
+        for (const auto& [modifier, modifierKey] : ModifierKeys) {
+            if (!(modifiers & modifier) || !target) continue;
+            QTest::simulateEvent(target, true, modifierKey, held, QString(), false);
+            held |= modifier;
+        }
+        if (target) QTest::simulateEvent(target, true, key, modifiers, text, false);
+        if (target) QTest::simulateEvent(target, false, key, modifiers, text, false);
+        for (auto it = std::rbegin(ModifierKeys); it != std::rend(ModifierKeys); ++it) {
+            if (!(modifiers & it->first) || !target) continue;
+            held &= ~it->first;
+            QTest::simulateEvent(target, false, it->second, held, QString(), false);
+        }
     }
 
     // Each character as a key press with its text.
