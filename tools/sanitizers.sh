@@ -21,4 +21,4 @@ cd "$build"
 PARLAVISTA_SOAK_ROUNDS=${PARLAVISTA_SOAK_ROUNDS:-3} ctest --output-on-failure -j"$(nproc)" -L unit
 cd ..
 # The long random-use run under the same sanitizers: two hundred seeds of 500 events each.
-PARLAVISTA_SANITIZE_BUILD_DIR="$build" PARLAVISTA_RANDOM_SEED_EVENTS=500 bash bench/random_use.sh 100000 1000
+PARLAVISTA_BUILD_DIR="$normal" PARLAVISTA_SANITIZE_BUILD_DIR="$build" PARLAVISTA_RANDOM_SEED_EVENTS=500 bash bench/random_use.sh 100000 1000
