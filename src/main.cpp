@@ -1,8 +1,10 @@
 // Parlavista: a picture-vocabulary trainer for pupils learning French.
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include "app/Fonts.h"
+#include "app/PictureFile.h"
 #include "app/Program.h"
 #include "index/Shell.h"
 
@@ -15,8 +17,10 @@ int main(int argc, char* argv[]) {
     fonts::installSubstitutes();
 
     Program program({QCoreApplication::applicationDirPath(), nullptr, nullptr, std::nullopt});
-    const QString icon = program.picturePath(QStringLiteral("Icon.png"));
-    if (!icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
+    // Read through the picture reader, which refuses what is not a small sound picture file.
+    const QString iconPath = program.picturePath(QStringLiteral("Icon.png"));
+    const QImage icon = pictures::decode(iconPath, pictures::inspect(iconPath), {});
+    if (!icon.isNull()) QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     Shell shell;
     shell.start();
     return QApplication::exec();

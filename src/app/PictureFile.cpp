@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 
+#include "app/ContentFile.h"
+#include "app/JpegLayout.h"
+
 namespace pictures {
 
 namespace {
@@ -48,9 +51,10 @@ public:
 
 }  // namespace
 
-bool bmpIsWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+namespace {
+
+bool bmpIsWhole(QFile& file) {
+    file.seek(0);
     const QByteArray head = file.read(54);
     if (head.size() < 2 || head[0] != 'B' || head[1] != 'M') return true;
     if (head.size() < 26) return false;
@@ -85,25 +89,48 @@ bool bmpIsWhole(const QString& path) {
     return pixelsAt + needed <= fileSize;
 }
 
+}  // namespace
+
+bool bmpIsWhole(const QString& path) {
+    const std::unique_ptr<QFile> file = contentfile::open(path, contentfile::PictureMaxBytes);
+    return file && bmpIsWhole(*file);
+}
+
 FileFacts inspect(const QString& path) {
     FileFacts facts;
-    if (path.isEmpty()) return facts;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) return facts;
-    facts.format = reader.format().toLower();
-    facts.size = reader.size();
-    facts.readable = facts.size.isValid() && !facts.size.isEmpty() && bmpIsWhole(path);
+    const std::unique_ptr<QFile> file = contentfile::open(path, contentfile::PictureMaxBytes);
+    if (!file) return facts;
+    bool headerSound = false;
+    {
+        QImageReader reader(file.get());
+        reader.setDecideFormatFromContent(true);
+        if (!reader.canRead()) return facts;
+        facts.format = reader.format().toLower();
+        facts.size = reader.size();
+        headerSound = facts.size.isValid() && !facts.size.isEmpty();
+    }
+    if (!headerSound || !bmpIsWhole(*file)) return facts;
+    if (facts.format == "jpeg") {
+        file->seek(0);
+        const JpegLayout layout = readJpegLayout(*file, JpegScanLimit);
+        if (layout.scans > JpegScanLimit) return facts;
+        facts.progressive = layout.progressive;
+    }
+    facts.readable = true;
     return facts;
 }
 
 bool decodable(const FileFacts& facts, const Decode& what) {
     if (!facts.readable) return false;
     const auto bytes = [](QSize size) { return qint64(size.width()) * size.height() * 4; };
-    // Beyond the limit only the top-left part of a JPEG may be read: its decoder stops after the
-    // rows asked for. Every other format is decoded whole first, and even scaled a JPEG is read to
-    // its end, which for a picture that large takes seconds.
-    if (bytes(facts.size) > DecodeLimitBytes && (facts.format != "jpeg" || what.clip.isEmpty())) return false;
+    // A progressive JPEG's decoder keeps the coefficients of the whole picture (two bytes a sample,
+    // three samples a pixel) whatever part is shown, on top of the pixels it gives.
+    if (facts.progressive && bytes(facts.size) / 4 * 10 > DecodeLimitBytes) return false;
+    // Beyond the limit only the top-left part of a baseline JPEG may be read: its decoder stops
+    // after the rows asked for. Every other format is decoded whole first, and even scaled a JPEG
+    // is read to its end, which for a picture that large takes seconds.
+    if (bytes(facts.size) > DecodeLimitBytes && (facts.format != "jpeg" || facts.progressive || what.clip.isEmpty()))
+        return false;
     const QSize out = !what.clip.isEmpty() ? what.clip.size() : !what.scaled.isEmpty() ? what.scaled : facts.size;
     return bytes(out) <= DecodeLimitBytes;
 }
@@ -111,7 +138,9 @@ bool decodable(const FileFacts& facts, const Decode& what) {
 QImage decode(const QString& path, const FileFacts& facts, const Decode& what) {
     if (!decodable(facts, what)) return {};
     const QRect whole(QPoint(0, 0), facts.size);
-    QImageReader reader(path);
+    const std::unique_ptr<QFile> file = contentfile::open(path, contentfile::PictureMaxBytes);
+    if (!file) return {};
+    QImageReader reader(file.get());
     reader.setDecideFormatFromContent(true);
     if (!what.clip.isEmpty()) {
         const QRect clip = what.clip.intersected(whole);

@@ -15,13 +15,19 @@ namespace pictures {
 // refuses a picture it would have to decode whole beyond this before cutting it down).
 constexpr int DecodeLimitMiB = 128;
 
+// A JPEG of more scans than this is refused: the decoder passes over the whole picture for each
+// scan, and the encoders' own scripts use a dozen at most.
+constexpr int JpegScanLimit = 32;
+
 struct FileFacts {
-    bool readable = false;  // a picture the program can show: known format, header sound, not cut short
-    QSize size;             // in the file's own pixels
-    QByteArray format;      // "jpeg", "png", "bmp", "gif" ...
+    bool readable = false;     // a picture the program can show: known format, header sound, not cut short
+    QSize size;                // in the file's own pixels
+    QByteArray format;         // "jpeg", "png", "bmp", "gif" ...
+    bool progressive = false;  // a progressive JPEG: decoded as a whole, whatever part is shown
 };
 
-// Looks at the file's header only.
+// Looks at the file's header (and a JPEG's markers) only. Only a regular file no larger than a
+// picture may be is opened (app/ContentFile).
 FileFacts inspect(const QString& path);
 
 // What to decode: the top-left `clip` of the picture (its own pixels) at its own size, or the

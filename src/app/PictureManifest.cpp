@@ -1,7 +1,6 @@
 #include "app/PictureManifest.h"
 
-#include <QFile>
-
+#include "app/ContentFile.h"
 #include "app/ContentResolver.h"
 
 namespace {
@@ -10,9 +9,10 @@ const QString ManifestName = QStringLiteral("manifest.tsv");
 
 void PictureManifest::load() const {
     loaded_ = true;
-    QFile file(pictures_.resolve(ManifestName));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) return;
-    const QString text = QString::fromUtf8(file.readAll());
+    const std::optional<QByteArray> bytes =
+        contentfile::read(pictures_.resolve(ManifestName), contentfile::ManifestMaxBytes);
+    if (!bytes) return;
+    const QString text = QString::fromUtf8(*bytes);
     for (const QStringView line : QStringView(text).split(u'\n')) {
         const qsizetype tab = line.indexOf(u'\t');
         if (tab <= 0) continue;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "app/ContentFile.h"
 #include "app/Controls.h"
 #include "app/Fonts.h"
 #include "app/Program.h"
@@ -41,10 +42,10 @@ void place(QWidget* w, const layout::Box& box) { twips::setGeometry(w, box.left,
 layout::ReadResult readLayoutFile(int topicId) {
     const QString path = Program::current().picturePath(layout::fileName(topicId));
     if (path.isEmpty()) return {{}, {QStringLiteral("no layout file")}};
-    QFile file(path);
-    if (file.size() > layout::MaxFileBytes) return {{}, {QStringLiteral("the layout file is too large; not read")}};
-    if (!file.open(QIODevice::ReadOnly)) return {{}, {QStringLiteral("the layout file cannot be read")}};
-    return layout::read(file.read(layout::MaxFileBytes + 1), topicId);
+    QString why;
+    const std::optional<QByteArray> bytes = contentfile::read(path, layout::MaxFileBytes, &why);
+    if (!bytes) return {{}, {QStringLiteral("the layout file is %1; not read").arg(why)}};
+    return layout::read(*bytes, topicId);
 }
 
 // Button positions (twips): the bar along the bottom, or Europe's column at the right edge.

@@ -55,15 +55,19 @@ private slots:
         // One topic's folder a link to another's: each is found under its own name, whichever
         // of the two the disk lists first.
         for (const auto& [real, linked] : {std::pair{"Kitchen", "Bathroom"}, std::pair{"Bathroom", "Kitchen"}}) {
-            const QString layout = QStringLiteral("file Pictures/%1/Picture.jpg; link %1 -> Pictures/%2").arg(real, linked);
+            const QString layout =
+                QStringLiteral("file Pictures/%1/Picture.jpg; link %1 -> Pictures/%2").arg(real, linked);
             QTest::addRow("%s linked from %s: the real folder", real, linked)
-                << layout << QStringLiteral("%1\\Picture.jpg").arg(real) << QStringLiteral("Pictures/%1/Picture.jpg").arg(real);
+                << layout << QStringLiteral("%1\\Picture.jpg").arg(real)
+                << QStringLiteral("Pictures/%1/Picture.jpg").arg(real);
             QTest::addRow("%s linked from %s: the link", real, linked)
-                << layout << QStringLiteral("%1\\Picture.jpg").arg(linked) << QStringLiteral("Pictures/%1/Picture.jpg").arg(linked);
+                << layout << QStringLiteral("%1\\Picture.jpg").arg(linked)
+                << QStringLiteral("Pictures/%1/Picture.jpg").arg(linked);
         }
         QTest::newRow("two topics linking one shared folder")
             << "file shared/Picture.jpg; link ../shared -> Pictures/Kitchen; link ../shared -> Pictures/Bathroom"
-            << "Bathroom\\Picture.jpg" << "Pictures/Bathroom/Picture.jpg";
+            << "Bathroom\\Picture.jpg"
+            << "Pictures/Bathroom/Picture.jpg";
         QTest::newRow("a link back up the tree does not loop")
             << "file Pictures/Kitchen/Kitchen1.jpg; link .. -> Pictures/Kitchen/up"
             << "Kitchen\\Kitchen1.jpg"

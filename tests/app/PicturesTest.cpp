@@ -2,10 +2,12 @@
 // a picture is decoded once however many boxes show it, only the part a box shows and at the size
 // it shows it, what the decoded pictures take is capped, and the double-size file beside a picture
 // is read on a double-density screen only while it still draws that picture.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QSet>
 #include <QTest>
@@ -174,6 +176,30 @@ private slots:
         photo.fill(Qt::darkCyan);
         image.loadFile(f.write(QStringLiteral("Large.jpg"), TestProgram::encode(photo, "JPEG")));
         QCOMPARE(image.picture().size(), QSize(90, 60));
+    }
+
+    // A progressive JPEG of a photo's size, as cameras and image editors write them, shows like any
+    // other; only its size in memory and its number of scans are held to a bound.
+    void progressiveJpegsWithinBoundsShow() {
+        PictureFolder f;
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "JPEG");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(photo));
+        const QString path = f.write(QStringLiteral("Photo.jpg"), bytes);
+        const pictures::FileFacts facts = pictures::inspect(path);
+        QVERIFY(facts.readable);
+        QVERIFY(facts.progressive);
+        PictureBox box;
+        box.resize(929, 666);
+        QVERIFY(box.loadFile(path));
+        box.grab();
+        QVERIFY(box.hasPicture());
+        QCOMPARE(box.picture().size(), QSize(929, 666));
     }
 
     // A House layout may name one large picture for all of its arrows: it is decoded once, only as

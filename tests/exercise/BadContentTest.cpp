@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QtEndian>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <random>
 
@@ -59,8 +61,13 @@ enum Fault {
     PictureAsLayout,
     AbsurdNumbers,  // a layout of negative, huge, textual and missing numbers
     ThousandsOfHotspots,
-    Directory,   // a folder under the file's name
-    Unreadable,  // no read permission
+    Directory,            // a folder under the file's name
+    Unreadable,           // no read permission
+    LinkToPipe,           // a symbolic link to a named pipe no one writes to
+    LinkToDevice,         // a symbolic link to /dev/zero, which never ends
+    Oversized,            // a regular file far larger than any file of its kind
+    HugeProgressiveJpeg,  // a few hundred bytes of progressive JPEG whose frame claims 65500 x 65500
+    ManyScansJpeg,        // a small progressive JPEG of a thousand scans
 };
 
 const char* const FaultNames[] = {"missing",
@@ -78,7 +85,12 @@ const char* const FaultNames[] = {"missing",
                                   "absurd numbers",
                                   "thousands of hotspots",
                                   "a folder",
-                                  "unreadable"};
+                                  "unreadable",
+                                  "a link to a pipe",
+                                  "a link to a device",
+                                  "far too large",
+                                  "a 65500 x 65500 progressive JPEG header",
+                                  "a JPEG of a thousand scans"};
 
 QByteArray encode(const QImage& image, const char* format) {
     QByteArray bytes;
@@ -152,6 +164,37 @@ QByteArray hugeJpeg() {
     qToBigEndian(quint16(20000), bytes.data() + frame + 5);  // height
     qToBigEndian(quint16(20000), bytes.data() + frame + 7);  // width
     return bytes;
+}
+
+QByteArray progressiveJpeg(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+// A progressive JPEG whose frame header claims 65500 x 65500: its decoder would hold the whole
+// picture's coefficients, gigabytes, to show any part of it.
+QByteArray hugeProgressiveJpeg() {
+    QByteArray bytes = progressiveJpeg(filled(16, 16));
+    const qsizetype frame = bytes.indexOf(QByteArray::fromHex("ffc2"));
+    Q_ASSERT(frame > 0);
+    qToBigEndian(quint16(65500), bytes.data() + frame + 5);  // height
+    qToBigEndian(quint16(65500), bytes.data() + frame + 7);  // width
+    return bytes;
+}
+
+// A small progressive JPEG with its last scan repeated a thousand times: each scan is one more
+// pass over the whole picture.
+QByteArray manyScansJpeg() {
+    const QByteArray bytes = progressiveJpeg(filled(160, 120));
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArray::fromHex("ffda"));
+    const qsizetype end = bytes.lastIndexOf(QByteArray::fromHex("ffd9"));
+    Q_ASSERT(lastScan > 0 && end > lastScan);
+    return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(1000) + bytes.mid(end);
 }
 
 // The program's tone with the data chunk's length changed by `factor`.
@@ -248,6 +291,32 @@ void plant(TestProgram& t, const QString& relative, Fault fault, const QByteArra
         case Unreadable:
             t.writeFile(relative, good);
             QFile::setPermissions(path, QFileDevice::Permissions());
+            return;
+        case LinkToPipe:
+        case LinkToDevice: {
+            QString target = QStringLiteral("/dev/zero");
+            if (fault == LinkToPipe) {
+                target = t.folder() + QStringLiteral("pipe-") + QString::number(qHash(relative));
+                QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+            }
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QVERIFY(QFile::link(target, path));
+            t.program().pictures.rescan();
+            t.program().sounds.rescan();
+            return;
+        }
+        case Oversized: {
+            // Sparse: it takes no room on the disk.
+            t.writeFile(relative, good);
+            QFile file(path);
+            QVERIFY(file.resize(qint64(300) * 1024 * 1024));
+            return;
+        }
+        case HugeProgressiveJpeg:
+            t.writeFile(relative, hugeProgressiveJpeg());
+            return;
+        case ManyScansJpeg:
+            t.writeFile(relative, manyScansJpeg());
             return;
     }
 }
@@ -370,8 +439,9 @@ private slots:
         QTest::addColumn<bool>("shown");
         for (const QString& reader :
              {PagePicture, SentencePicture, OverlayPicture, DishPicture, PolishPicture, FlagPicture}) {
-            for (const Fault fault : {Missing, Empty, Truncated, Garbage, RecordingAsPicture, OtherPictureFormat,
-                                      HugePng, HugeJpeg, Directory, Unreadable}) {
+            for (const Fault fault :
+                 {Missing, Empty, Truncated, Garbage, RecordingAsPicture, OtherPictureFormat, HugePng, HugeJpeg,
+                  Directory, Unreadable, LinkToPipe, LinkToDevice, Oversized, HugeProgressiveJpeg, ManyScansJpeg}) {
                 // A missing flag is LanguageTest::chooserLayout's.
                 if (reader == FlagPicture && fault == Missing) continue;
                 QTest::addRow("%s: %s", qPrintable(reader), FaultNames[fault])
@@ -557,13 +627,31 @@ private slots:
         QVERIFY2(residentBytes() - before < MemoryBound, qPrintable(QString::number(residentBytes() - before)));
     }
 
+    // The pictures' manifest names what each picture shows to screen readers: one that cannot be
+    // read whole as a small regular file names nothing, at once, and the program goes on.
+    void manifestFaultsNameNothing_data() {
+        QTest::addColumn<int>("fault");
+        for (const Fault fault : {Missing, Empty, Garbage, Directory, LinkToPipe, LinkToDevice, Oversized})
+            QTest::addRow("%s", FaultNames[fault]) << int(fault);
+    }
+    void manifestFaultsNameNothing() {
+        QFETCH(int, fault);
+        const qint64 before = residentBytes();
+        TestProgram t;
+        plant(t, QStringLiteral("Pictures/manifest.tsv"), Fault(fault),
+              "file\tshows\nHouse\\Background.jpg\tthe house and its garden\n");
+        QCOMPARE(t.program().pictureManifest.describe(QStringLiteral("House\\Background.jpg")), QString());
+        QVERIFY(eventLoopAnswers());
+        QVERIFY2(residentBytes() - before < MemoryBound, qPrintable(QString::number(residentBytes() - before)));
+    }
+
     // A layout file that cannot be read gives a page without hotspots; one with faults keeps
     // what it can use. Either way the mode buttons work.
     void layoutFaultsLeaveOnlyTheHotspotsThatCanBeUsed_data() {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QList<int>>("hotspots");
         for (const Fault fault : {Missing, Empty, Truncated, Garbage, PictureAsLayout, AbsurdNumbers,
-                                  ThousandsOfHotspots, Directory, Unreadable}) {
+                                  ThousandsOfHotspots, Directory, Unreadable, LinkToPipe, LinkToDevice, Oversized}) {
             const bool partly = fault == AbsurdNumbers || fault == ThousandsOfHotspots;
             QTest::addRow("%s", FaultNames[fault]) << int(fault) << (partly ? QList<int>{6} : QList<int>{});
         }

@@ -67,7 +67,8 @@ private slots:
         QTest::addColumn<long>("events");
         QTest::newRow("a shop's sign left showing after a quiz ended on its try-again screen") << 15u << 171L;
         QTest::newRow("the language chooser over a Help window closed before its opening step") << 190u << 564L;
-        QTest::newRow("Shift+Space on a page's Menu button: the keys' releases sent to the closed page") << 9053u << 304L;
+        QTest::newRow("Shift+Space on a page's Menu button: the keys' releases sent to the closed page")
+            << 9053u << 304L;
     }
     void fixtureSeeds() {
         if (!packBuilt()) QSKIP("the content pack has not been built");

@@ -382,11 +382,10 @@ private:
     // focus still exists: releasing Space on a page's Menu button closes the page and destroys its
     // window, and the modifiers' releases then go nowhere.
     static void keyClick(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        static const std::pair<Qt::KeyboardModifier, Qt::Key> ModifierKeys[] = {
-            {Qt::ShiftModifier, Qt::Key_Shift},
-            {Qt::ControlModifier, Qt::Key_Control},
-            {Qt::AltModifier, Qt::Key_Alt},
-            {Qt::MetaModifier, Qt::Key_Meta}};
+        static const std::pair<Qt::KeyboardModifier, Qt::Key> ModifierKeys[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                                                                                {Qt::ControlModifier, Qt::Key_Control},
+                                                                                {Qt::AltModifier, Qt::Key_Alt},
+                                                                                {Qt::MetaModifier, Qt::Key_Meta}};
         const QPointer<QWindow> target(window);
         const QString text = QTest::keyToAscii(key) ? QString(QChar::fromLatin1(QTest::keyToAscii(key))) : QString();
         Qt::KeyboardModifiers held;
