@@ -10,6 +10,8 @@ packages=(
   clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 libqt6opengl6-dev
   libgl-dev
+  # sound: the PulseAudio client library (the desktop's sound server, PipeWire's too)
+  libpulse-dev
   # the sanitizer build (tools/sanitizers.sh): AddressSanitizer and UndefinedBehaviorSanitizer
   libasan8 libubsan1
   # runtime: multimedia backend, image formats, platform plugins

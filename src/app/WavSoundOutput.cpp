@@ -3,14 +3,14 @@
 #include "app/AlertSound.h"
 #include "app/Clock.h"
 #include "app/PcmStream.h"
-#include "app/QtPcmStream.h"
+#include "app/PulsePcmStream.h"
 #include "app/WavFile.h"
 
 const QString WavSoundOutput::AlertName = QStringLiteral("alert");
 
 WavSoundOutput::WavSoundOutput(std::unique_ptr<PcmStream> stream, QObject* parent)
     : QObject(parent), stream_(std::move(stream)), feed_(FeedMs) {
-    if (!stream_) stream_ = std::make_unique<QtPcmStream>();
+    if (!stream_) stream_ = std::make_unique<PulsePcmStream>();
     feed_.setHandler([this] { feed(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The real sound output: WAV files read and checked here (WavFile), their samples sent to an
-// audio stream (the default device through QAudioSink unless another stream is given). One sound
+// audio stream (the sound server through PulsePcmStream unless another stream is given). One sound
 // at a time: each new sound cuts off the last. A missing file, or one that cannot be played
 // (not WAVE, an unknown encoding, no samples, cut short), gives the built-in alert and nothing
 // else; so does a file in a format the device refuses. Nothing here waits for a sound: a sound starts from a queued

@@ -3,7 +3,8 @@
 # corrupt and a truncated file each give the audible alert there and nothing else, and the sound
 # after a truncated one plays (the output never hangs on a damaged file); a long sound is heard
 # to its end; a stop silences at once;
-# and with no audio server at all the same sounds neither hang nor crash the output.
+# with no audio server at all the same sounds neither hang nor crash the output; and a server that
+# comes back, or comes after the program, is found again by the next sound.
 set -euo pipefail
 probe=$1
 out=$2
@@ -90,6 +91,51 @@ check "a stop silences the music at once (heard for $span s of its 3 s)" \
 PULSE_SERVER=unix:/nonexistent/pulse timeout -s KILL 20 "$probe" "$sounds" 'House\House100.wav' \
   'House\House106.wav' 'House\House999.wav' 'Music.wav' 'Blank.wav' > "$out/no_server.log" 2>&1 || true
 check "with no audio server the output neither hangs nor crashes" 'finished no_server'
+
+# The audio server goes away and comes back, or comes after the program: the next word is heard,
+# and no word asked for while there was none is played late. Each case runs the probe with a word
+# every 1.2 s, from 0.2 s on, and records the server it finds again.
+serve() {
+  pulseaudio -D --exit-idle-time=-1 -n --load=module-null-sink --load=module-native-protocol-unix \
+    --log-target=file:"$XDG_RUNTIME_DIR/pulse-again.log" 2>/dev/null || true
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+# Runs the probe with nine words; `$2` runs 1.5 s in (while the second word plays), the server is
+# started 4 s later and recorded until the probe ends. Prints the number of separate sounds heard.
+words_around() {
+  local name=$1 action=$2
+  local words=()
+  for _ in $(seq 9); do words+=('House\House106.wav'); done
+  timeout -s KILL 30 "$probe" "$sounds" "${words[@]}" > "$out/$name.log" 2>&1 &
+  local pid=$!
+  sleep 1.5
+  eval "$action"
+  # Longer than a client that tries its server again once, a few seconds after losing it, waits.
+  sleep 4
+  serve || echo "no server" >> "$out/$name.log"
+  parec -d null.monitor --raw --format=s16le --channels=1 --rate=22050 --latency-msec=20 > "$out/$name.raw" &
+  local rec=$!
+  wait "$pid" || true
+  kill -INT $rec; wait $rec 2>/dev/null || true
+  python3 - "$out/$name.raw" <<'PY'
+import array, sys
+s = array.array('h', open(sys.argv[1], 'rb').read())
+loud = [i for i, v in enumerate(s) if abs(v) > 1000]
+print(sum(1 for a, b in zip([-22050] + loud, loud) if b - a > 0.3 * 22050))
+PY
+}
+heard=$(words_around server_back 'pulseaudio --kill; kill "$PULSE_KEEPER_PID" 2>/dev/null || true')
+check "a word is heard again once the server that died during one is back ($heard sounds)" \
+  'finished server_back && [ "$heard" -ge 1 ] && [ "$heard" -le 4 ]'
+pulseaudio --kill 2>/dev/null || true
+rm -rf "$XDG_RUNTIME_DIR"
+XDG_RUNTIME_DIR=$(mktemp -d)
+chmod 700 "$XDG_RUNTIME_DIR"
+export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
+heard=$(words_around server_later ':')
+check "a program started before the audio server is heard once it runs ($heard sounds)" \
+  'finished server_later && [ "$heard" -ge 1 ] && [ "$heard" -le 4 ]'
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]
