@@ -283,6 +283,14 @@ void FamilyPage::loaded(TopicPage&) {
     opening_ = true;
 }
 
+std::vector<QWidget*> FamilyPage::keyboardObjects(TopicPage&) {
+    std::vector<QWidget*> objects;
+    for (const auto& option : options_) {
+        if (option) objects.push_back(option);
+    }
+    return objects;
+}
+
 void FamilyPage::unloaded(TopicPage&) {
     hideEverything();
     opening_ = false;

@@ -58,6 +58,8 @@ public:
 
     void loaded(TopicPage& page) override;
     void unloaded(TopicPage& page) override;
+    // The chooser's options, among the picture's objects.
+    std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void tooltipsApplied(TopicPage& page, int interfaceLanguage) override;
     void reset(TopicPage& page) override;
     void modeStarted(TopicPage& page, int mode) override;
