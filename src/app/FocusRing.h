@@ -9,7 +9,7 @@
 
 class FocusRing final : public QWidget {
 public:
-    static constexpr int RingPx = 2;  // the width of each of the two rings
+    static constexpr int RingPx = 3;  // the width of each of the two rings
 
     FocusRing(QWidget* canvas, const QColor& outer, const QColor& inner);
 

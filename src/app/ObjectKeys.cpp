@@ -23,10 +23,12 @@ std::vector<std::vector<Placed>> linesOf(const std::vector<QWidget*>& widgets, c
                                          ObjectKeys::Flow flow) {
     std::vector<Placed> placed;
     for (QWidget* w : widgets) {
-        const QPoint c = canvas && canvas->isAncestorOf(w) ? w->mapTo(canvas, w->rect().center()) : w->geometry().center();
+        const QPoint c =
+            canvas && canvas->isAncestorOf(w) ? w->mapTo(canvas, w->rect().center()) : w->geometry().center();
         placed.push_back(flow == ObjectKeys::Flow::Rows ? Placed{w, c.x(), c.y()} : Placed{w, c.y(), c.x()});
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.across < b.across; });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.across < b.across; });
     std::vector<std::vector<Placed>> lines;
     int lineStart = 0;
     for (const Placed& p : placed) {
@@ -149,7 +151,8 @@ void ObjectKeys::press(QWidget* object) {
 QWidget* ObjectKeys::neighbourAcross(const std::vector<QWidget*>& order, QWidget* from, int direction) const {
     const auto lines = linesOf(order, canvas_, flow_);
     for (size_t l = 0; l < lines.size(); ++l) {
-        const auto at = std::find_if(lines[l].begin(), lines[l].end(), [from](const Placed& p) { return p.widget == from; });
+        const auto at =
+            std::find_if(lines[l].begin(), lines[l].end(), [from](const Placed& p) { return p.widget == from; });
         if (at == lines[l].end()) continue;
         const long next = long(l) + direction;
         if (next < 0 || next >= long(lines.size())) return nullptr;

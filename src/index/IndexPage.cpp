@@ -200,8 +200,11 @@ void IndexPage::createKeys() {
 
 void IndexPage::showEvent(QShowEvent* event) {
     PlacedWindow::showEvent(event);
-    // Shown (by the splash, or back from a topic): the focus on the topic opened last.
-    if (!event->spontaneous()) topicKeys_->focus();
+    // Shown (by the splash, or back from a topic): the window takes the keyboard, on the topic
+    // opened last.
+    if (event->spontaneous()) return;
+    activateWindow();
+    topicKeys_->focus();
 }
 
 int IndexPage::hoverTopic() const {

@@ -22,9 +22,8 @@ void TopicPage::buildKeys() {
     // The mode buttons follow the picture in the order they stand: along the bar, or down Europe's
     // column.
     std::vector<QWidget*> buttons(buttons_.begin(), buttons_.end());
-    std::stable_sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](QWidget* a, QWidget* b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
     objectKeys_->setFollowers(buttons);
     // Escape leaves the picture for the button of the mode the page is in.
     objectKeys_->setEscape([this] {

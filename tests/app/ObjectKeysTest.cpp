@@ -117,7 +117,10 @@ private slots:
     void columnsReadLeftToRightThenDown() {
         TestProgram t;
         // Two columns of labels, as the index's headings group its topics.
-        Canvas c({{"b2", 200, 60, 100, 20}, {"a1", 10, 10, 100, 20}, {"b1", 200, 10, 100, 20}, {"a2", 10, 40, 100, 20},
+        Canvas c({{"b2", 200, 60, 100, 20},
+                  {"a1", 10, 10, 100, 20},
+                  {"b1", 200, 10, 100, 20},
+                  {"a2", 10, 40, 100, 20},
                   {"a3", 10, 70, 100, 20}},
                  ObjectKeys::Flow::Columns);
         QCOMPARE(c.walk(Qt::Key_Down), (QStringList{"a1", "a2", "a3", "b1", "b2"}));
@@ -132,7 +135,9 @@ private slots:
 
     void aLetterGoesToTheNextObjectOfThatName() {
         TestProgram t;
-        Canvas c({{"Chaise", 10, 10, 40, 20}, {"table", 60, 10, 40, 20}, {"chat", 110, 10, 40, 20},
+        Canvas c({{"Chaise", 10, 10, 40, 20},
+                  {"table", 60, 10, 40, 20},
+                  {"chat", 110, 10, 40, 20},
                   {"étagère", 160, 10, 40, 20}},
                  ObjectKeys::Flow::Rows);
         QTest::keyClick(c.window.focusWidget(), Qt::Key_C, Qt::NoModifier);
@@ -206,7 +211,7 @@ private slots:
     void hiddenAndDisabledObjectsAreSkipped() {
         TestProgram t;
         Canvas c(Scene, ObjectKeys::Flow::Rows);
-        c.objects[0]->hide();         // the lamp
+        c.objects[0]->hide();             // the lamp
         c.objects[3]->setEnabled(false);  // the cup
         QCOMPARE(c.walk(Qt::Key_Right), (QStringList{"clock", "table", "cat", "rug"}));
         // The focused object hidden: the group is entered at its first object again.
@@ -226,11 +231,16 @@ private slots:
         keyboard::press(&c.window, Qt::Key_Down);  // the table (50, 150, 200 x 80)
         FocusRing* ring = c.keys->ring();
         QVERIFY(ring->isVisible());
-        QCOMPARE(ring->geometry(), QRect(50, 150, 200, 80).adjusted(-4, -4, 4, 4));
+        constexpr int w = FocusRing::RingPx;
+        // Both rings lie outside the object, which stays unseen.
+        QCOMPARE(ring->geometry(), QRect(50, 150, 200, 80).adjusted(-2 * w, -2 * w, 2 * w, 2 * w));
         const QImage image = c.window.grab().toImage();
-        QCOMPARE(image.pixelColor(46, 190), QColor(Qt::black));   // outer ring, left side
-        QCOMPARE(image.pixelColor(48, 190), QColor(Qt::yellow));  // inner ring
-        QCOMPARE(image.pixelColor(150, 190), QColor(Qt::white));  // the object itself stays unseen
+        QCOMPARE(image.pixelColor(50 - 2 * w, 190), QColor(Qt::black));  // outer ring, left side
+        QCOMPARE(image.pixelColor(50 - w - 1, 190), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(50 - w, 190), QColor(Qt::yellow));  // inner ring
+        QCOMPARE(image.pixelColor(49, 190), QColor(Qt::yellow));
+        QCOMPARE(image.pixelColor(150, 229), QColor(Qt::white));  // the object itself
+        QCOMPARE(image.pixelColor(50, 150), QColor(Qt::white));
         // Focus on the button: no ring.
         keyboard::press(&c.window, Qt::Key_Tab);
         QCOMPARE(c.focused(), QString("OK"));

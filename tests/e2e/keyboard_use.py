@@ -150,6 +150,9 @@ def focus_is(wanted, seconds=3):
     """Waits until the focused object is called `wanted` (a string or a test); its name, or None."""
     test = wanted if callable(wanted) else (lambda n: n == wanted)
     found = wait_for(lambda: (lambda f: f is not None and test(name(f)) and name(f))(focused()), seconds)
+    if not found and seconds >= 1:
+        now = focused()
+        print(f"   the focus is on {role(now)!r} {name(now)!r}, not {wanted!r}", file=sys.stderr, flush=True)
     return found or None
 
 
@@ -188,10 +191,13 @@ def go_to_object(page, wanted, exclude=()):
         if focus_is(wanted, 1):
             return True
     key("Home")
+    visited = []
     for _ in range(80):
         if focus_is(wanted, 0.3):
             return True
+        visited.append(name(focused()))
         key("Right", settle=0.1)
+    print(f"   {wanted!r} not among the objects the arrows visit: {visited}", file=sys.stderr, flush=True)
     return False
 
 
@@ -339,6 +345,13 @@ def main():
         asked = wait_for(lambda: question(page), 6)
         if check("family: the quiz asks", asked is not None):
             time.sleep(0.5)
+            # The quiz asks "le neveu de Brigitte"; with Brigitte in view her relatives are named
+            # as she names them: "son neveu".
+            m = re.match(r"^(le |la |les |l')(.*?) de \S+$", asked)
+            if m:
+                own = {"le ": ["son "], "la ": ["sa "], "les ": ["ses "], "l'": ["son ", "sa "]}[m.group(1)]
+                present = objects_of(page, ("La famille",))
+                asked = next((o + m.group(2) for o in own if o + m.group(2) in present), asked)
             if go_to_object(page, asked, ("La famille",)):
                 key("Return")
                 quiz = wait_for(lambda: window_named("Quiz"), 5)

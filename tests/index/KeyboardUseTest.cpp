@@ -315,8 +315,11 @@ private slots:
         QVERIFY(r.reachObject(brigitte));
         r.key(Qt::Key_Space);
         QCOMPARE(int(family->SelectedPerson), 1);
-        // A relative's word as Brigitte names it.
+        // A relative's word as Brigitte names it, the name a screen reader reads included.
         QWidget* relative = page->clickFrame(1);
+        const QString brother = content::word(id::Family, 1 + 15).value_or(QString()).trimmed();
+        QCOMPARE(relative->accessibleName(), brother);
+        QVERIFY(brother != content::word(id::Family, 1).value_or(QString()).trimmed());
         QVERIFY(r.reachObject(relative));
         r.t.sound.clear();
         r.key(Qt::Key_Return);
@@ -326,6 +329,8 @@ private slots:
         QVERIFY(r.pressButton("Quiz"));
         QVERIFY(r.awaitQuestion());
         const int q = exercise::currentQuestion();
+        // The object asked for is named as the quiz asks for it, whoever's relative it is.
+        QCOMPARE(r.answerFor(page, q)->accessibleName(), content::word(id::Family, q).value_or(QString()).trimmed());
         QVERIFY(r.reachObject(r.answerFor(page, q)));
         r.key(Qt::Key_Return);
         QVERIFY(r.awaitDialog("QuizForm"));

@@ -56,6 +56,7 @@ public:
     // The person whose part of the family item n belongs to.
     static int personOfItem(int item);
 
+    void hotspotsMade(TopicPage&) override { nameHotspots(); }
     void loaded(TopicPage& page) override;
     void unloaded(TopicPage& page) override;
     // The chooser's options, among the picture's objects.
@@ -82,6 +83,10 @@ private:
     void hideSentenceTags();
     void hideEverything();
     void showOpeningHint();
+    // Each hotspot is named for a screen reader by the relative as the person in view names them.
+    void nameHotspots();
+
+    TopicPage& page_;
 
     QPointer<QFrame> chooser_;
     QPointer<CaptionLabel> heading_;
