@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -200,6 +201,21 @@ private slots:
         QCOMPARE(int(r.t.state().MusicOn), int(True));
         r.key(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(r.focused(), index->pageSelector(7));
+        // "Notes" by Enter: the Help window (and the language chooser over it), each named;
+        // Escape closes them and the keyboard is back on "Notes".
+        r.key(Qt::Key_Tab);
+        r.key(Qt::Key_Tab);
+        QCOMPARE(r.focused(), index->button(2));
+        r.key(Qt::Key_Return);
+        QStringList names;
+        for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
+            names << QApplication::activeModalWidget()->accessibleName();
+            r.key(Qt::Key_Escape);
+            r.settle();
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(names.contains("Notes") && !names.contains(QString()), qPrintable(names.join(", ")));
+        QCOMPARE(r.focused(), index->button(2));
     }
 
     void anOrdinaryPageByKeys() {
@@ -286,6 +302,19 @@ private slots:
         const int before = s.Score;
         r.key(Qt::Key_Return);
         QCOMPARE(int(s.Score), before + 3);
+        // "Suivant" has the focus; Enter on it asks the next word in the answer box, and nothing
+        // on the page takes the keyboard from it while the pupil types.
+        QCOMPARE(qobject_cast<QAbstractButton*>(r.focused())->text(), QString("Suivant"));
+        r.key(Qt::Key_Return);
+        r.t.clock.advance(1000);
+        QWidget* box = r.focused();
+        QVERIFY(qobject_cast<QLineEdit*>(box));
+        QTest::keyClicks(box, s.TargetWord.left(1));
+        r.t.clock.advance(2000);
+        keyboard::settle();
+        QCOMPARE(r.focused(), box);
+        if (QApplication::focusWidget()) QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(s.TargetWord != QString());
         // Escape ends the round as the window system's close does; the result screens the same.
         for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
             r.key(Qt::Key_Escape);
