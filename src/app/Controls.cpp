@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -81,6 +82,11 @@ void CaptionLabel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void CaptionLabel::pressByKey() {
+    emit mouseDown(1, twips::fromPx(rect().center()));
+    emit clicked();
 }
 
 void CaptionLabel::mouseMoveEvent(QMouseEvent* event) {
@@ -225,6 +231,16 @@ void PictureBox::paintEvent(QPaintEvent* event) {
 }
 
 Button::Button(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
 
 void Button::setBackground(const QColor& color) {
     QPalette p = palette();

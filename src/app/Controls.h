@@ -31,6 +31,9 @@ public:
     void setColors(const QColor& text, const QColor& background = QColor());
     void setTextColor(const QColor& color);
     QColor textColor() const;
+    // A key pressed the label (Enter or Space on it): the press and the click a left mouse click
+    // at its centre gives, so a key and a click take the same way through the program.
+    void pressByKey();
 
 signals:
     void mouseDown(int button, QPoint twipsPos);
@@ -140,12 +143,16 @@ private:
     QString pictureName_;
 };
 
-// A push button with a caption (or a picture), a background colour and a font.
+// A push button with a caption (or a picture), a background colour and a font. Enter presses it
+// when it has the focus, as Space does, in every window (once per key press).
 class Button : public QPushButton {
     Q_OBJECT
 public:
     explicit Button(QWidget* parent = nullptr, const QString& caption = QString());
     void setBackground(const QColor& color);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 namespace toolkit {

@@ -17,6 +17,8 @@ constexpr int Height = 2055;
 
 LingoSelector::LingoSelector(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("LingoSelector"));
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Langue"));
     setFixedSize(twips::size(Width, Height));
 
     box_ = new LanguageBox({{210, 1200, 2310, 3390, 4500}, {735, 900, 855, 855, 735}, 585}, this);

@@ -49,6 +49,8 @@ MessagesDialog::MessagesDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Q
 void MessagesDialog::ask(const QString& question, const QString& tooltip, std::function<void()> whenClosed) {
     appState().MessageAnswer = False;
     label1_->setCaption(question);
+    // A window without a title, announced by its question.
+    setAccessibleName(question.simplified());
     label1_->setToolTip(tooltip);
     // Centred over its owner, the index window.
     if (QWidget* owner = Program::current().indexWindow) {

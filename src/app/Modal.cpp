@@ -1,7 +1,9 @@
 #include "app/Modal.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <typeinfo>
 
@@ -13,6 +15,11 @@ public:
     CloseWatcher(QWidget* dialog, std::function<void()> whenClosed)
         : QObject(dialog), whenClosed_(std::move(whenClosed)), dialogClass_(&typeid(*dialog)) {
         dialog->installEventFilter(this);
+        // Where the pupil was when the dialog came up: the focus goes back there as it closes.
+        returnTo_ = QApplication::focusWidget();
+        if ((!returnTo_ || returnTo_->window() == dialog) && dialog->parentWidget())
+            returnTo_ = dialog->parentWidget()->window()->focusWidget();
+        if (returnTo_ && returnTo_->window() == dialog) returnTo_ = nullptr;
     }
 
 protected:
@@ -33,13 +40,24 @@ protected:
             watched->removeEventFilter(this);
             auto continuation = std::move(whenClosed_);
             deleteLater();
+            giveFocusBack();
             if (continuation) continuation();
         }
         return false;
     }
 
 private:
+    void giveFocusBack() const {
+        if (!returnTo_ || !returnTo_->isVisible()) return;
+        QWidget* window = returnTo_->window();
+        // Another dialog already up (one shown from this one's buttons) keeps the keyboard.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;
+        window->activateWindow();
+        returnTo_->setFocus(Qt::OtherFocusReason);
+    }
+
     std::function<void()> whenClosed_;
+    QPointer<QWidget> returnTo_;
     const std::type_info* dialogClass_;
     bool done_ = false;
 };

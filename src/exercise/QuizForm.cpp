@@ -42,6 +42,8 @@ QString text(const char16_t* s) { return QString::fromUtf16(s); }
 }  // namespace
 
 QuizForm::QuizForm(QWidget* parent) : ExerciseDialog(QStringLiteral("QuizForm"), Width, Height, parent) {
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Quiz"));
     label1_ = new CaptionLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(fonts::comic(12));

@@ -25,6 +25,8 @@ const ResultTips Tips[] = {
 }  // namespace
 
 TestForm::TestForm(QWidget* parent) : ExerciseDialog(QStringLiteral("TestForm"), Width, Height, parent) {
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Test"));
     auto makeLabel = [this](const char* name, int top) {
         auto* label = new CaptionLabel(this);
         label->setObjectName(QLatin1String(name));

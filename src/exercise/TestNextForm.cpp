@@ -23,6 +23,8 @@ const ReviewTips Tips[] = {
 }  // namespace
 
 TestNextForm::TestNextForm(QWidget* parent) : ExerciseDialog(QStringLiteral("TestNextForm"), Width, Height, parent) {
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Revoir les erreurs"));
     command1_ = makeButton("Command1", QStringLiteral("Suivant"), 240, 240, 1215, 495);
     command2_ = makeButton("Command2", QStringLiteral("Répéter"), 1080, 840, 1215, 495);
     command3_ = makeButton("Command3", QStringLiteral("Finir"), 1920, 240, 1215, 495);

@@ -163,6 +163,8 @@ int pointsFor(int attempt) { return attempt <= 1 ? 3 : attempt == 2 ? 2 : 1; }
 
 Writer::Writer(QWidget* parent)
     : ExerciseDialog(QStringLiteral("Writer"), Width, Height, parent), TimerNext1(500), SoundTimer1(500) {
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Ecrire"));
     picture1_ = new PictureBox(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setBackground(Qt::white);

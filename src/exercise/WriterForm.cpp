@@ -29,6 +29,8 @@ const ResultTips Tips[] = {
 }  // namespace
 
 WriterForm::WriterForm(QWidget* parent) : ExerciseDialog(QStringLiteral("WriterForm"), Width, Height, parent) {
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Ecrire"));
     label1_ = new CaptionLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(fonts::comic(12));

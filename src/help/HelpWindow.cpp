@@ -46,6 +46,8 @@ const MenuItem MenuItems[] = {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), Timer1(20), Timer2(20) {
     setObjectName(QStringLiteral("Help"));
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Notes"));
     setFixedSize(twips::size(Width, Height));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);

@@ -42,6 +42,8 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
 
 GetNameDialog::GetNameDialog(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("GetName"));
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Comment t'appelles-tu?"));
     setFixedSize(twips::size(Width, Height));
     QPalette p = palette();
     p.setColor(QPalette::Window, Background);

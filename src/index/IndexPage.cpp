@@ -1,12 +1,14 @@
 #include "index/IndexPage.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "app/Controls.h"
 #include "app/Exit.h"
 #include "app/Fonts.h"
 #include "app/Language.h"
 #include "app/MessagesDialog.h"
+#include "app/ObjectKeys.h"
 #include "app/PolishHint.h"
 #include "app/Program.h"
 #include "app/Twips.h"
@@ -22,6 +24,9 @@ const QColor PageColour(155, 215, 164);
 const QColor SelectorBackground(0, 255, 255);
 const QColor HeadingText(0, 0, 128);
 const QColor ButtonGrey(192, 192, 192);
+// The focused topic's frame: the headings' dark blue against the label, white against the artwork.
+const QColor FocusInner = HeadingText;
+const QColor FocusOuter(255, 255, 255);
 
 constexpr int ColumnLeft[3] = {1200, 5520, 9720};
 constexpr int HeadingTop = 480;
@@ -99,6 +104,7 @@ IndexPage::IndexPage(QWidget* parent) : PlacedWindow(parent), TimerSetup(20) {
     createHeadings();
     createSelectors();
     createButtons();
+    createKeys();
     hint_->cancelOnPointerOver(picture1_);
 
     twips::move(this, appState().WindowLeft, appState().WindowTop);
@@ -182,6 +188,25 @@ void IndexPage::createButtons() {
     connect(buttons_[3], &QPushButton::clicked, this, [] { ExitProgram(false); });
 }
 
+void IndexPage::createKeys() {
+    topicKeys_ = new ObjectKeys(picture1_, ObjectKeys::Flow::Columns, FocusOuter, FocusInner);
+    topicKeys_->setObjects([this] { return std::vector<QWidget*>(selectors_.begin(), selectors_.end()); });
+    // The labels take the keyboard as the topics they are; the buttons follow, left to right.
+    std::vector<QWidget*> buttons(buttons_.begin(), buttons_.end());
+    std::stable_sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    topicKeys_->setFollowers(buttons);
+    topicKeys_->refresh();
+}
+
+void IndexPage::showEvent(QShowEvent* event) {
+    PlacedWindow::showEvent(event);
+    // Shown (by the splash, or back from a topic): the window takes the keyboard, on the topic
+    // opened last.
+    if (event->spontaneous()) return;
+    activateWindow();
+    topicKeys_->focus();
+}
+
 int IndexPage::hoverTopic() const {
     for (int t = 0; t < TopicCount; ++t) {
         if (selectors_[size_t(t)] == hint_->hoverControl()) return t;
@@ -197,6 +222,8 @@ void IndexPage::OpenTopic(int t) {
     program.music().disarm();
     toolkit::setHourglass(this, true);
     selectors_[size_t(t)]->setTextColor(Visited);
+    // Back on the index, the keyboard is where the pupil left it.
+    topicKeys_->setCurrent(selectors_[size_t(t)]);
     if (topicOpener_) topicOpener_(t);
     ApplyLanguageTable(language::tableForTopicOpening(s.InterfaceLanguage));
     buttons_[1]->setEnabled(true);

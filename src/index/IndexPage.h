@@ -4,6 +4,10 @@
 // every control: the three column headings `Label1(i)`, one label `PageSelector(t)` per topic
 // (green once visited), the Polish title pictures `PolishLabel(t)` of eight topics, and the
 // buttons "Musique", "Bulletin", "Notes" and "Sortir" (`Buttons(0)`..`Buttons(3)`).
+//
+// By keyboard the topic labels are one stop of the Tab chain before the buttons (left to right):
+// the arrows move among them column by column, Enter or Space opens the focused topic as a click
+// does (ObjectKeys). The index shows with the focus on the topic opened last.
 #include <array>
 #include <functional>
 
@@ -13,6 +17,7 @@
 class Button;
 class CaptionLabel;
 class HelpWindow;
+class ObjectKeys;
 class PictureBox;
 class PolishHint;
 class WorkRecord;
@@ -56,6 +61,8 @@ public:
     // PolishLabel(t): nullptr for a topic without a Polish picture.
     PictureBox* polishLabel(int t) const { return polishLabels_[size_t(t)]; }
     Button* button(int i) const { return buttons_[size_t(i)]; }
+    // The keyboard of the topic labels.
+    ObjectKeys& topicKeys() const { return *topicKeys_; }
     PolishHint& hint() const { return *hint_; }
     // HoverTopic: the topic whose Polish picture is pending or shown (-1 before the first).
     int hoverTopic() const;
@@ -67,11 +74,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createHeadings();
     void createSelectors();
     void createButtons();
+    void createKeys();
     void toggleMusic();
     void openNotes();
 
@@ -81,6 +90,7 @@ private:
     std::array<PictureBox*, 36> polishLabels_{};
     std::array<Button*, 4> buttons_{};
     PolishHint* hint_;
+    ObjectKeys* topicKeys_ = nullptr;
     Timer TimerSetup;
     int lastButton_ = 0;
 

@@ -5,7 +5,9 @@
 #include <QPoint>
 
 #include <memory>
+#include <vector>
 
+class QWidget;
 class TopicMode;
 class TopicPage;
 
@@ -20,6 +22,9 @@ public:
     virtual void loaded(TopicPage&) {}
     // After the page is unloaded (Menu button or close box).
     virtual void unloaded(TopicPage&) {}
+    // The page's own controls that the keyboard reaches among the picture's objects (a chooser,
+    // answer boxes, signs): a key presses them as a left click does. Hidden ones are skipped.
+    virtual std::vector<QWidget*> keyboardObjects(TopicPage&) { return {}; }
     // LanguageTimer has set the button tooltips for this interface language: set the tooltips of
     // the page's own controls.
     virtual void tooltipsApplied(TopicPage&, int /*interfaceLanguage*/) {}

@@ -34,6 +34,8 @@ const QColor LightYellow = toolkit::fromBgr(0x00E0FFFF);
 SentencesDialog::SentencesDialog(QWidget* anchor, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint), anchor_(anchor), Timer1(20) {
     setObjectName(QStringLiteral("Sentences"));
+    // Its window has no title: a screen reader announces it by this name as it opens.
+    setAccessibleName(QStringLiteral("Phrases"));
     setFixedSize(twips::size(Width, Height));
     QPalette p = palette();
     p.setColor(QPalette::Window, LightYellow);

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "app/Controls.h"
+#include "app/ObjectKeys.h"
 #include "app/PictureCache.h"
 #include "app/Program.h"
 #include "app/Twips.h"
@@ -156,6 +157,8 @@ void TopicPage::load() {
     ResetPage();
     label_->setCaption(QString());
     button(0)->setEnabled(true);
+    // Opened again, the keyboard starts at the picture's first object.
+    objectKeys_->setCurrent(nullptr);
     behaviour_->loaded(*this);
 }
 
@@ -300,8 +303,8 @@ void TopicPage::modeButtonClicked(int i) {
     if (i != page_mode::Sentences) setWriteOnlyHotspotVisible(i == page_mode::Write);
     behaviour_->modeStarted(*this, i);
     if (TopicMode* m = mode(i)) m->start();
-    // No button keeps the keyboard focus.
-    picture1_->setFocus();
+    // No button keeps the keyboard focus: it goes to the picture's objects, ready to answer.
+    focusPicture();
 }
 
 void TopicPage::setWriteOnlyHotspotVisible(bool visible) {

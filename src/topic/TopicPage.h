@@ -30,6 +30,7 @@ struct TopicRecord;
 }
 class Button;
 class CaptionLabel;
+class ObjectKeys;
 class PictureBox;
 class RoundedShape;
 class SentencesDialog;
@@ -109,6 +110,16 @@ public:
     const std::map<int, CaptionLabel*>& hotspots() const;
     // Whether the hotspots are made yet (asking for them makes them).
     bool hotspotsMade() const { return hotspotsBuilt_; }
+    // The keyboard of the picture's objects: the hotspots and the page's own controls over the
+    // picture, one Tab stop before the buttons (left to right, as they stand).
+    ObjectKeys& objectKeys() const { return *objectKeys_; }
+    // The objects the keyboard reaches in the present mode (hidden ones are skipped later).
+    std::vector<QWidget*> keyboardObjects() const;
+    // The item number of hotspot ClickFrame(n) `object`; -1 for any other control.
+    int hotspotNumber(const QWidget* object) const;
+    // The keyboard focus goes to the picture's object focused last (the first after the page
+    // opened), or to the picture itself while it has none.
+    void focusPicture();
 
     // ---- Operations.
     // Load steps, each time the page is opened.
@@ -175,6 +186,10 @@ protected:
 private:
     void buildControls();
     void buildButtonBar();
+    void buildKeys();
+    // A key has moved to `object`, or is about to press it: in Words mode a hotspot is entered
+    // as the pointer enters it, so that its word shows.
+    void objectFocusedByKey(QWidget* object);
     void buildInsetBox();
     void stackSmallHotspotsOnTop() const;
     void printCaption(CaptionLabel* hotspot, const QString& caption) const;
@@ -219,6 +234,7 @@ private:
     std::array<Button*, ButtonCount> buttons_{};
     RoundedShape* shape3_ = nullptr;
     mutable SentencesDialog* dialog_ = nullptr;
+    ObjectKeys* objectKeys_ = nullptr;
 
     int labelButton_ = 0;  // the button last pressed on the label
 

@@ -14,6 +14,7 @@
 #include "app/ContentFile.h"
 #include "app/Controls.h"
 #include "app/Fonts.h"
+#include "app/ObjectKeys.h"
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
@@ -122,6 +123,7 @@ void TopicPage::buildControls() {
 
     buildInsetBox();
     buildButtonBar();
+    buildKeys();
     placeMarker(page_mode::Words);
 }
 
@@ -193,6 +195,11 @@ void TopicPage::buildHotspots() const {
         if (CaptionLabel* h = clickFrame(record().clickRules.writeModeOnlyHotspot)) h->hide();
     }
     behaviour_->hotspotsMade(*self);
+    // The keyboard, waiting on the picture until it had objects, goes to the first of them.
+    if (objectKeys_) {
+        objectKeys_->refresh();
+        if (isVisible() && focusWidget() == picture1_) self->focusPicture();
+    }
 }
 
 bool TopicPage::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,7 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/Vocabulary.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 
@@ -103,7 +104,7 @@ CaptionLabel* makeTag(TopicPage& page, const QString& name, const QString& capti
 
 }  // namespace
 
-FamilyPage::FamilyPage(TopicPage& page) {
+FamilyPage::FamilyPage(TopicPage& page) : page_(page) {
     buildPictures(page);
     buildTags(page);
     buildChooser(page);
@@ -258,8 +259,19 @@ void FamilyPage::hideEverything() {
     hideSentenceTags();
 }
 
+void FamilyPage::nameHotspots() {
+    if (!page_.hotspotsMade()) return;
+    // Robert with his wife (Sentences mode) names them as Robert does.
+    const int person = std::clamp(int(SelectedPerson), 0, PersonCount - 1);
+    for (const auto& [n, hotspot] : page_.hotspots()) {
+        const int item = content::familyItem(n, person);
+        hotspot->setAccessibleName(content::word(content::topic_id::Family, item).value_or(QString()).trimmed());
+    }
+}
+
 void FamilyPage::choose(int person) {
     SelectedPerson = int16_t(person);
+    nameHotspots();
     for (int p = 0; p < PersonCount; ++p) {
         if (PictureBox* picture = image1(p)) picture->hide();
     }
@@ -281,6 +293,14 @@ void FamilyPage::showOpeningHint() {
 void FamilyPage::loaded(TopicPage&) {
     hideEverything();
     opening_ = true;
+}
+
+std::vector<QWidget*> FamilyPage::keyboardObjects(TopicPage&) {
+    std::vector<QWidget*> objects;
+    for (const auto& option : options_) {
+        if (option) objects.push_back(option);
+    }
+    return objects;
 }
 
 void FamilyPage::unloaded(TopicPage&) {
@@ -320,6 +340,7 @@ void FamilyPage::modeStarted(TopicPage&, int mode) {
     opening_ = false;
     if (mode != page_mode::Words && mode != page_mode::Sentences) return;
     SelectedPerson = 0;
+    nameHotspots();
     if (mode == page_mode::Sentences) return;
     if (QRadioButton* first = option(0)) {
         const QSignalBlocker quiet(first);
@@ -348,6 +369,7 @@ void FamilyPage::sentenceShown(TopicPage& page, int sentence) {
     if (sentence < 0 || sentence >= int(std::size(SentenceRows))) return;
     const SentenceRow& row = SentenceRows[sentence];
     SelectedPerson = int16_t(row.person);
+    nameHotspots();
     showOnly(row.picture, row.nameTag);
     if (QWidget* frame = page.shape2(row.frame)) frame->show();
     if (CaptionLabel* tag = sentenceLabel(row.tag)) tag->show();
@@ -362,6 +384,7 @@ void FamilyPage::sentenceHidden(TopicPage& page, int) {
 void FamilyPage::focusItem(TopicPage&, int item) {
     if (item < 0) return;
     SelectedPerson = int16_t(personOfItem(item));
+    nameHotspots();
     showOnly(SelectedPerson, SelectedPerson);
 }
 

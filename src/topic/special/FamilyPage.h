@@ -56,8 +56,11 @@ public:
     // The person whose part of the family item n belongs to.
     static int personOfItem(int item);
 
+    void hotspotsMade(TopicPage&) override { nameHotspots(); }
     void loaded(TopicPage& page) override;
     void unloaded(TopicPage& page) override;
+    // The chooser's options, among the picture's objects.
+    std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void tooltipsApplied(TopicPage& page, int interfaceLanguage) override;
     void reset(TopicPage& page) override;
     void modeStarted(TopicPage& page, int mode) override;
@@ -80,6 +83,10 @@ private:
     void hideSentenceTags();
     void hideEverything();
     void showOpeningHint();
+    // Each hotspot is named for a screen reader by the relative as the person in view names them.
+    void nameHotspots();
+
+    TopicPage& page_;
 
     QPointer<QFrame> chooser_;
     QPointer<CaptionLabel> heading_;

@@ -164,6 +164,12 @@ QString FoodAndDrinkPage::dishPictureName(int item) {
 
 void FoodAndDrinkPage::loaded(TopicPage&) { Timer1.start(); }
 
+std::vector<QWidget*> FoodAndDrinkPage::keyboardObjects(TopicPage&) {
+    std::vector<QWidget*> objects;
+    for (const auto& [n, box] : answerBoxes_) objects.push_back(box);
+    return objects;
+}
+
 void FoodAndDrinkPage::unloaded(TopicPage& page) {
     Timer1.stop();
     hideAll(page);

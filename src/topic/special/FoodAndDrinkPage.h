@@ -54,6 +54,8 @@ public:
 
     void loaded(TopicPage&) override;
     void unloaded(TopicPage&) override;
+    // The answer boxes, among the picture's objects.
+    std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void tooltipsApplied(TopicPage&, int interfaceLanguage) override;
     void reset(TopicPage&) override;
     void modeStarted(TopicPage& page, int mode) override;

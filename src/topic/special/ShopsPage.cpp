@@ -51,6 +51,12 @@ void ShopsPage::hotspotsMade(TopicPage& page) {
     }
 }
 
+std::vector<QWidget*> ShopsPage::keyboardObjects(TopicPage&) {
+    std::vector<QWidget*> objects;
+    for (const auto& [item, label] : signs_) objects.push_back(label);
+    return objects;
+}
+
 CaptionLabel* ShopsPage::sign(int item) const {
     const auto it = signs_.find(item);
     return it == signs_.end() ? nullptr : it->second;

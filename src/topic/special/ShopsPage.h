@@ -19,6 +19,8 @@ public:
     void hideSigns();
 
     void hotspotsMade(TopicPage& page) override;
+    // The signs, among the picture's objects while they show.
+    std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void reset(TopicPage&) override { hideSigns(); }
     void unloaded(TopicPage&) override { hideSigns(); }
     bool hover(TopicPage& page, int hotspot, QPoint twipsPos) override;
