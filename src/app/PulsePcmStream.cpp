@@ -101,9 +101,9 @@ bool PulsePcmStream::connected() {
         dropContext();
         return false;
     }
-    const bool ready = waitUntil([this] {
-        return pa_context_get_state(context_) == PA_CONTEXT_READY || contextGone(context_);
-    }) && pa_context_get_state(context_) == PA_CONTEXT_READY;
+    const bool ready =
+        waitUntil([this] { return pa_context_get_state(context_) == PA_CONTEXT_READY || contextGone(context_); }) &&
+        pa_context_get_state(context_) == PA_CONTEXT_READY;
     // One that is still on its way is kept: a later sound finds it ready.
     if (!ready && contextGone(context_)) dropContext();
     return ready;
