@@ -8,6 +8,7 @@
 #   share/applications/   the desktop entry
 #   share/icons/hicolor/  the icon, drawn as SVG and rendered to PNG at the usual sizes
 #   share/metainfo/       the AppStream description
+#   share/doc/parlavista/ copyright (DEP-5), CREDITS and changelog.gz
 set(PARLAVISTA_APP_ID org.parlavista.Parlavista)
 set(PARLAVISTA_RELEASE_DATE 2026-12-13)
 set(PARLAVISTA_HOMEPAGE "https://parlavista.example" CACHE STRING
@@ -22,7 +23,17 @@ install(DIRECTORY ${PARLAVISTA_OUTPUT_DIR}/Pictures ${PARLAVISTA_OUTPUT_DIR}/Sou
         PATTERN .build EXCLUDE)  # the content builder's stamps
 install(FILES ${PARLAVISTA_OUTPUT_DIR}/guide.html DESTINATION lib/parlavista)
 
+# The licences: the Debian copyright file (machine-readable, covering the program and the content
+# pack), the credits the CC BY inputs require, and the changelog, compressed without a time stamp.
 file(MAKE_DIRECTORY ${packaging_build})
+add_custom_command(OUTPUT ${packaging_build}/changelog.gz
+  COMMAND gzip -9nc ${packaging_source}/changelog > ${packaging_build}/changelog.gz
+  DEPENDS ${packaging_source}/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(parlavista_changelog ALL DEPENDS ${packaging_build}/changelog.gz)
+install(FILES ${packaging_source}/copyright ${packaging_build}/changelog.gz DESTINATION share/doc/parlavista)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/CREDITS.md DESTINATION share/doc/parlavista RENAME CREDITS)
+
 file(CREATE_LINK ../lib/parlavista/parlavista ${packaging_build}/parlavista SYMBOLIC)
 install(FILES ${packaging_build}/parlavista DESTINATION bin)
 
