@@ -12,6 +12,10 @@ packages=(
   libgl-dev
   # the sanitizer build (tools/sanitizers.sh): AddressSanitizer and UndefinedBehaviorSanitizer
   libasan8 libubsan1
+  # recordings in WAV, FLAC, Ogg Vorbis, Opus and MP3
+  libsndfile1-dev
+  # runtime: Qt's own translations (the print dialog in the interface language)
+  qt6-translations-l10n
   # runtime: multimedia backend, image formats, platform plugins
   qt6-qpa-plugins qt6-image-formats-plugins libqt6multimedia6 qml6-module-qtmultimedia
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
@@ -23,8 +27,9 @@ packages=(
   pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils python3
   # tests: the accessibility tree read through AT-SPI on a private session bus
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
-  # packaging: the Debian package (dpkg-shlibdeps), the desktop entry and AppStream validators
-  dpkg-dev desktop-file-utils appstream
+  # packaging: the Debian packages (dpkg-shlibdeps, lintian), the manual page, the desktop entry and
+  # AppStream validators
+  dpkg-dev lintian man-db desktop-file-utils appstream
   # tests: a print scheduler with a PDF printer
   cups-daemon cups-client printer-driver-cups-pdf
 )

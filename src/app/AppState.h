@@ -21,9 +21,9 @@ struct ProgressRecord {
 };
 
 struct AppState {
-    QString AppFolder;      // the program's folder, ending in a separator
-    QString SoundFolder;    // AppFolder + "Sounds/"
-    QString PictureFolder;  // AppFolder + "Pictures/"
+    QString AppFolder;      // the packaged content pack and the guide, ending in a separator
+    QString SoundFolder;    // AppFolder + "Sounds/" (the user's and site folders come first)
+    QString PictureFolder;  // AppFolder + "Pictures/" (the same)
     QString NextSoundFile;
     int16_t DialogChoice = 0;
     int16_t SentenceIndex = 0;

@@ -3,7 +3,17 @@
 #include <QDir>
 #include <QDirIterator>
 
-ContentResolver::ContentResolver(QString root) : root_(std::move(root)) {}
+ContentResolver::ContentResolver(QString root) {
+    if (!root.isEmpty()) layers_.append(std::move(root));
+}
+
+ContentResolver::ContentResolver(QStringList layers) : layers_(std::move(layers)) { layers_.removeAll(QString()); }
+
+void ContentResolver::setStandIns(const QString& extension, const QStringList& standIns) {
+    extension_ = QLatin1Char('.') + extension.toLower();
+    standIns_.clear();
+    for (const QString& e : standIns) standIns_.append(QLatin1Char('.') + e.toLower());
+}
 
 QString ContentResolver::key(const QString& name) {
     QString k = name;
@@ -14,27 +24,51 @@ QString ContentResolver::key(const QString& name) {
     return k.toLower();
 }
 
+QStringList ContentResolver::candidates(const QString& k) const {
+    QStringList keys{k};
+    if (!extension_.isEmpty() && k.endsWith(extension_)) {
+        const QString stem = k.chopped(extension_.size());
+        for (const QString& e : standIns_) keys.append(stem + e);
+    }
+    return keys;
+}
+
 void ContentResolver::index() const {
     indexed_ = true;
     files_.clear();
-    if (root_.isEmpty()) return;
-    const QDir base(root_);
-    if (!base.exists()) return;
-    // Folders reached through symbolic links are content too (a topic folder linked to a shared
-    // collection); the iterator skips links that lead back up the tree.
-    QDirIterator it(root_, QDir::Files | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files_.insert(base.relativeFilePath(path).toLower(), path);
+    for (const QString& root : layers_) {
+        QHash<QString, QString>& files = files_.emplace_back();
+        const QDir base(root);
+        if (!base.exists()) continue;
+        // Folders reached through symbolic links are content too (a topic folder linked to a
+        // shared collection); the iterator skips links that lead back up the tree.
+        QDirIterator it(root, QDir::Files | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(base.relativeFilePath(path).toLower(), path);
+        }
     }
 }
 
-QString ContentResolver::resolve(const QString& name) const {
+const QHash<QString, QString>& ContentResolver::files(int layer) const {
+    static const QHash<QString, QString> none;
+    if (!indexed_) index();
+    return layer >= 0 && layer < files_.size() ? files_[layer] : none;
+}
+
+ContentResolver::Found ContentResolver::find(const QString& name) const {
     if (name.isEmpty()) return {};
     if (!indexed_) index();
     const QString k = key(name);
     // A name never climbs out of its content folder.
     if (k.startsWith(QLatin1String("../")) || k == QLatin1String("..")) return {};
-    return files_.value(k);
+    const QStringList keys = candidates(k);
+    for (int layer = 0; layer < files_.size(); ++layer) {
+        for (const QString& c : keys) {
+            const auto it = files_[layer].constFind(c);
+            if (it != files_[layer].constEnd()) return {*it, layer};
+        }
+    }
+    return {};
 }

@@ -23,10 +23,11 @@ class SoundOutput;
 class Program {
 public:
     struct Options {
-        QString appFolder;                   // the folder that holds the program
-        SoundOutput* output = nullptr;       // nullptr: the real audio output
-        std::function<void()> terminate;     // nullptr: quit the application
-        std::optional<unsigned> randomSeed;  // none: seeded from the clock
+        QString appFolder;                                  // the packaged content pack and the guide
+        SoundOutput* output = nullptr;                      // nullptr: the real audio output
+        std::function<void()> terminate = nullptr;          // nullptr: quit the application
+        std::optional<unsigned> randomSeed = std::nullopt;  // none: seeded from the clock
+        QStringList overlayFolders = {};                    // the user's and the site's content, searched first
     };
 
     explicit Program(Options options);

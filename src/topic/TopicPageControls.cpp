@@ -77,6 +77,8 @@ void TopicPage::buildControls() {
     picture1_ = new PictureBox(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setBackground(LightGrey);
+    // A teacher's photo larger than the page is shown whole; the hotspots keep their places.
+    picture1_->setShrinkToFit(true);
     picture1_->setFocusPolicy(Qt::ClickFocus);
     picture1_->setAccessibleName(topic.indexCaption.simplified());
     twips::setGeometry(picture1_, 0, 0, PictureWidth, PictureHeight);
@@ -283,6 +285,7 @@ void TopicPage::buildInsetBox() {
     insetPicture_ = new PictureBox(inset_);
     insetPicture_->setObjectName(QStringLiteral("Picture3"));
     insetPicture_->setBackground(palette().color(QPalette::Base));
+    insetPicture_->setShrinkToFit(true);
     twips::setGeometry(insetPicture_, box.pictureLeft, box.pictureTop, box.pictureWidth, box.pictureHeight);
     inset_->hide();
 }

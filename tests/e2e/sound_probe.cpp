@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/ContentResolver.h"
+#include "app/Recording.h"
 #include "app/SoundPlayer.h"
 #include "app/WavSoundOutput.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ContentResolver sounds(QString::fromLocal8Bit(argv[1]));
+    sounds.setStandIns(QStringLiteral("wav"), recordingStandIns());
     WavSoundOutput output;
     SoundPlayer player(sounds, output);
     output.setStartedCallback([](const QString& what) {

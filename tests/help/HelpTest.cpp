@@ -522,7 +522,10 @@ private slots:
                                  "<code>Pictures/</code>", "<code>Sounds/</code>", "same name",
                                  // the licences and the attributions the CC BY icons require
                                  "<h2 id=\"licence\">", "GNU General Public License, version 3",
-                                 "Attribution-ShareAlike 4.0", "Twemoji", "game-icons.net"}) {
+                                 "Attribution-ShareAlike 4.0", "Twemoji", "game-icons.net",
+                                 // where a teacher's and a school's own files go, and the check
+                                 "<code>~/.local/share/parlavista/</code>", "<code>/usr/local/share/parlavista/</code>",
+                                 "<code>parlavista --check-content</code>", "MP3"}) {
             QVERIFY2(html.contains(QLatin1String(part)), part);
         }
     }
