@@ -2,6 +2,7 @@
 
 #include "app/Language.h"
 #include "app/Program.h"
+#include "app/QtTranslations.h"
 #include "app/Splash.h"
 
 Titles* StartUp(const StartupWindows& windows) {
@@ -22,6 +23,8 @@ Titles* StartUp(const StartupWindows& windows) {
     if (s.InterfaceLanguage >= language::French && s.InterfaceLanguage <= language::Polish) {
         ApplyLanguageTable(s.InterfaceLanguage);
     }
+    // Qt's own dialogs (the print dialog) speak the remembered language too.
+    qt_translations::follow(s.InterfaceLanguage);
 
     ResetProgress(s.Progress);
 
