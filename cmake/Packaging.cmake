@@ -24,7 +24,9 @@ set(packaging_build ${CMAKE_BINARY_DIR}/packaging)
 install(TARGETS parlavista RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 set(PARLAVISTA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/parlavista)
 file(RELATIVE_PATH data_from_program /${CMAKE_INSTALL_BINDIR} /${PARLAVISTA_DATA_DIR})
-target_compile_definitions(parlavista PRIVATE PARLAVISTA_DATA_FROM_PROGRAM="${data_from_program}")
+set(PARLAVISTA_PACKAGE_PREFIX /usr)
+target_compile_definitions(parlavista PRIVATE PARLAVISTA_DATA_FROM_PROGRAM="${data_from_program}"
+                           PARLAVISTA_PACKAGED_DATA="${PARLAVISTA_PACKAGE_PREFIX}/${PARLAVISTA_DATA_DIR}")
 install(DIRECTORY ${PARLAVISTA_OUTPUT_DIR}/Pictures ${PARLAVISTA_OUTPUT_DIR}/Sounds
         DESTINATION ${PARLAVISTA_DATA_DIR} COMPONENT data
         PATTERN .build EXCLUDE)  # the content builder's stamps
@@ -85,8 +87,7 @@ install(FILES ${packaging_source}/parlavista.svg DESTINATION share/icons/hicolor
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME parlavista)
 set(CPACK_PACKAGE_VENDOR Parlavista)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "picture-vocabulary trainer for pupils learning French")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${PARLAVISTA_PACKAGE_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL program data)
@@ -98,7 +99,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PARLAVISTA_HOMEPAGE})
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME parlavista)
 set(CPACK_DEBIAN_DATA_PACKAGE_NAME parlavista-data)
 set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
-# The long descriptions, below the summary lines.
+# The descriptions: the first line of each is its package's synopsis (CPACK_PACKAGE_DESCRIPTION_SUMMARY
+# is left unset, or CPack would put it above both).
 set(CPACK_COMPONENT_PROGRAM_DESCRIPTION "picture-vocabulary trainer for pupils learning French
 Each of its 36 topics is one large picture whose objects say their French
 word. The pupil points at objects to see and hear their words, listens to

@@ -24,10 +24,15 @@ QString packagedFolder() {
                                           QStringLiteral(PARLAVISTA_DATA_FROM_PROGRAM));
 }
 
+// The user's and the site's folders, read before the pack.
+QStringList overlayFolders(const QString& packaged) {
+    return content_layers::overlayFolders({packaged, QStringLiteral(PARLAVISTA_PACKAGED_DATA)});
+}
+
 // --check-content: the report, and whether something is wrong.
 int checkContent() {
     const QString packaged = packagedFolder();
-    const QStringList overlays = content_layers::overlayFolders(packaged);
+    const QStringList overlays = overlayFolders(packaged);
     const ContentResolver pictures(content_layers::layers(overlays, packaged, QStringLiteral("Pictures")));
     ContentResolver sounds(content_layers::layers(overlays, packaged, QStringLiteral("Sounds")));
     sounds.setStandIns(QStringLiteral("wav"), recordingStandIns());
@@ -83,7 +88,7 @@ int main(int argc, char* argv[]) {
     fonts::installSubstitutes();
 
     const QString packaged = packagedFolder();
-    Program program({.appFolder = packaged, .overlayFolders = content_layers::overlayFolders(packaged)});
+    Program program({.appFolder = packaged, .overlayFolders = overlayFolders(packaged)});
     const QString icon = program.picturePath(QStringLiteral("Icon.png"));
     if (!icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
     Shell shell;

@@ -24,7 +24,7 @@ QString packagedFolder(const QString& programFolder, const QString& dataFromProg
     return QDir::cleanPath(program.filePath(dataFromProgram));
 }
 
-QStringList overlayFolders(const std::function<QString(const char*)>& environment, const QString& packaged) {
+QStringList overlayFolders(const std::function<QString(const char*)>& environment, const QStringList& packs) {
     QStringList bases;
     QString home = environment("XDG_DATA_HOME");
     if (home.isEmpty() || QDir::isRelativePath(home)) {
@@ -38,7 +38,8 @@ QStringList overlayFolders(const std::function<QString(const char*)>& environmen
         if (!QDir::isRelativePath(d)) bases.append(d);
 
     QStringList folders;
-    QStringList seen{sameness(packaged)};
+    QStringList seen;
+    for (const QString& pack : packs) seen.append(sameness(pack));
     for (const QString& base : bases) {
         const QString folder = QDir::cleanPath(base + QLatin1Char('/') + Subfolder);
         const QString same = sameness(folder);
@@ -49,8 +50,8 @@ QStringList overlayFolders(const std::function<QString(const char*)>& environmen
     return folders;
 }
 
-QStringList overlayFolders(const QString& packaged) {
-    return overlayFolders([](const char* name) { return qEnvironmentVariable(name); }, packaged);
+QStringList overlayFolders(const QStringList& packs) {
+    return overlayFolders([](const char* name) { return qEnvironmentVariable(name); }, packs);
 }
 
 QStringList layers(const QStringList& overlays, const QString& packaged, const QString& sub) {

@@ -16,13 +16,15 @@ namespace content_layers {
 // Pictures/ or Sounds/ (the build tree), else `programFolder`/`dataFromProgram` (the install).
 QString packagedFolder(const QString& programFolder, const QString& dataFromProgram);
 
-// The user's and the site folders, in the order they are searched, without the packaged folder
-// (named in $XDG_DATA_DIRS too) and without repeats. `environment` reads a variable; relative
-// folders in the variables are ignored, as the XDG rules say.
-QStringList overlayFolders(const std::function<QString(const char*)>& environment, const QString& packaged);
+// The user's and the site folders, in the order they are searched, without repeats and without
+// the packs in `packs`: the one the program reads last, and the one the package installs
+// (/usr/share/parlavista is in $XDG_DATA_DIRS; a program run from its build tree must not take
+// an installed pack of another version for a school's files). `environment` reads a variable;
+// relative folders in the variables are ignored, as the XDG rules say.
+QStringList overlayFolders(const std::function<QString(const char*)>& environment, const QStringList& packs);
 
 // The same, from this process's environment.
-QStringList overlayFolders(const QString& packaged);
+QStringList overlayFolders(const QStringList& packs);
 
 // The `sub` folder ("Sounds", found without regard to case) of each overlay folder, then of the
 // packaged one, each ending in a separator: the layers a ContentResolver searches.

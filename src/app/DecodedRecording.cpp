@@ -22,18 +22,17 @@ constexpr int BlockFrames = 4096;
 // header by header from the first, the last must end where the file ends (or where an ID3v1 or
 // APE tag begins). A file cut inside a frame fails.
 int mp3FrameBytes(const uchar* h) {
-    static const int Kbps[2][3][15] = {
-        // MPEG-1: layer I, II, III
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-        // MPEG-2 and 2.5: layer I, II, III
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+    static const int Kbps[2][3][15] = {// MPEG-1: layer I, II, III
+                                       {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+                                        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+                                        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+                                       // MPEG-2 and 2.5: layer I, II, III
+                                       {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+                                        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+                                        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
     static const int Rates[3] = {44100, 48000, 32000};
     if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return -1;
-    const int version = (h[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
+    const int version = (h[1] >> 3) & 3;    // 0: 2.5, 2: 2, 3: 1
     const int layerBits = (h[1] >> 1) & 3;  // 1: III, 2: II, 3: I
     const int bitrateIndex = h[2] >> 4;
     const int rateIndex = (h[2] >> 2) & 3;
@@ -65,7 +64,7 @@ bool mp3IsWhole(const QString& path) {
     while (pos + 4 <= size) {
         const int length = mp3FrameBytes(data + pos);
         if (length < 0) break;
-        if (length == 0) return true;  // free format: trust the decoder
+        if (length == 0) return true;           // free format: trust the decoder
         if (pos + length > size) return false;  // the last frame is cut
         pos += length;
         ++frames;
@@ -96,10 +95,12 @@ bool DecodedRecording::openFile(const QString& path) {
     if (!file) {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot be read"));
-        return fail(QStringLiteral("not a recording libsndfile reads (%1)").arg(QString::fromUtf8(sf_strerror(nullptr))));
+        return fail(QStringLiteral("not a WAV, FLAC, Ogg Vorbis, Opus or MP3 recording (%1)")
+                        .arg(QString::fromUtf8(sf_strerror(nullptr))));
     }
     if (sf.channels < 1 || sf.channels > 2) return fail(QStringLiteral("%1 channels").arg(sf.channels));
-    if (sf.samplerate < MinRate || sf.samplerate > MaxRate) return fail(QStringLiteral("rate %1 Hz").arg(sf.samplerate));
+    if (sf.samplerate < MinRate || sf.samplerate > MaxRate)
+        return fail(QStringLiteral("rate %1 Hz").arg(sf.samplerate));
     // An Ogg stream whose end is missing does not know its length.
     if (sf.frames <= 0 || sf.frames == SF_COUNT_MAX) return fail(QStringLiteral("cut short: no length"));
     // An MP3's length is the decoder's estimate unless the file has an index frame: its frames

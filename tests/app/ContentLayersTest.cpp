@@ -115,12 +115,14 @@ private slots:
                                              {"XDG_DATA_DIRS", "/srv/school/:/srv/school:/usr/share/"}}
                                       << QStringList{"/srv/school/parlavista"};
         QTest::newRow("no home") << Env{{"XDG_DATA_DIRS", "/usr/share"}} << QStringList{};
+        QTest::newRow("the packs left out")
+            << Env{{"XDG_DATA_HOME", "/opt/pack"}, {"XDG_DATA_DIRS", "/usr/share/"}} << QStringList{};
     }
     void theFoldersFollowTheXdgRules() {
         QFETCH(Environment, environment);
         QFETCH(QStringList, folders);
         const auto read = [&](const char* name) { return environment.value(QString::fromLatin1(name)); };
-        QCOMPARE(content_layers::overlayFolders(read, QStringLiteral("/usr/share/parlavista")), folders);
+        QCOMPARE(content_layers::overlayFolders(read, {"/opt/pack/parlavista", "/usr/share/parlavista"}), folders);
     }
 
     // The packaged pack: beside the program in the build tree, else where the install put it.

@@ -24,12 +24,18 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("print");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("English") << int(language::English) << "Print" << "Cancel";
-        QTest::newRow("none chosen") << int(language::Unset) << "Print" << "Cancel";
-        QTest::newRow("French") << int(language::French) << "Imprimer" << "Annuler";
-        QTest::newRow("German") << int(language::German) << "Drucken" << "Abbrechen";
-        QTest::newRow("Spanish") << int(language::Spanish) << "Imprimir" << "Cancelar";
-        QTest::newRow("Polish") << int(language::Polish) << "Drukowanie" << "Anuluj";
+        QTest::newRow("English") << int(language::English) << "Print"
+                                 << "Cancel";
+        QTest::newRow("none chosen") << int(language::Unset) << "Print"
+                                     << "Cancel";
+        QTest::newRow("French") << int(language::French) << "Imprimer"
+                                << "Annuler";
+        QTest::newRow("German") << int(language::German) << "Drucken"
+                                << "Abbrechen";
+        QTest::newRow("Spanish") << int(language::Spanish) << "Imprimir"
+                                 << "Cancelar";
+        QTest::newRow("Polish") << int(language::Polish) << "Drukowanie"
+                                << "Anuluj";
     }
     void qtTextsFollowTheLanguage() {
         QFETCH(int, code);

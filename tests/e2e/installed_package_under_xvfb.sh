@@ -78,7 +78,7 @@ for f in "$out/package-contents.txt" "$out/data-package-contents.txt"; do
 done
 
 # lintian: no error on either package; the warnings left are the ones the packaging notes explain.
-lintian --no-tag-display-limit "$deb" "$data_deb" > "$out/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" "$data_deb" > "$out/lintian.txt" 2>&1 || true
 check "lintian reports no error on the packages" '! grep -q "^E: " "$out/lintian.txt" && ! grep -q "^lintian: \|internal error" "$out/lintian.txt"'
 grep "^[EW]: " "$out/lintian.txt" || true
 
