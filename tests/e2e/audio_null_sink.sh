@@ -65,11 +65,11 @@ peak=$(record played 'house\HOUSE106.WAV')
 check "a real recording is heard (peak $peak)" 'loud "$peak"'
 check "the output reports it playing" 'grep -q "started .*House106.wav" "$out/played.log"'
 for stand_in in "House107 ogg 550" "House108 mp3 660"; do
-  set -- $stand_in
-  peak=$(record "$2" "House\\$1.wav")
-  hz=$(frequency "$2")
-  check "an $2 recording under the word's stem is heard (peak $peak, $hz Hz)" \
-    'loud "$peak" && grep -q "started .*$1.$2" "$out/$2.log" && awk -v f="$hz" -v w="$3" "BEGIN { exit !(f > w * 0.9 && f < w * 1.1) }"'
+  read -r stem kind tone <<< "$stand_in"
+  peak=$(record "$kind" "House\\$stem.wav")
+  hz=$(frequency "$kind")
+  check "an $kind recording under the word's stem is heard (peak $peak, $hz Hz)" \
+    'loud "$peak" && grep -q "started .*$stem.$kind" "$out/$kind.log" && awk -v f="$hz" -v w="$tone" "BEGIN { exit !(f > w * 0.9 && f < w * 1.1) }"'
 done
 peak=$(record missing 'House\House999.wav')
 check "a missing file gives the alert (peak $peak)" 'loud "$peak" && grep -qx "started alert" "$out/missing.log"'
