@@ -1,7 +1,8 @@
 // What a teacher's recording in another format costs the interface thread when it starts: opening
-// and checking a file as the sound output does (app/Recording), for a WAV file (read by the
-// program in blocks as it plays) and the same recording as FLAC, Ogg Vorbis, Opus and MP3 (decoded
-// whole by libsndfile before it plays). Two recordings of the built pack: a word and the music.
+// and checking a file as the sound output does (app/Recording), and reading its first second (what
+// the output writes ahead as a sound starts), for a WAV file (read by the program) and the same
+// recording as FLAC (decoded whole as it opens), Ogg Vorbis, Opus and MP3 (decoded by libsndfile as
+// they play). Two recordings of the built pack: a word and the music.
 // Prints the median of N openings of each, and its ratio to the WAV file's.
 //   bench_recording_open [N] [sounds folder]
 #include <sndfile.h>
@@ -59,8 +60,10 @@ double medianMs(const QString& path, int runs) {
         QElapsedTimer timer;
         timer.start();
         const auto recording = openRecording(path);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
         if (!recording) return -1;
+        const QByteArray firstSecond = recording->read(recording->format().rate);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (firstSecond.isEmpty()) return -1;
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

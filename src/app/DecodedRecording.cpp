@@ -8,10 +8,7 @@
 
 namespace {
 
-struct Closer {
-    void operator()(SNDFILE* file) const { sf_close(file); }
-};
-using SoundFile = std::unique_ptr<SNDFILE, Closer>;
+using SoundFile = std::unique_ptr<SNDFILE, DecodedRecording::Closer>;
 
 constexpr int MinRate = 1000;
 constexpr int MaxRate = 384000;
@@ -76,10 +73,18 @@ bool mp3IsWhole(const QString& path) {
 
 }  // namespace
 
+void DecodedRecording::Closer::operator()(SNDFILE* file) const { sf_close(file); }
+
+DecodedRecording::DecodedRecording() = default;
+DecodedRecording::~DecodedRecording() = default;
+
 bool DecodedRecording::fail(const QString& why) {
     error_ = why;
     samples_.clear();
     position_ = 0;
+    stream_.reset();
+    streamFrames_ = 0;
+    streamRead_ = 0;
     format_ = {};
     return false;
 }
@@ -107,18 +112,27 @@ bool DecodedRecording::openFile(const QString& path) {
     // are checked instead, and the samples taken as they decode.
     const bool mp3 = (sf.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
     if (mp3 && !mp3IsWhole(path)) return fail(QStringLiteral("cut short: the last MPEG frame is cut"));
+    format_.rate = sf.samplerate;
+    format_.channels = sf.channels;
+    format_.sample = SampleType::Int16;
+    position_ = 0;
+    // Ogg (Vorbis, Opus) and MP3 files have shown they are whole by now: they are decoded as they
+    // play, so a long piece of music costs no pause as it starts.
+    if (mp3 || (sf.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG) {
+        stream_ = std::move(file);
+        streamFrames_ = sf.frames;
+        streamRead_ = 0;
+        return true;
+    }
     const qint64 bytesPerFrame = qint64(sizeof(short)) * sf.channels;
     if (sf.frames > LargestDecoded / bytesPerFrame) return fail(QStringLiteral("too long"));
 
-    // What the file says it holds (an MP3's estimate may be a little off either way).
-    const qint64 capacity = mp3 ? LargestDecoded / bytesPerFrame : sf.frames;
-    samples_.resize(std::min<qint64>(sf.frames + BlockFrames, capacity) * bytesPerFrame);
+    // A FLAC file (or another kind that says its length in its header) shows it is whole only
+    // when it is decoded: the whole of it, before a sample is played.
+    samples_.resize(sf.frames * bytesPerFrame);
     qint64 decoded = 0;
-    while (decoded < capacity) {
-        if ((decoded + BlockFrames) * bytesPerFrame > samples_.size())
-            samples_.resize(std::min<qint64>(samples_.size() * 2 / bytesPerFrame, capacity) * bytesPerFrame);
-        const sf_count_t want = std::min<sf_count_t>(BlockFrames, samples_.size() / bytesPerFrame - decoded);
-        if (want <= 0) break;
+    while (decoded < sf.frames) {
+        const sf_count_t want = std::min<sf_count_t>(BlockFrames, sf.frames - decoded);
         auto* out = reinterpret_cast<short*>(samples_.data() + decoded * bytesPerFrame);
         const sf_count_t got = sf_readf_short(file.get(), out, want);
         if (got <= 0) break;
@@ -126,25 +140,15 @@ bool DecodedRecording::openFile(const QString& path) {
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         return fail(QStringLiteral("damaged (%1)").arg(QString::fromUtf8(sf_strerror(file.get()))));
-    if (mp3) {
-        if (decoded == 0) return fail(QStringLiteral("no samples"));
-        if (decoded >= capacity) return fail(QStringLiteral("too long"));
-    } else {
-        // A file cut short holds fewer samples than it says; one that holds more is not what it
-        // says either.
-        short spare[2 * 16];
-        if (decoded < sf.frames || sf_readf_short(file.get(), spare, 16) > 0) return fail(QStringLiteral("cut short"));
-    }
-    samples_.resize(decoded * bytesPerFrame);
-
-    format_.rate = sf.samplerate;
-    format_.channels = sf.channels;
-    format_.sample = SampleType::Int16;
-    position_ = 0;
+    // A file cut short holds fewer samples than it says; one that holds more is not what it says
+    // either.
+    short spare[2 * 16];
+    if (decoded < sf.frames || sf_readf_short(file.get(), spare, 16) > 0) return fail(QStringLiteral("cut short"));
     return true;
 }
 
 qint64 DecodedRecording::framesLeft() const {
+    if (stream_) return streamFrames_ - streamRead_;
     const int bytesPerFrame = format_.bytesPerFrame();
     return bytesPerFrame > 0 ? (samples_.size() - position_) / bytesPerFrame : 0;
 }
@@ -152,6 +156,17 @@ qint64 DecodedRecording::framesLeft() const {
 QByteArray DecodedRecording::read(qint64 maxFrames) {
     const qint64 frames = std::min(maxFrames, framesLeft());
     if (frames <= 0) return {};
+    if (stream_) {
+        QByteArray block(frames * format_.bytesPerFrame(), Qt::Uninitialized);
+        const sf_count_t got = sf_readf_short(stream_.get(), reinterpret_cast<short*>(block.data()), frames);
+        // The decoder's end, or a fault in the middle, ends the sound there.
+        if (got < frames || sf_error(stream_.get()) != SF_ERR_NO_ERROR) streamFrames_ = streamRead_;
+        if (got <= 0) return {};
+        streamRead_ += got;
+        if (got < frames) streamFrames_ = streamRead_;
+        block.truncate(got * format_.bytesPerFrame());
+        return block;
+    }
     const qint64 bytes = frames * format_.bytesPerFrame();
     QByteArray block = samples_.mid(position_, bytes);
     position_ += bytes;

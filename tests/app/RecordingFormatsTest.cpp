@@ -33,9 +33,9 @@ const Encoding Encodings[] = {
     {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 22050},
 };
 
-// A second of a 440 Hz tone in the encoding, as libsndfile writes it (empty if it cannot); an MP3
+// Seconds of a 440 Hz tone in the encoding, as libsndfile writes it (empty if it cannot); an MP3
 // at a variable bit rate with an index frame first, unless `constantBitrate`.
-QByteArray encodedTone(const Encoding& e, int channels = 1, bool constantBitrate = false) {
+QByteArray encodedTone(const Encoding& e, int channels = 1, bool constantBitrate = false, int seconds = 1) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tone.") + e.extension);
     SF_INFO info{};
@@ -48,10 +48,10 @@ QByteArray encodedTone(const Encoding& e, int channels = 1, bool constantBitrate
         int mode = SF_BITRATE_MODE_CONSTANT;
         sf_command(file, SFC_SET_BITRATE_MODE, &mode, sizeof(mode));
     }
-    std::vector<short> samples(size_t(e.rate) * channels);
+    std::vector<short> samples(size_t(e.rate) * channels * seconds);
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = short(8000 * std::sin(2 * M_PI * 440 * double(i / channels) / e.rate));
-    sf_writef_short(file, samples.data(), e.rate);
+    sf_writef_short(file, samples.data(), sf_count_t(e.rate) * seconds);
     sf_close(file);
     QFile written(path);
     return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
@@ -198,6 +198,35 @@ private slots:
         t.clock.advance(3000);
         QCOMPARE(started.last(), WavSoundOutput::AlertName);
         QCOMPARE(heard, alertSamples());
+    }
+
+    // Ogg and MP3 recordings are decoded as they play: a file cut short while it plays (a
+    // teacher copying over it) ends the sound where its samples end, and nothing hangs.
+    void aRecordingCutWhilePlayingEndsThere_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("ogg") << 1;
+        QTest::newRow("opus") << 2;
+        QTest::newRow("mp3") << 3;
+    }
+    void aRecordingCutWhilePlayingEndsThere() {
+        QFETCH(int, encoding);
+        const Encoding& e = Encodings[encoding];
+        // Long enough that the decoder has not read it all as it opens.
+        const QByteArray bytes = encodedTone(e, 1, false, 20);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Word.") + e.extension);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        DecodedRecording recording;
+        QVERIFY2(recording.openFile(path), qPrintable(recording.error()));
+        QCOMPARE(recording.read(e.rate / 10).size(), qsizetype(e.rate / 10) * 2);
+        QVERIFY(QFile::resize(path, bytes.size() / 3));
+        qint64 frames = e.rate / 10;
+        for (int i = 0; i < 100 && recording.framesLeft() > 0; ++i) frames += recording.read(e.rate / 10).size() / 2;
+        QCOMPARE(recording.framesLeft(), 0);
+        QVERIFY2(frames < 10 * e.rate, qPrintable(QString::number(frames)));
     }
 
     // A named pipe or a folder under a recording's name is never opened for reading.
