@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a teacher's recording in another format costs the interface thread when it starts: opening
 // and checking a file as the sound output does (app/Recording), and reading its first second (what
 // the output writes ahead as a sound starts), for a WAV file (read by the program) and the same

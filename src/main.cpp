@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parlavista: a picture-vocabulary trainer for pupils learning French.
 #include <QApplication>
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-wide record of shared fields that every window reads and writes, and the progress
 // of the current pupil. Flags hold -1 for true and 0 for false; best scores hold -1 for none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's options. Without any it starts the trainer; the others print and end without
 // opening a window. Qt's own options (-platform, -display ...) are taken by Qt before these are

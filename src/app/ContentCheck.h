@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `parlavista --check-content`: what a teacher or a school's technician needs to see about the
 // content folders. Every file of the user's and the site's folders is matched against the

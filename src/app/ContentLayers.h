@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the content comes from. Each folder named here holds a Pictures/ and a Sounds/ folder, and
 // a file in an earlier folder replaces the file of the same name in a later one:

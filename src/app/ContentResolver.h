@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finds content files by the names the program uses ("House\House106.wav"): backslashes become
 // folder separators and every component is matched without regard to case.

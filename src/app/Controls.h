@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls the windows are built from, with the behaviour the layouts rely on: geometry in
 // twips, labels that size themselves to their caption, hotspots that report presses with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording in a compressed format (FLAC, Ogg Vorbis, Opus, MP3 ...) decoded by libsndfile to
 // 16-bit samples. Opening checks that the file is whole before a sample is played:

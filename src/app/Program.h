@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program: the shared state every window reads and writes, the content folders,
 // sound and music, the tooltip tables, and how the program ends. One instance lives for the run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Samples to the default audio device through QAudioSink in push mode (PulseAudio on Debian),
 // with a small buffer so that a sound is heard as soon as it is written. With no audio device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own dialogs (the print dialog, the standard buttons) in the interface language: the
 // translations Debian ships for Qt (qt6-translations-l10n, "qtbase_fr.qm" ...) are loaded when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a recording for the sound output, whatever its kind. The file's own bytes decide how it
 // is read, not its name: a RIFF/WAVE file is read by WavFile, every other kind (FLAC, Ogg Vorbis,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a RIFF/WAVE recording for the audio output. Opening checks the whole file against its
 // header before a single sample is played: a file that is not WAVE, uses an encoding the output

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real sound output: recordings read and checked here (WavFile for WAV, libsndfile for FLAC,
 // Ogg Vorbis, Opus and MP3: app/Recording), their samples sent to an audio stream (the default device through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a page's controls from its topic, its variant row and its layout file. Controls lie
 // in drawing order: the hotspots, then the frames drawn on the picture (which take no mouse
 // input), the marker, the word label above the hotspots, and last the arrows, the inset box or

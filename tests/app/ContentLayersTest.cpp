@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Content in layers: a teacher's folder, the school's folders, then the packaged pack, searched
 // file by file with the same case-insensitive names; recordings of other formats standing in for
 // the WAV name; where the folders are found; and what --check-content reports about them.

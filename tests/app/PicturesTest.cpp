@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as the program reads and keeps them: files cut short or too large leave the box empty,
 // a picture is decoded once however many boxes show it, only the part a box shows and at the size
 // it shows it, what the decoded pictures take is capped, and the double-size file beside a picture

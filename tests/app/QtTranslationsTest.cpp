@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the print dialog's, the standard buttons') follow the interface language: the
 // Debian catalogue of the language is loaded when it is chosen, and replaced by the next.
 #include <QCoreApplication>

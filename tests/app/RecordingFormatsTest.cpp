@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teachers' recordings in FLAC, Ogg Vorbis, Opus and MP3, read through libsndfile: each plays
 // what it holds on the real sound output (a recording stream in virtual time), and each of them
 // damaged or cut short gives the alert and nothing else, as a WAV file does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays sounds through the program's real output and reports what starts (the file, or "alert");
 // used by the audio tests that record a PulseAudio null sink. Usage: sound_probe <sounds folder>
 // <name>... Each name plays in turn, 1.2 s apart ("-" asks for nothing in its turn); the probe

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help window: its layout and menu, opening (with the language chooser when no language has
 // been chosen), moving through the pages, the pages in every language, the Polish pictures, the
 // Language page and the link to the guide.

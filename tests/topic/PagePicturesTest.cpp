@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures a page holds: every picture its layout names is decoded once and shared, only as
 // much of it as the page shows; a closed page keeps no picture and no window buffer, and shows
 // everything again when it is reopened.
