@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PlaySound must not block, and a sound must be heard as soon as it is asked for.
 // 1. The call's own duration over 1,000 calls alternating a word and the music (median, max).
 // 2. What the start of a sound costs the interface thread when the event loop comes back to it.

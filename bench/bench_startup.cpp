@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: time from process start to the splash window drawn on screen, as a ratio to a minimal
 // Qt Widgets program that shows one window of the same size. The two run side by side,
 // alternately, as child processes of this one; the median of each is compared.

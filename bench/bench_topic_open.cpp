@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the topic pages of the built content pack (build/program), and what the program holds
 // once every page has been opened.
 //   - Every page's first opening, from the open call to the end of the page's first paint (what

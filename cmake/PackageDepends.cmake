@@ -1,4 +1,4 @@
-# Read by cpack as its project configuration file: the Debian package depends on the shared
+# Read by cpack as its project configuration file: the program's Debian package depends on the shared
 # libraries of the program, as dpkg-shlibdeps finds them, and on what the program loads at run
 # time (CPACK_PARLAVISTA_RUNTIME_DEPENDS). CPack's own SHLIBDEPS would first run `file` on every
 # one of the content pack's thousands of files, which takes minutes; only the program is a binary.
@@ -14,6 +14,6 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     message(FATAL_ERROR "dpkg-shlibdeps could not list the program's libraries: ${problem}")
   endif()
   string(REGEX REPLACE "^shlibs:Depends=" "" libraries "${found}")
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${libraries}, ${CPACK_PARLAVISTA_RUNTIME_DEPENDS}")
+  set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "${libraries}, ${CPACK_PARLAVISTA_RUNTIME_DEPENDS}")
   file(REMOVE_RECURSE ${work})
 endif()

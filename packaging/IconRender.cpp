@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon into the PNG sizes of the hicolor icon theme.
 //   parlavista_icon_render ICON.svg OUT_DIR NAME SIZE...
 // writes OUT_DIR/<SIZE>x<SIZE>/apps/NAME.png for every size.

@@ -8,15 +8,18 @@ packages=(
   cmake g++ make pkg-config git
   # the house style check (tools/check-format.sh)
   clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6opengl6-dev
   libgl-dev
   # sound: the PulseAudio client library (the desktop's sound server, PipeWire's too)
   libpulse-dev
   # the sanitizer build (tools/sanitizers.sh): AddressSanitizer and UndefinedBehaviorSanitizer
   libasan8 libubsan1
-  # runtime: multimedia backend, image formats, platform plugins
-  qt6-qpa-plugins qt6-image-formats-plugins libqt6multimedia6 qml6-module-qtmultimedia
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+  # recordings in WAV, FLAC, Ogg Vorbis, Opus and MP3
+  libsndfile1-dev
+  # runtime: Qt's own translations (the print dialog in the interface language)
+  qt6-translations-l10n
+  # runtime: image formats, platform plugins
+  qt6-qpa-plugins qt6-image-formats-plugins
   # fonts that stand in for the ones the program names
   fonts-comic-neue fonts-liberation fonts-liberation2 fonts-dejavu-core fontconfig
   # content generation
@@ -25,8 +28,9 @@ packages=(
   pulseaudio pulseaudio-utils xvfb x11-utils xdotool poppler-utils python3
   # tests: the accessibility tree read through AT-SPI on a private session bus
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
-  # packaging: the Debian package (dpkg-shlibdeps), the desktop entry and AppStream validators
-  dpkg-dev desktop-file-utils appstream
+  # packaging: the Debian packages (dpkg-shlibdeps, lintian), the manual page, the desktop entry and
+  # AppStream validators
+  dpkg-dev lintian man-db desktop-file-utils appstream
   # tests: a print scheduler with a PDF printer
   cups-daemon cups-client printer-driver-cups-pdf
 )

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WAV data made in code: the built-in alert heard when a recording is missing or cannot be
 // played (a short two-tone chime), and the tones tests and benchmarks play.

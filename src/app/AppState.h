@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program-wide record of shared fields that every window reads and writes, and the progress
 // of the current pupil. Flags hold -1 for true and 0 for false; best scores hold -1 for none.
@@ -21,9 +22,9 @@ struct ProgressRecord {
 };
 
 struct AppState {
-    QString AppFolder;      // the program's folder, ending in a separator
-    QString SoundFolder;    // AppFolder + "Sounds/"
-    QString PictureFolder;  // AppFolder + "Pictures/"
+    QString AppFolder;      // the packaged content pack and the guide, ending in a separator
+    QString SoundFolder;    // AppFolder + "Sounds/" (the user's and site folders come first)
+    QString PictureFolder;  // AppFolder + "Pictures/" (the same)
     QString NextSoundFile;
     int16_t DialogChoice = 0;
     int16_t SentenceIndex = 0;

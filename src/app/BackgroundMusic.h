@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background music: "Music.wav" restarted by a repeating timer (first tick after 20 ms, then
 // every 35.6 s) while the index is in front and the pupil has not switched it off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time for the program's timers. Production runs on Qt's event loop; tests install a manual
 // clock and advance virtual time. Nothing else in the program reads the time of day to sequence.

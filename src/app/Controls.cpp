@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Controls.h"
 
 #include <QApplication>
@@ -180,8 +181,39 @@ void PictureBox::decodeIfNeeded() const {
     decodedFor_ = shown;
     decodedAt_ = dpr;
     pictures::PictureCache& cache = pictures::PictureCache::shared();
+    shrunkTo_ = QSize();
+    if (shrink_ && !stretch_) {
+        const pictures::PictureCache::Facts facts = cache.facts(file_, dpr);
+        const QSize whole = facts.logicalSize;
+        if (facts.readable && (whole.width() > shown.width() || whole.height() > shown.height())) {
+            // Decoded at the size it is shown at; a picture too large to decode whole keeps the
+            // top-left part below, as any box would show it.
+            const QSize fitted = whole.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            picture_ = cache.picture(file_, pictures::Fit::Stretch, fitted, dpr);
+            if (!picture_.isNull()) {
+                shrunkTo_ = fitted;
+                if (fileSize_.isEmpty()) fileSize_ = cache.facts(file_, 1).logicalSize;
+                return;
+            }
+        }
+    }
     picture_ = cache.picture(file_, stretch_ ? pictures::Fit::Stretch : pictures::Fit::TopLeft, shown, dpr);
     if (!picture_.isNull() && fileSize_.isEmpty()) fileSize_ = cache.facts(file_, 1).logicalSize;
+}
+
+void PictureBox::setShrinkToFit(bool on) {
+    if (shrink_ == on) return;
+    shrink_ = on;
+    decodedFor_ = QSize();
+    update();
+}
+
+QSize PictureBox::shownSize() const {
+    decodeIfNeeded();
+    if (picture_.isNull()) return {};
+    if (stretch_) return size();
+    if (shrunkTo_.isValid()) return shrunkTo_;
+    return picture_.deviceIndependentSize().toSize().boundedTo(size());
 }
 
 bool PictureBox::hasPicture() const {
@@ -219,6 +251,8 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         if (stretch_) {
             painter.drawPixmap(rect(), picture_);
+        } else if (shrunkTo_.isValid()) {
+            painter.drawPixmap(QRect(QPoint(0, 0), shrunkTo_), picture_);
         } else {
             // Pictures are drawn at their logical size: 1 image pixel per logical pixel, or finer
             // when the image carries a device pixel ratio (a double-size file on a double-density

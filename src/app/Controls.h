@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls the windows are built from, with the behaviour the layouts rely on: geometry in
 // twips, labels that size themselves to their caption, hotspots that report presses with the
@@ -118,6 +119,12 @@ public:
     // Lets go of the decoded picture of a file; it is decoded again when the box is next drawn.
     void releasePicture();
     void setBackground(const QColor& color);
+    // A picture larger than the box is shown whole, scaled down to fit from the top-left corner
+    // and keeping its proportions (a teacher's photo on a page); one that fits is shown at its
+    // own size as in every box.
+    void setShrinkToFit(bool on);
+    // The size the picture is drawn at in the box, in logical pixels (empty when none).
+    QSize shownSize() const;
     // What a screen reader hears for the picture. The box takes it as its accessible name when
     // it is shown and its file is readable (a file that shows nothing is not named), so a
     // picture set with `setFile` is still looked at only when shown.
@@ -138,7 +145,9 @@ private:
     // not yet asked).
     mutable QSize decodedFor_;
     mutable qreal decodedAt_ = 0;
+    mutable QSize shrunkTo_;  // the size a picture larger than the box is drawn at; empty: its own
     bool stretch_;
+    bool shrink_ = false;
     QColor background_;
     QString pictureName_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of the program's dialogs, as a person expects them:
 // - Escape does what the window system's close does for that window: the window's own close

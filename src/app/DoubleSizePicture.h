@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture for screens of twice the pixel density: beside "House/Background.jpg" the file
 // "House/Background@2x.jpg" (the name matched without regard to case, like every content name)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program ends: sound stops; when a topic was opened since start-up or since the
 // last printed record, the pupil is offered the work record first.

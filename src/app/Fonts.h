@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts by the names the program's layouts use ("Comic Sans MS", "Arial", "Times New Roman",
 // "Verdana"), mapped to the Debian look-alikes installed by the set-up. Sizes are points at the

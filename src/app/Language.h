@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface language: the codes, the tooltip tables applied to the windows' controls, and
 // the choice remembered between runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LanguageBox.h"
 
 #include <QFontMetrics>
@@ -6,6 +7,7 @@
 #include "app/Fonts.h"
 #include "app/PictureCache.h"
 #include "app/Program.h"
+#include "app/QtTranslations.h"
 #include "app/Twips.h"
 
 namespace {
@@ -53,6 +55,7 @@ void chooseLanguage(int code, QWidget* window) {
     language::remember(code);
     toolkit::setHourglass(window, true);
     ApplyLanguageTable(code);
+    qt_translations::follow(code);
     toolkit::setHourglass(window, false);
 }
 

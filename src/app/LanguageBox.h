@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five language buttons with their flags and the language names under them, as the
 // language chooser and the Help window's Language page show them, and what choosing one does.

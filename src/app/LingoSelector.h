@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language chooser `LingoSelector`: five flags with the language names under them and a
 // "Cancel" button, shown modally by the Help window while no language has been chosen. A flag or

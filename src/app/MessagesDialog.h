@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The yes/no prompt `Messages`: a question with "Oui" and "Non", centred over the index window,
 // always shown modally. "Oui" sets MessageAnswer to -1; "Non" leaves it as the caller set it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Modal showing without a nested event loop: the dialog is shown application-modal and the call
 // returns at once; what the caller does "when it closes" runs as a continuation when the dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the sound output sends its samples: one stream at a time, opened for one sound and closed
 // when it ends or another cuts it off. The real one plays through the default audio device; tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's pictures, decoded once and shared. Every picture box asks here for its picture
 // as it shows it: at its top-left corner at the picture's own size (only the part inside the box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading one picture file safely: what it holds, judged from its header (its size, and whether
 // the file is whole), and decoding only the part of it that is shown, at the size it is shown.

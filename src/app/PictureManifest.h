@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each content picture shows, as the content pack's `Pictures/manifest.tsv` says: after a
 // heading line ("file", tab, "shows"), one line a file: its name as the program names it

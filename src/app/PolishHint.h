@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Polish text that the interface cannot show as a tooltip is shown as a small picture near the
 // pointer instead. Each window makes one hint with its delay and placement, registers the hinted

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 
 #include <QApplication>
 #include <QDateTime>
 
+#include "app/ContentLayers.h"
+#include "app/Recording.h"
 #include "app/WavSoundOutput.h"
 
 namespace {
@@ -15,8 +18,12 @@ Program::Program(Options options)
     state.AppFolder = withTrailingSeparator(options.appFolder);
     state.SoundFolder = state.AppFolder + QStringLiteral("Sounds/");
     state.PictureFolder = state.AppFolder + QStringLiteral("Pictures/");
-    sounds = ContentResolver(state.SoundFolder);
-    pictures = ContentResolver(state.PictureFolder);
+    // Each file is looked for in the user's and the site's folders first, then in the pack.
+    sounds = ContentResolver(content_layers::layers(options.overlayFolders, state.AppFolder, QStringLiteral("Sounds")));
+    pictures =
+        ContentResolver(content_layers::layers(options.overlayFolders, state.AppFolder, QStringLiteral("Pictures")));
+    // A teacher's recording in another format, under the same name, stands in for the WAV file.
+    sounds.setStandIns(QStringLiteral("wav"), recordingStandIns());
     SoundOutput* output = options.output;
     if (!output) {
         ownedOutput_ = std::make_unique<WavSoundOutput>();

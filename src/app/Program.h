@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program: the shared state every window reads and writes, the content folders,
 // sound and music, the tooltip tables, and how the program ends. One instance lives for the run
@@ -23,10 +24,11 @@ class SoundOutput;
 class Program {
 public:
     struct Options {
-        QString appFolder;                   // the folder that holds the program
-        SoundOutput* output = nullptr;       // nullptr: the real audio output
-        std::function<void()> terminate;     // nullptr: quit the application
-        std::optional<unsigned> randomSeed;  // none: seeded from the clock
+        QString appFolder;                                  // the packaged content pack and the guide
+        SoundOutput* output = nullptr;                      // nullptr: the real audio output
+        std::function<void()> terminate = nullptr;          // nullptr: quit the application
+        std::optional<unsigned> randomSeed = std::nullopt;  // none: seeded from the clock
+        QStringList overlayFolders = {};                    // the user's and the site's content, searched first
     };
 
     explicit Program(Options options);

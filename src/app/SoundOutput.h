@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where sounds go. The real output (WavSoundOutput) plays through the audio device; tests record
 // what was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All sound goes through here: one sound at a time program-wide, each new sound cutting off the
 // last. Names are relative to the Sounds folder, with backslashes, matched without regard to case.

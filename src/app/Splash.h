@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window `Titles`: the splash picture with the product name appearing in three parts,
 // then the notice line and the "Commencer" button that opens the index.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
 #include "app/Language.h"
 #include "app/Program.h"
+#include "app/QtTranslations.h"
 #include "app/Splash.h"
 
 Titles* StartUp(const StartupWindows& windows) {
@@ -22,6 +24,8 @@ Titles* StartUp(const StartupWindows& windows) {
     if (s.InterfaceLanguage >= language::French && s.InterfaceLanguage <= language::Polish) {
         ApplyLanguageTable(s.InterfaceLanguage);
     }
+    // Qt's own dialogs (the print dialog) speak the remembered language too.
+    qt_translations::follow(s.InterfaceLanguage);
 
     ResetProgress(s.Progress);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up sequence, in its order: shared state, the index's creation step with the English
 // tooltips, the remembered language, a fresh progress record, then the splash. The windows the

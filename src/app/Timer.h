@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window timer: an interval in milliseconds and an enabled flag. An enabled timer ticks every
 // interval until disabled. Setting the interval, or disabling and enabling again, restarts the

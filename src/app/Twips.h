@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions and sizes are kept in twips, as the layouts give them; one logical pixel is 15 twips.
 #include <QPoint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a RIFF/WAVE recording for the audio output. Opening checks the whole file against its
 // header before a single sample is played: a file that is not WAVE, uses an encoding the output
@@ -31,10 +32,20 @@ struct PcmFormat {
     bool operator==(const PcmFormat&) const = default;
 };
 
-class WavFile {
+// A recording opened and checked for playing: its samples in `format()`, read in blocks.
+class PcmSource {
+public:
+    virtual ~PcmSource() = default;
+    virtual const PcmFormat& format() const = 0;
+    virtual qint64 framesLeft() const = 0;
+    // The next samples, at most `maxFrames` frames, in format(). Empty at the end.
+    virtual QByteArray read(qint64 maxFrames) = 0;
+};
+
+class WavFile final : public PcmSource {
 public:
     WavFile();
-    ~WavFile();
+    ~WavFile() override;
     WavFile(const WavFile&) = delete;
     WavFile& operator=(const WavFile&) = delete;
 
@@ -47,13 +58,13 @@ public:
     bool isOpen() const { return frames_ > 0; }
     // Why the last open failed, in a few words (for tests and diagnostics).
     const QString& error() const { return error_; }
-    const PcmFormat& format() const { return format_; }
+    const PcmFormat& format() const override { return format_; }
     qint64 frames() const { return frames_; }
-    qint64 framesLeft() const { return frames_ - framesRead_; }
+    qint64 framesLeft() const override { return frames_ - framesRead_; }
 
     // The next samples, at most `maxFrames` frames, in format(). Empty at the end, and from the
     // moment the file turns out to hold less than it did when it was opened.
-    QByteArray read(qint64 maxFrames);
+    QByteArray read(qint64 maxFrames) override;
 
 private:
     bool open(std::unique_ptr<QIODevice> device);

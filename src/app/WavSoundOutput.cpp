@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WavSoundOutput.h"
 
 #include "app/AlertSound.h"
 #include "app/Clock.h"
 #include "app/PcmStream.h"
 #include "app/PulsePcmStream.h"
+#include "app/Recording.h"
 #include "app/WavFile.h"
 
 const QString WavSoundOutput::AlertName = QStringLiteral("alert");
@@ -40,8 +42,8 @@ void WavSoundOutput::startPending() {
     if (!hasPending_) return;
     hasPending_ = false;
     const QString path = std::exchange(pending_, QString());
-    auto sound = std::make_unique<WavFile>();
-    if (!sound->openFile(path)) {
+    std::unique_ptr<PcmSource> sound = openRecording(path);
+    if (!sound) {
         startAlert();
         return;
     }
@@ -55,7 +57,7 @@ void WavSoundOutput::startAlert() {
     begin(std::move(sound), AlertName);
 }
 
-void WavSoundOutput::begin(std::unique_ptr<WavFile> sound, const QString& what) {
+void WavSoundOutput::begin(std::unique_ptr<PcmSource> sound, const QString& what) {
     endSound();
     stream_->stop();
     if (!stream_->start(sound->format())) {

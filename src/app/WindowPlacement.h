@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The index and the 36 topic windows share one normal-state position and one maximised state.
 // Each is a window of a fixed normal size whose whole content sits in one panel, kept centred

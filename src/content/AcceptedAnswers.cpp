@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which clicks answer a Quiz or Test question right. The asked item is always right; some items
 // also accept further hotspots: the secondary hotspots of the same object (House's path is made
 // of six) and the things that stand on, in or around it. Any other hotspot is wrong, even one

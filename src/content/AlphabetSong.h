@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Alphabet page's song: "Alphabet_Song.wav" plays while the page frames the letters A to Z
 // one after another, each for the time of this table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic catalogue: one record per topic, assembled once from the tables below. Each table
 // has one row per topic, in topic order; texts keep their leading, trailing and doubled spaces.
 #include "content/Catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topic catalogue: one constant record per topic, built into the program. It says where a
 // topic is listed on the index, its captions and tooltip titles, the folder and file names of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the content tables offer: the topic catalogue with its file-name and click rules,
 // the words and sentences, and the texts of the special pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the exercise dialogs stand on each topic's page, and what the test result asks. A dialog
 // is centred horizontally on the screen and its Top is the page picture's top plus an offset. The
 // review dialog stands higher for the items that lie in the lower part of the picture, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-topic data of the exercises (Quiz, Write, Test): which items each exercise may ask and
 // how long the test is; how a question is worded, which recording asks it and which recordings

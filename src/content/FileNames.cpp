@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of a topic's content files, built by concatenation with numbers in decimal. Names
 // are relative to the Sounds folder (recordings) or the Pictures folder (pictures).
 #include "content/Catalogue.h"

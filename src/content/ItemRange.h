@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A run of item or hotspot numbers, both ends included. A bare number is a run of one, so lists
 // read like {11, 12, R(40, 43)}.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Facts every part of the program and the content builder share: how many topics there are, and
 // the size of the page picture that every layout is drawn on.

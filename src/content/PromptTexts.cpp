@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the exercises' prompt recordings say. Several are cut off by the recording that follows
 // them after a fixed delay, so they are kept short: "gen001.wav" is followed by the clicked word
 // after 600 ms, "gen003.wav" after 1100 ms, "gen004.wav" by the asked word after 800 ms,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How Quiz and Test put a question to the pupil and answer a wrong or late answer, per topic.
 #include "content/Catalogue.h"
 #include "content/ExerciseTables.h"

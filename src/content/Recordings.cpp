@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of every recording the program can ask for, built from the catalogue, the word and
 // sentence tables and the exercise tables: whatever name those tables can produce is listed.
 #include "content/Recordings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every recording the program can ask for, with what it says: the list from which the content
 // builder makes the default recordings and against which the content pack is checked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts that belong to the pages with machinery of their own: Family's chooser, name tags and
 // sentence tags, the Seasons headings and the headings of FoodAndDrink's printed menu, with

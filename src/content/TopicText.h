@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The row types in which the word and sentence tables of Words*.cpp are written. Texts are
 // UTF-16 literals (u"..."); the lookups in Vocabulary.cpp turn them into QStrings once.

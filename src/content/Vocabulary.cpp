@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lookups over the word and sentence tables of Words*.cpp. The tables are turned into maps by
 // item and sentence number once, on first use.
 #include "content/Vocabulary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The French words and sentences of every topic, and the texts that some pages print on their
 // hotspots and signs. The tables themselves are in Words*.cpp, one file per index column.

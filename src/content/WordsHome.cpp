@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words and sentences of the topics under "La maison et la famille" on the index.
 //
 // Word rows list the items that share one word; R(a, b) is a run with both ends. NoWord is an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How Write mode asks for a word on each topic: which part of the word is shown (ArticleText)
 // and which is typed (TargetWord), the sentence start shown before them, and the prompt
 // recording played as the word is asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of Write mode's answer box, without any widget: the word to type, the text the box
 // shows and the cursor in it. The box has the fixed length of the word; keys never insert or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common ground of the exercise dialogs (the quiz result, the test result and the test
 // review): a small frameless window on a light-yellow ground framed by a blue line, grey push

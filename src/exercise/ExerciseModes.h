@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise modes of every topic page: Quiz, Write and Test.
 // The program gives this factory to the topic pages where it is put together.

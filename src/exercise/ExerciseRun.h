@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Quiz, Write and Test have in common on top of the page: the question being asked, the
 // answer check, the exercise dialogs shown at their place on the page, and the end of a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting a question to the pupil in Quiz and Test: the question QuestionList(QuestionIndex) is
 // asked 500 ms after ask() (LabelTimer3): its caption appears in the word label, centred over the

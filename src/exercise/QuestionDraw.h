@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing the questions of a run. A run asks distinct items in random order: ten in Quiz and
 // Write, the topic's test length in Test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `QuizForm`, the quiz dialog. After an answer it shows the question screen: "Correct !" or
 // "Faux !" with "Suivant" (next question) or "Encore" (the same question again) and "Finir";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quiz mode: ten questions drawn with the page's quiz rotation. For each the pupil hears and reads
 // "Trouve ..." and clicks the object. A right answer earns 3, 2 or 1 points by the attempt and is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `TestForm`, the test result: the score out of the number of questions and, when there were
 // errors, the offer to see them ("Oui" 1, "Non" 0); after a perfect test "Bravo !" with "OK" (0).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test mode: every item of the topic's test set (on two topics all but one), once each in random
 // order, asked as the quiz asks. The pupil gets one click per question and hears only a click;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `TestNextForm`, the review of a test's errors, shown while a wrongly answered object flashes:
 // "Suivant" (1, the next error; disabled on the last), "Répéter" (2, say the word again) and

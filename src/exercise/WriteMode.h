@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Write mode: ten items drawn with the page's write rotation. Each is marked in the picture (its
 // highlight flashes, or the page marks it its own way), the start of its sentence is said and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `Writer`, Write mode's answer dialog: the start of the answer sentence ("C'est une") followed by
 // the answer box, in which every letter still to type is a "?". The pupil types over the question

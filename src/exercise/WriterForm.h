@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `WriterForm`, the result of a Write run: "Tu as marqué N sur 30." with "Encore" (-1, a new run)
 // and "Finir" (0, the end; also the answer when the window system closes it). It also holds a

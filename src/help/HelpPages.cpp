@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpPages.h"
 
 #include <vector>
@@ -214,8 +215,8 @@ const Paragraphs Page8All = {
     u"French speech: the French voice of espeak-ng\n"
     u"\n"
     u"The Parlavista project\n"
-    u"Free picture-vocabulary software for schools\n"
-    u"Guide for pupils and teachers: see below\n"
+    u"Free software under the GNU GPL, version 3 or later\n"
+    u"Pictures and recordings: CC BY-SA 4.0 (credits in the guide below)\n"
     u"\n"
     u"\n"
     u"\n"

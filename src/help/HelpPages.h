@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nine pages of notes of the Help window, by interface language: titles and texts in English,
 // French, German and Spanish, the Polish titles, and the pictures that show the Polish pages.

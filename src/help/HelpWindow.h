@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Help window `Help`: nine pages of notes for pupils and teachers, in the interface language
 // (English, French, German and Spanish as text, Polish as pictures of the text), moved through

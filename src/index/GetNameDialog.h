@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name box `GetName`, asked before every work record: "Comment t'appelles-tu?", a text box
 // that gives each word of the name a capital as it is typed, "OK" (enabled while there is text)

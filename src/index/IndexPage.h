@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu window `IndexPage`: created hidden at start-up (once the splash is painted), shown by
 // the splash, hidden while a topic is open. Its panel `Picture1` holds the index artwork and

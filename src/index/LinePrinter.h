@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line printing on a printer: a current font and a current vertical position; each printed line
 // starts at a column and moves the position down by the font's line height. Column n lies n - 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print dialog and the printer the work record goes to, behind one small interface: the
 // program uses the platform's print dialog and printer; tests confirm or cancel the dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's print dialog and printer. The printer stays current between records, so the
 // next dialog starts from the printer and settings chosen last.

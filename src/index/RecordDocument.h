@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed work record: a title line, the date and the pupil's name, then for every visited
 // topic its title and one line for each activity done there, with the best scores.

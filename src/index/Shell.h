@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the program's windows together and starts it: the index, the prompts and the work record,
 // created hidden once the splash is on screen; the name box and the Help window, made on first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PrintWorkRecord: asks the pupil's name, shows the print dialog and prints the record of what
 // the pupil did. Cancelling either step leaves DialogChoice 2 and prints nothing; a record

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a topic page gets its Quiz, Write and Test modes. The exercise modes are built on the page
 // template, so the template cannot make them itself: the place where the program is put together

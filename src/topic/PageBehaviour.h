@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a page with machinery of its own adds to the page template. The template calls these
 // hooks at fixed points; a page that needs nothing more has no behaviour attached. Each hook's

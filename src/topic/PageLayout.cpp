@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a page's layout file. Every fault skips the smallest part that carries it
 // (a member, an entry, a section) and is named in the problems, so the page can use the rest.
 #include "topic/PageLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of one topic page, read from the file "Layout.json" in the topic's picture folder:
 // where the hotspots ClickFrame(n), the highlight frames Shape2(n), the arrows Arrow(n), the

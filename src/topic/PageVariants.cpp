@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-page values of the topic page template, one row per topic. The rows are assembled once
 // from the tables below: highlights, the sentence and question labels, and the pages whose other
 // details differ.

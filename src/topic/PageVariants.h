@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbers by which the 36 topic pages differ from the page template: how each item is
 // highlighted, where the sentence and question labels go, the inset box, the overlay pictures of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The `Sentences` dialog of Sentences mode: Next ("Suivant"), Repeat ("Répéter") and End
 // ("Finir"), on a light-yellow ground framed in blue, with no caption. The page shows it modally

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sentences mode: the page steps through the topic's sentences. For each one it marks what the
 // sentence speaks of (the sentence's picture in the inset box, or its frame on the scene with the

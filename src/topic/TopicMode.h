@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One mode of a topic page: Words, Sentences, Quiz, Write or Test (or a page's own mode in a
 // button's place, such as the alphabet's song). The page keeps one object per mode button and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page frame: opening, resizing and closing the page, the mouse events of its controls, the
 // mode switch with ResetPage, the highlights, and the button tooltips that LanguageTimer sets.
 // The controls themselves are built in TopicPageControls.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `TopicPage`: the one page template behind all 36 topics. A page is configured by its topic's
 // catalogue record, word and sentence tables, its row of page variants and its layout file; a

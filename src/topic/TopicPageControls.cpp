@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a page's controls from its topic, its variant row and its layout file. Controls lie
 // in drawing order: the hotspots, then the frames drawn on the picture (which take no mouse
 // input), the marker, the word label above the hotspots, and last the arrows, the inset box or
@@ -82,6 +83,8 @@ void TopicPage::buildControls() {
     picture1_ = new PictureBox(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setBackground(LightGrey);
+    // A teacher's photo larger than the page is shown whole; the hotspots keep their places.
+    picture1_->setShrinkToFit(true);
     picture1_->setFocusPolicy(Qt::ClickFocus);
     picture1_->setAccessibleName(topic.indexCaption.simplified());
     twips::setGeometry(picture1_, 0, 0, PictureWidth, PictureHeight);
@@ -304,6 +307,7 @@ void TopicPage::buildInsetBox() {
     insetPicture_ = new PictureBox(inset_);
     insetPicture_->setObjectName(QStringLiteral("Picture3"));
     insetPicture_->setBackground(palette().color(QPalette::Base));
+    insetPicture_->setShrinkToFit(true);
     twips::setGeometry(insetPicture_, box.pictureLeft, box.pictureTop, box.pictureWidth, box.pictureHeight);
     inset_->hide();
 }

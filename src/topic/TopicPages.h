@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topic windows of the run: each is made the first time its topic is opened and kept, hidden,
 // when the pupil goes back to the index. They belong to the running Program and go with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page's floating caption `Label`: light-yellow, single border, centred text in "Comic Sans
 // MS" 14.25, 420 twips high for one line. It shows a word in Words mode, a sentence in Sentences

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Words mode, the exploring mode every page opens in: resting the pointer on an object shows its
 // French word beside the pointer after LabelTimer1 (300 ms); clicking it speaks the word after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Content folders reached through symbolic links: an installed program's folders may be links
 // (to a shared or a teacher's own collection), and any part of them may be.
 #include <QDir>

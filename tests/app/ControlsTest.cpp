@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls the windows are built from: mouse reports, frames that let the pointer through,
 // pictures in every format the content uses, and empty boxes for bad files.
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the dialogs: Enter presses the focused button or the dialog's default, Escape does
 // what the window system's close does, keys held down do not repeat, Tab goes in reading order;
 // then the app's own dialogs (the yes/no prompt, the language chooser, the splash) with them.

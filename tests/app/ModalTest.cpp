@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal showing without nested event loops: the call returns at once, the continuation runs
 // once when the dialog hides, and timers behind the dialog keep firing.
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the content pictures show, read from the content pack's Pictures/manifest.tsv: names found
 // as the program writes them, the heading and odd lines skipped, and nothing at all (no failure)
 // without a readable manifest.

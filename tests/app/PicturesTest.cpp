@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as the program reads and keeps them: files cut short or too large leave the box empty,
 // a picture is decoded once however many boxes show it, only the part a box shows and at the size
 // it shows it, what the decoded pictures take is capped, and the double-size file beside a picture
@@ -256,6 +257,76 @@ private slots:
         wide.resize(300, 300);
         wide.loadFile(f.write(QStringLiteral("Small.png"), TestProgram::encode(filled(40, 30, Qt::red), "PNG")));
         QCOMPARE(wide.picture().size(), QSize(40, 30));
+    }
+
+    // A page's photo larger than its box is shown whole, scaled down to fit from the top-left
+    // corner and keeping its proportions; the rest of the box keeps its background. One that fits
+    // is shown at its own size, as before.
+    void aPictureLargerThanAShrinkingBoxIsShownWhole_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("shown");
+        // The box is 929 x 666, the page picture's size.
+        QTest::newRow("photo 4000 x 3000: the height decides") << QSize(4000, 3000) << QSize(888, 666);
+        QTest::newRow("panorama 4000 x 1000: the width decides") << QSize(4000, 1000) << QSize(929, 232);
+        QTest::newRow("too tall only") << QSize(600, 1332) << QSize(300, 666);
+        QTest::newRow("fits: own size") << QSize(500, 400) << QSize(500, 400);
+        QTest::newRow("exactly the box") << QSize(929, 666) << QSize(929, 666);
+    }
+    void aPictureLargerThanAShrinkingBoxIsShownWhole() {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, shown);
+        PictureFolder f;
+        // Grey, with a yellow top-left corner and a blue bottom-right corner.
+        QImage photo = filled(picture.width(), picture.height(), QColor(128, 128, 128));
+        QPainter painter(&photo);
+        const int mark = std::max(picture.width(), picture.height()) / 20;
+        painter.fillRect(0, 0, mark, mark, Qt::yellow);
+        painter.fillRect(picture.width() - mark, picture.height() - mark, mark, mark, Qt::blue);
+        painter.end();
+        const QString path = f.write(QStringLiteral("Photo.png"), TestProgram::encode(photo, "PNG"));
+        PictureBox box;
+        box.setBackground(Qt::white);
+        box.setShrinkToFit(true);
+        box.resize(929, 666);
+        box.loadFile(path);
+        QCOMPARE(box.shownSize(), shown);
+        QCOMPARE(box.pictureSize(), picture);
+        const QImage drawn = box.grab().toImage();
+        const auto near = [&](QPoint p, QColor want) {
+            const QColor c = drawn.pixelColor(p);
+            return qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40 &&
+                   qAbs(c.blue() - want.blue()) < 40;
+        };
+        QVERIFY(near({1, 1}, Qt::yellow));
+        QVERIFY2(near({shown.width() - 2, shown.height() - 2}, Qt::blue), "the bottom-right corner is shown");
+        if (shown.width() < 929) QVERIFY(near({shown.width() + 2, 10}, Qt::white));
+        if (shown.height() < 666) QVERIFY(near({10, shown.height() + 2}, Qt::white));
+        // Decoded at the size shown, not at the photo's.
+        QVERIFY(box.picture().width() <= shown.width() && box.picture().height() <= shown.height());
+
+        // A box that does not shrink shows the top-left part at its own size, as every box does.
+        PictureBox plain;
+        plain.resize(929, 666);
+        plain.loadFile(path);
+        QCOMPARE(plain.shownSize(), picture.boundedTo(QSize(929, 666)));
+    }
+
+    // A picture too large to decode whole keeps the rule of every box: a JPEG's top-left part is
+    // shown, other formats nothing.
+    void aHugePictureInAShrinkingBoxIsNotDecodedWhole() {
+        PictureFolder f;
+        PictureBox png;
+        png.setShrinkToFit(true);
+        png.resize(929, 666);
+        png.loadFile(f.write(QStringLiteral("Huge.png"), pngHeaderOnly(20000, 20000)));
+        QVERIFY(!png.hasPicture());
+        PictureBox jpeg;
+        jpeg.setShrinkToFit(true);
+        jpeg.resize(929, 666);
+        jpeg.loadFile(f.write(QStringLiteral("Huge.jpg"), flatJpeg(20000, 20000)));
+        QVERIFY(jpeg.hasPicture());
+        QCOMPARE(jpeg.shownSize(), QSize(929, 666));
+        QCOMPARE(jpeg.picture().size(), QSize(929, 666));
     }
 
     // A box that lets go of its picture frees it once no other box shows it, and decodes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the splash sequence, window placement and the ways out of the program.
 #include <QFontMetricsF>
 #include <QPainter>

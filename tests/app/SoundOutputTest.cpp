@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real sound output on a recording audio stream, in virtual time: what reaches the device,
 // when, and what never does.
 #include <QTest>

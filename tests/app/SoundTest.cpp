@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound names, stopping, and the background-music schedule.
 #include <QTest>
 

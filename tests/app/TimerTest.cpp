@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer rules every window relies on, in virtual time.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading recordings: which files are played and which give the alert, and the samples read back.
 #include <QTest>
 

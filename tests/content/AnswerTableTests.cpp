@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer tables of Quiz and Test: which hotspots answer a question right, what the page shows
 // with a revealed answer, where the exercise dialogs stand and what the test result asks.
 #include "ContentTests.h"

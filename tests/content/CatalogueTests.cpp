@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic catalogue: placement and captions on the index, tooltip titles, hotspots, sentence
 // styles and sequences, and the consistency of each topic's folder and file stems.
 #include "ContentTests.h"

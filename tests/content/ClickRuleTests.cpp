@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The click rules by which some topics depart from the page template.
 #include "ContentTests.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each test class of the content tables lives in its own file and is run from main.cpp.
 int runCatalogueTests(int argc, char** argv);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise tables: draw sets and test lengths, question wording and recordings, the
 // feedback recordings, and Write mode's split of a word with its sentence start and prompt.
 #include "ContentTests.h"

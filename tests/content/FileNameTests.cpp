@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of recordings and pictures built from the catalogue.
 #include "ContentTests.h"
 

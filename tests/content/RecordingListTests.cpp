@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of every recording the program can ask for, and the Alphabet song's timing.
 #include "ContentTests.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word and sentence tables, the captions of hotspot labels, Shops' signs and the texts of
 // the special pages: spot checks against the texts as the pupil sees them, and the structure of
 // the tables (no item listed twice, every word on a hotspot).

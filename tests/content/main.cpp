@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every test class of the content tables; the exit code is the number of failed classes.
 #include "ContentTests.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animals the builder draws ("beast"), each kind painted alone into a transparent picture:
 // the whole animal inside its box and standing on the box's bottom, every kind unlike every
 // other, a flipped animal the mirror image of the unflipped one, and an unknown kind refused.

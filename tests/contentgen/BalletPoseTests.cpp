@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jointed figure dressed as a ballet dancer: a tutu stands out level from the hips, wider
 // than the body, and on pointe each foot ends in a narrow tip under the shin instead of a flat
 // shoe; a figure without them is drawn as before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound side of the content pack, built by the real builder into a temporary folder: every
 // recording the program can ask for is there, a PCM WAV that is not silent; the manifest says
 // what the program shows; the prompts end before the word that follows them; the music is long

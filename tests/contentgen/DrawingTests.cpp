@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawings of the content builder rendered alone on a transparent canvas: the garden drawings
 // fill the box a scene gives them and paint nothing outside it (a scene sizes a tree, a bush or
 // a shed by its box, and its hotspot is that box), a road sign's symbol stays on the sign's white

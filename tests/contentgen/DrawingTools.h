@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The builder's drawing tools as the drawing tests use them: the icon sets and the map outlines
 // of the source tree, loaded once per test program.

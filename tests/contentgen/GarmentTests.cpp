@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The garments drawn flat for the clothes shop: each stays in the box it is given, each kind
 // looks unlike the others, tights are two legs joined at the waist, and the hanger hangs from
 // the top of its box with its bar along the bottom.

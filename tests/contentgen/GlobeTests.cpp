@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The globe and the flat world map of the sentences about the whole Earth, on the real country
 // outlines: which continent a country is counted on (and where one on two continents is cut),
 // and that each map is drawn the right way round (north up, east to the right), with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruments drawn for the music room: each stays in its box and stands on its bottom, the
 // tambourine is a wooden ring round a pale skin with brass jingles, the bagpipes' pipes rise
 // apart above the bag, and an unknown kind stops the build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content builder's picture checks on small scenes made here, and the map hotspots on the
 // real country outlines: two words drawn alike, a sentence's subject under the Sentences dialog,
 // a hotspot too small to point at, a small country's hotspot and ring, Russia astride the date

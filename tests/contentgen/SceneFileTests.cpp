@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene files as files: a key the builder does not read stops the build naming the file and
 // the place, the formatter writes one canonical text and its check names what is not canonical,
 // and the builder's commands on scene files run on a small scene of their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jointed figure doing a sport, each pose painted alone: where its hands and feet end up in
 // the painted figure (the climber's hands high on the wall, the swimmer's arm over the water, the
 // fencer's sword arm straight ahead ...), the cyclist's hands and feet on the racing bicycle's

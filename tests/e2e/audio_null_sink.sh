@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Real sound: a WAV played through the program's output reaches the sink; a missing, an empty, a
+# Real sound: a WAV played through the program's output reaches the sink, and so do an Ogg Vorbis
+# and an MP3 recording under a word's stem, in place of its WAV name; a missing, an empty, a
 # corrupt and a truncated file each give the audible alert there and nothing else, and the sound
 # after a truncated one plays (the output never hangs on a damaged file); a long sound is heard
 # to its end; a stop silences at once;
@@ -20,6 +21,9 @@ sounds="$work/Sounds"
 mkdir -p "$sounds/House"
 sox -n -r 22050 -b 16 -c 1 "$sounds/House/House106.wav" synth 0.8 sine 440 vol 0.5
 sox -n -r 22050 -b 16 -c 1 "$sounds/Music.wav" synth 3 sine 330 vol 0.5
+# A teacher's phone recordings: Ogg Vorbis and MP3, named by the word's stem.
+sox -n -r 22050 -c 1 "$sounds/House/House107.ogg" synth 0.8 sine 550 vol 0.5
+sox -n -r 22050 -c 1 "$sounds/House/House108.mp3" synth 0.8 sine 660 vol 0.5
 : > "$sounds/Empty.wav"
 head -c 3000 /dev/urandom > "$sounds/Corrupt.wav"
 # A recording cut in half: its header is intact and still promises all the samples.
@@ -61,6 +65,13 @@ finished() { grep -qx done "$out/$1.log"; }
 peak=$(record played 'house\HOUSE106.WAV')
 check "a real recording is heard (peak $peak)" 'loud "$peak"'
 check "the output reports it playing" 'grep -q "started .*House106.wav" "$out/played.log"'
+for stand_in in "House107 ogg 550" "House108 mp3 660"; do
+  read -r stem kind tone <<< "$stand_in"
+  peak=$(record "$kind" "House\\$stem.wav")
+  hz=$(frequency "$kind")
+  check "an $kind recording under the word's stem is heard (peak $peak, $hz Hz)" \
+    'loud "$peak" && grep -q "started .*$stem.$kind" "$out/$kind.log" && awk -v f="$hz" -v w="$tone" "BEGIN { exit !(f > w * 0.9 && f < w * 1.1) }"'
+done
 peak=$(record missing 'House\House999.wav')
 check "a missing file gives the alert (peak $peak)" 'loud "$peak" && grep -qx "started alert" "$out/missing.log"'
 peak=$(record empty 'Empty.wav')

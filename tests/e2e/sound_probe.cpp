@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays sounds through the program's real output and reports what starts (the file, or "alert");
 // used by the audio tests that record a PulseAudio null sink. Usage: sound_probe <sounds folder>
 // <name>... Each name plays in turn, 1.2 s apart ("-" asks for nothing in its turn); the probe
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "app/ContentResolver.h"
+#include "app/Recording.h"
 #include "app/SoundPlayer.h"
 #include "app/WavSoundOutput.h"
 
@@ -18,6 +20,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     ContentResolver sounds(QString::fromLocal8Bit(argv[1]));
+    sounds.setStandIns(QStringLiteral("wav"), recordingStandIns());
     WavSoundOutput output;
     SoundPlayer player(sounds, output);
     output.setStartedCallback([](const QString& what) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every quiz and write item of every topic, on the generated content pack: asked as a pupil
 // meets it, a click where the pupil sees its object (a point of its hotspot that nothing covers,
 // with the question showing) is judged right, its word typed is judged right, and every

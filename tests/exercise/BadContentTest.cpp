@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of file the program reads, damaged in each way that applies to it: the page opens and
 // goes through the mode that uses the file, the virtual clock runs on, the event loop still
 // answers, resident memory stays where it was, and the program's fallback is what shows or plays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise dialogs, driven as a pupil drives them: the quiz dialog's question and final
 // screens with their Polish hints, the test result, and the review of a test's errors.
 #include <QAccessible>

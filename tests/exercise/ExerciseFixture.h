@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A topic page with its exercise modes, on a layout that puts every hotspot of the topic in a
 // grid over the picture (with a frame or an arrow for every item the page highlights), driven in

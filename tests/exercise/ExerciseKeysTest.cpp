@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise dialogs from the keyboard: Enter presses the focused button or the dialog's
 // default (none where a screen preselects no button), Escape does what the window system's close
 // does, and Tab goes round the buttons in reading order. The answer box of Write keeps Enter for

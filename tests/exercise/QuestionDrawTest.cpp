@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the questions: the quiz and write rotations over the page's memories, and the test's
 // draw of every item once.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quiz mode in virtual time: asking, judging, the points and the recordings that answer them, the
 // three-wrong-answers reveal, QuizForm's screens and where it stands, and what the pupil's choices
 // and the mode buttons do to a quiz under way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test mode in virtual time: one click per question with only a click sound, the result dialog
 // with its offer or its praise, the review of the errors, the best score and test length for the
 // work record, and what mode buttons do to a test under way.

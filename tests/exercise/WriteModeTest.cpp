@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Write mode in virtual time: a run of ten words with the item marked, the sentence start said
 // and shown, the answer typed and judged, the best score kept, the result and "Encore"; each
 // topic's own way of asking; and what mode buttons and "Finir" do to a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Write mode's dialogs: the answer box's rules on their own, then the answer dialog driven by real
 // key, input-method and mouse events (typing, accents, help, checks, the word's recording and the
 // codes it leaves), and the result dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help window: its layout and menu, opening (with the language chooser when no language has
 // been chosen), moving through the pages, the pages in every language, the Polish pictures, the
 // Language page and the link to the guide.
@@ -374,6 +375,9 @@ private slots:
             QVERIFY(lines[7].isEmpty() && lines[8].isEmpty() && lines[9].isEmpty());
             QVERIFY(lines[10].contains("Parlavista"));
             QVERIFY(lines[4].contains("Parlavista"));
+            // The splash calls it free software: the About page names the licences.
+            QVERIFY(lines[5].contains("GNU GPL, version 3 or later"));
+            QVERIFY(lines[6].contains("CC BY-SA 4.0"));
             QVERIFY(!o.help.hyperLabel()->isHidden());
             QVERIFY(o.help.polish()->isHidden());
         }
@@ -516,7 +520,13 @@ private slots:
         const QString html = QString::fromUtf8(guide.readAll());
         for (const char* part : {"<h2 id=\"modes\">", "<b>Mots</b>", "<b>Phrases</b>", "<b>Quiz</b>", "<b>Ecrire</b>",
                                  "<b>Test</b>", "<h2 id=\"record\">", "<b>Bulletin</b>", "<h2 id=\"content\">",
-                                 "<code>Pictures/</code>", "<code>Sounds/</code>", "same name"}) {
+                                 "<code>Pictures/</code>", "<code>Sounds/</code>", "same name",
+                                 // the licences and the attributions the CC BY icons require
+                                 "<h2 id=\"licence\">", "GNU General Public License, version 3",
+                                 "Attribution-ShareAlike 4.0", "Twemoji", "game-icons.net",
+                                 // where a teacher's and a school's own files go, and the check
+                                 "<code>~/.local/share/parlavista/</code>", "<code>/usr/local/share/parlavista/</code>",
+                                 "<code>parlavista --check-content</code>", "MP3"}) {
             QVERIFY2(html.contains(QLatin1String(part)), part);
         }
     }

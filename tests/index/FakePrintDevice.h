@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print dialog of the work record as a test drives it: showing it is recorded, and the test
 // confirms or cancels it. The printer writes a PDF file.

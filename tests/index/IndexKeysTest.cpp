@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name box and the print dialog from the keyboard: Enter confirms (in the text box as on
 // "OK"), Escape does what the window system's close does (Cancel), Tab reads the box.
 #include <QPrintDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index window: its layout, opening a topic step by step, the music button, Notes, Sortir and
 // the close box.
 #include <QTest>

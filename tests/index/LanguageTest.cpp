@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language: the tooltip tables in every language, when they are applied, the
 // language chooser, and the choice remembered between runs.
 #include <sys/stat.h>

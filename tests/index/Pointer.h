@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pointer moves delivered to a control as the window system delivers them, at a position in
 // twips inside the control.

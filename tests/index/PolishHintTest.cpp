@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Polish text pictures shown near the pointer: on the index's eight topic labels, on the name
 // box's question and on the Help window's "Next" button.
 #include <QTest>

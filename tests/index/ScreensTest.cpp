@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu side's windows as they are drawn: the index with one visited topic, the Help window
 // on its first and its Language page, and the name box. The pictures are kept beside the test
 // program (artefacts/) to be looked at; on a real display (QT_QPA_PLATFORM=xcb under Xvfb) the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work record: the name box, the print dialog, the printed page read back from a PDF, the
 // "Bulletin" and exit flows with "New user?", and what happens when a step is cancelled or the
 // print job fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default picture pack, built by the content builder into a temporary folder: every picture
 // the program can ask for is there and decodes, every worded item has its hotspot on the page
 // and clear of the button bar, the restaurant's answer boxes and dish pictures each show a dish of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold after every event of random use, whatever the pupil did: the program's own rules
 // about windows, dialogs, modes, scores and timers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invariants random use checks after every event: a program used properly keeps them all, and
 // each kind of fault they are there for is reported, named.
 #include <QDir>

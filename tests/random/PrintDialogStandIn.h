@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The work record's print dialog as the program meets it on a desktop: a real window shown
 // application-modal over its owner with "OK" and "Cancel", which random use presses, closes or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the whole program on the built content pack: seeded sequences of mouse, keyboard
 // and window events over the splash, the index, Help, the prompts, the name box, the print dialog
 // and every page, in virtual time, with the program's invariants checked after every event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random use of the whole program, in virtual time: a seeded pupil who moves the mouse, clicks
 // with each button, double-clicks, drags, presses keys and types, answers questions, presses the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Soak: every page opened from the index and closed with its Menu button, thirty times over, with
 // a quiz on each (the first question answered where the pupil sees its object, then "Finir"), on
 // the built content pack, as real mouse clicks through the windows. The pages are kept between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys as a person types them: each goes to the control that has the keyboard focus in the window
 // (the window itself when none has), and what that control does not take travels up to the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clock that tests advance by hand: advance(ms) delivers every due tick in time order (equal
 // times in the order they were armed), never sleeping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small content for topic-page tests: a layout file and a page picture written into the test
 // program's folder, opening a page, and moving and clicking the mouse through the page's window as

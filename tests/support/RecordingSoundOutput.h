@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sound output that records what the program asked for, with the virtual time.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs several QtTest classes in one executable, under one QApplication (offscreen in CTest).
 //

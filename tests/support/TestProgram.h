@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program for one test: a manual clock, a recording sound output, a temporary program folder
 // (with Sounds/ and Pictures/ to fill as the test needs), settings in test mode, and termination

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family page: the person chooser and the renumbered hotspots of Words mode, the persons the
 // exercises bring into view with their frames, the walk through the family in Sentences mode, what
 // a mode change leaves on screen, the heading's tooltips and its Polish picture, and a layout that

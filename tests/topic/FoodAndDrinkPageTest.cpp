@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The restaurant page as the pupil uses it: the picture and the controls of each mode, the menu
 // with its dish pictures, sounds, tooltips and Polish headings, the answer boxes of Quiz and
 // Test, the dish box placed as the page opens, and Write's dish in its box.

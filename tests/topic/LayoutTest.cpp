@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout file reader (what it keeps, what it skips and reports) and the page variant tables
 // checked against the catalogue.
 #include <QTest>

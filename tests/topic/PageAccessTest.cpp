@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A topic page for keyboard and screen-reader users: the Sentences dialog's keys, and the
 // pictures of a page named (or described) by what the content pack's manifest says they show.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page frame: opening like the index does, the tooltips, the mode switch and its marker, the
 // three window states, leaving by the Menu button or the close box, reopening, bad content.
 #include <QAccessible>

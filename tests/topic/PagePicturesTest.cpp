@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures a page holds: every picture its layout names is decoded once and shared, only as
 // much of it as the page shows; a closed page keeps no picture and no window buffer, and shows
 // everything again when it is reopened.
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -89,7 +91,9 @@ private slots:
         TopicPage* page = fixture::openInWordsMode(t, id::House);
         QVERIFY(QTest::qWaitForWindowExposed(page));
         QVERIFY(page->picture1()->hasPicture());
-        QCOMPARE(page->picture1()->picture().size(), page->picture1()->size());
+        // Shown whole, scaled down to the page with its proportions, and decoded at that size.
+        const QSize fitted = QSize(5000, 3500).scaled(page->picture1()->size(), Qt::KeepAspectRatio);
+        QCOMPARE(page->picture1()->picture().size(), fitted);
         QCOMPARE(page->picture1()->pictureSize(), QSize(5000, 3500));
         PictureBox* overlay = page->overlay(QStringLiteral("Picture2"));
         overlay->show();
@@ -113,6 +117,35 @@ private slots:
         overlay->show();
         QVERIFY(overlay->hasPicture());
         QCOMPARE(overlay->grab().toImage().pixelColor(5, 5), QColor(Qt::green));
+    }
+
+    // A teacher's 4000 x 3000 photo as the page picture is shown whole: its far corner is on the
+    // page, the rest of the page keeps the page's grey, and the hotspots stay where the layout
+    // puts them in page coordinates, so a click there still says the word.
+    void aLargePhotoShowsWholeAndTheHotspotsStay() {
+        TestProgram t;
+        QImage photo(4000, 3000, QImage::Format_RGB32);
+        photo.fill(QColor(40, 90, 200));
+        QPainter(&photo).fillRect(3800, 2800, 200, 200, Qt::yellow);
+        t.writeFile(QStringLiteral("Pictures/House/Background.jpg"), TestProgram::encode(photo, "JPEG"));
+        photo = QImage();
+        layout::PageLayout l;
+        l.hotspots[6] = {box(13400, 3000, 450, 450), {}};
+        fixture::writeLayout(t, id::House, l);
+        TopicPage* page = fixture::openInWordsMode(t, id::House);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        PictureBox* picture = page->picture1();
+        const QSize fitted = QSize(4000, 3000).scaled(picture->size(), Qt::KeepAspectRatio);
+        QCOMPARE(picture->shownSize(), fitted);
+        const QImage drawn = picture->grab().toImage();
+        const QColor corner = drawn.pixelColor(fitted.width() - 3, fitted.height() - 3);
+        QVERIFY2(corner.red() > 200 && corner.green() > 200 && corner.blue() < 90, qPrintable(corner.name()));
+        const QColor beside = drawn.pixelColor(fitted.width() + 3, 10);
+        QVERIFY2(beside.blue() < 230 && qAbs(beside.red() - beside.blue()) < 20, qPrintable(beside.name()));
+        // The hotspot lies beside the photo, where the layout put it, and still speaks.
+        QTest::mouseClick(page->clickFrame(6), Qt::LeftButton);
+        t.clock.advance(500);
+        QVERIFY(fixture::soundsAfterOpening(t).contains(QStringLiteral("House\\House106.wav")));
     }
 };
 

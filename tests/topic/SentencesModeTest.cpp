@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sentences mode: whole runs on an inset page and on frame pages with Next, Repeat and End, the
 // caption placement and its clamps, the dialog, and mode switches that cancel a pending sentence.
 #include <QScreen>

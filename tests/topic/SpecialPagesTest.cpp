@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages with machinery of their own, as the pupil uses them: the shop signs in every mode,
 // the seasons' headings, the alphabet's song; and, on every special page, mode buttons pressed
 // in random order never leave anything of another mode on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words mode: the hover label and its timing and clamps, the click and its sound delay, and what
 // cancels what, with the pointer moved and clicked through the page window.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces every drawn animal is made of, in one flat picture-book style: filled shapes without
 // outlines, the far legs a shade darker than the near ones, a dark eye with a white glint. An

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bright birds of the zoo and the home drawn whole: the flamingo standing on one leg and the
 // parrot on its perch.
 #include "AnimalKit.h"

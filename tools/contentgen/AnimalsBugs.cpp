@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small creeping animals drawn whole: the ladybird with its spotted wing cases and the spider
 // on its eight legs, seen from above so that every leg shows.
 #include "AnimalKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The farm's grown animals standing on their four legs (the horse, the donkey, the cow, the
 // sheep, the goat and the pig) and their young drawn as young ones (a short body, a big head,
 // short legs, no horns, a short tail): the foal, the calf, the lamb and the piglet. A young one has its mother's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The garden's slow animals drawn whole: the hedgehog and the tortoise.
 #include "AnimalKit.h"
 

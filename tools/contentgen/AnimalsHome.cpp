@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animals kept at home drawn whole: the cat and the kitten, the dog and the puppy, the
 // rabbit, the pony, the hamster, the gerbil, the mouse, the guinea pig, the budgie, the goldfish
 // and the frog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The farmyard's birds drawn whole: the hen, the rooster and the chick, the turkey, the duck
 // swimming (its box's bottom is the water line) and the goose.
 #include "AnimalKit.h"

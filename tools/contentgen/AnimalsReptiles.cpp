@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small reptiles drawn whole: the snake coiled with its head raised, and the lizard.
 #include "AnimalKit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The big animals of the plains drawn whole: the elephant, the giraffe, the zebra, the
 // rhinoceros, the hippopotamus and the camel (a dromedary, with one hump).
 #include "AnimalKit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoo's animals drawn whole: the bears (brown, polar, panda), the big cats (lion, tiger, leopard),
 // the wolf and the fox, the kangaroo, the crocodile, the ostrich, the walrus, the seal, the
 // penguin, the monkey, the dolphin and the pelican.

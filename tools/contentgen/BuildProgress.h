@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Progress of a long build step on one line of a terminal, rewritten in place:
 //   "contentgen: pictures [12/38] School"

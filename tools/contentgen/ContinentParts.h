@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Countries that lie on two continents, cut where the continents meet: Russia, Kazakhstan and
 // Turkey at the line between Europe and Asia (the Urals, the Ural river, the Caspian Sea, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A child in swimming trunks drawn large enough to name the parts of the body: seen from the
 // front with one arm raised (the armpit beneath it), the other bent at the elbow with an open

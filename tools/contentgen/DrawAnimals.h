@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole animals drawn by code in one flat picture-book style, each from a recipe of its own
 // (AnimalKit.h, AnimalsWild.cpp, AnimalsSavanna.cpp, AnimalsHome.cpp, AnimalsFarm.cpp,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A racing bicycle seen from the side, for a cyclist to ride: two thin wheels with spokes, a
 // diamond frame, a narrow saddle, dropped handlebars and the cranks with their pedals, one pedal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every drawn person shares, however it is posed: the clothes worn over the shirt (a
 // uniform's apron, coat, tie, collar, buttons, stripes, badge), the hat or helmet on the head,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dishes and drinks as served at a restaurant table, drawn by code where no icon shows the thing
 // itself: each stands on the bottom of its box, on its plate, in its bowl, glass, bottle, pot,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Furniture drawn by code, seen from the front, filling its box: sofas and armchairs, cupboards
 // and chests made of doors, drawers and open shelves, tables and chairs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A house's garden and outside drawn by code, in the flat colours of the icon sets: a tree and a
 // bush (their shape follows their box, so a tall narrow box gives a tall thin tree and a low wide

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clothes drawn flat, as they lie on a shelf or hang in a shop, for the garments the icon sets do
 // not draw as such: a knitted jumper (crew neck, ribbed cuffs and hem, cable stitches), tights

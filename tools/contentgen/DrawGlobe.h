@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole Earth drawn small from the map atlas, for sentences about the world as a whole: a
 // globe (the Earth seen from space, north at the top) and a flat map of the whole world, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small tools of a trade that no icon set draws, for a person to hold (the "hold" of a person
 // takes a drawing): a dentist's mouth mirror and probe.

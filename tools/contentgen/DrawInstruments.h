@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Musical instruments drawn where the icon sets only have them as outlines: a tambourine (a
 // wooden hoop with a stretched skin and pairs of brass jingles in slots round the rim) and

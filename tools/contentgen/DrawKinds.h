@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the drawings of many kinds share (a dish, a fruit or vegetable): flat filled shapes without
 // outlines, like the icon sets' drawings, and one drawing name whose "kind" picks a painter from

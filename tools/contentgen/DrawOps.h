@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the drawing files share: reading a drawing's options from its scene-file object (colours,
 // numbers, words and flags, each with the value to use when the scene does not give one), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // People who do something: a whole person standing, sitting on a chair or on the floor, or
 // lying, seen from the front or from behind, each arm placed on its own (down, out, up,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Homes of pets drawn by code: a bird cage or a wire cage, a glass tank (water or sand), a
 // rabbit hutch on legs and a dog's kennel. A cage or hutch with "front" true draws only its bars

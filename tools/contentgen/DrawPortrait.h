@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A person's head and shoulders, large enough to show what a sentence says about a face: the
 // hair (short, long and straight, curly, or bald), glasses, a beard, a moustache.

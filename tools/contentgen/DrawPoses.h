@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A person in a pose: walking, climbing, pointing, writing at a desk, falling, riding, crawling,
 // holding something, stepping up, stretching. Drawn as a jointed figure of rounded limbs, seen

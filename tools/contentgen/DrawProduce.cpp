@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DrawProduce.h"
 #include "DrawKinds.h"
 #include "DrawOps.h"

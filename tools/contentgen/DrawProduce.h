@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The market stall: fruit and vegetables that no icon shows as themselves (peaches, raspberries,
 // plums, grapefruit, cauliflower, cabbage, beetroot, celery, leeks, green beans, lettuce, button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything drawn by code: room and house structure, people, clock faces, weather, road signs,
 // cards, calendar pages, shop fronts, maps and flags. Each drawing is a JSON object whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The symbols of French road signs that no icon set draws as the signs do, drawn by code inside
 // a sign (the "symbol" of a "sign" drawing, DrawShapes.cpp): "bends" a double bend, "rocks" rocks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Things of a town street drawn by code, in the flat colours of the icon sets: vehicles seen
 // from the side, a pram, a swing frame, a flight of steps, a street lamp, traffic lights and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Open water drawn by code: the crests of waves on a sea seen from the land.
 #include <QJsonObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The icon sets installed from npm (Iconify JSON): each icon is an SVG body drawn with
 // QSvgRenderer. Icons are named "set:name" with a short set name:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page layout file Layout.json of a topic, from its scene: the hotspot ClickFrame(n) of every
 // item on its object, the highlight frame Shape2(n) around it, the arrow Arrow(n) pointing at it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Country outlines from world-atlas countries-50m (Natural Earth), a TopoJSON file decoded here:
 // arcs are delta-encoded integer positions, turned into degrees with the file's scale and

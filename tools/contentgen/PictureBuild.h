@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared machinery of the picture pack: the tools a drawing step needs (icon sets, map
 // data, flags, loaded once and only when something is drawn), and the record of what a step

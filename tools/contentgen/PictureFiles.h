@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing pictures in the formats the program's file names ask for: BMP, JPEG, PNG and GIF
 // (GIF through giflib, since Qt reads GIF but cannot write it). Transparent pixels of a GIF are

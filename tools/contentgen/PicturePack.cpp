@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture half of the content pack: every topic's pictures and layout from its scene file,
 // then the pictures every page shares. Each step is skipped when its inputs did not change.
 #include <QDir>

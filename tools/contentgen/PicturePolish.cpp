@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Polish texts that the program shows as pictures: the index titles of eight topics, the
 // headings and buttons that carry a Polish hint, and the Help pages, in our own translation.
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures every page shares: the splash, the index artwork, the program icon, the flags of
 // the language buttons, the highlight arrows, and the Polish text pictures (index titles,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of one topic, drawn from its scene description: the page picture, Layout.json,
 // the sentence pictures of an inset topic, the extra pictures of the special pages, and a

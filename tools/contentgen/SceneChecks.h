@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a loaded scene that look at the picture it draws rather than at its format:
 //  - no two words of a topic drawn from the same icon or the same figure recipe, unless the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The builder's commands on the scene files themselves rather than on the pack: writing them in
 // their canonical form (or only checking that they are), bringing old files to the current

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene description: one JSON file per topic in tools/contentgen/scenes/, naming what the
 // topic's page picture shows and which item each drawn object is. Coordinates are pixels of the

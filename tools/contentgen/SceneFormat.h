@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way scene files are written, so that a diff shows what changed and nothing else:
 //   - two spaces of indentation, a newline at the end;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every key of a scene file must be one the builder reads: a misspelt key would otherwise be
 // silently ignored and its picture drawn without it. The keys of drawings come from the shape

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a scene: its background drawings, then each object (an icon or drawings) in order.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The versions of the scene format and the step between them.
 //   1: every coordinate of a drawing is a page pixel, wherever the drawing stands.

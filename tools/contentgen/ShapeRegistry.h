@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawings a scene may name: each drawing file registers its own, with the function that
 // draws it and the keys it takes, so that a scene's misspelt key is an error rather than a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Alphabet page's song. The page frames the letters A to Z one after another, each for the
 // time of its table; the song says each letter as it is framed, over a melody.
 //

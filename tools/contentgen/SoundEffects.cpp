@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short sounds that are not speech, made with sox from nothing: a click, an "uh-uh" and a
 // silence.
 #include "SoundRecipes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sounds/manifest.tsv: one line per recording, the name as the program names it, a tab, and what
 // the recording says (a description for effects, silence and music). A line feed inside a text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background music, rendered from its score: abc2midi turns the ABC score into MIDI,
 // fluidsynth plays it with a General MIDI sound bank, sox makes it mono at 22050 Hz and exactly
 // 36 s long (the index restarts it every 35.6 s).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every recording the program can ask for, and Sounds/manifest.tsv.
 //
 // The list of recordings and what each says comes from the content tables (allRecordings).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the external tools of the sound pack (espeak-ng, sox, abc2midi, fluidsynth) a few at a
 // time. A job is a chain of commands run one after another; jobs run side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recordings that are not made from a text: the effects, the silence, the background music
 // and the Alphabet song. Each recipe has a key, a hash of everything the file is made from, and

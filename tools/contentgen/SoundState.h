@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the sound pack builder last wrote: for each file, the key of the inputs it was made from
 // (a hash of the text and the settings, or of the score), and the size and time of the file as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Respellings used only for speech synthesis: espeak-ng's French voice reads some words wrongly
 // (English-looking words, abbreviations, a few typing slips in the texts), so they are rewritten

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // French speech from espeak-ng, shaped with sox: 22050 Hz 16-bit mono PCM WAV files, the silence
 // around the speech trimmed, then padded with a little silence and normalised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // contentgen: builds the default content pack beside the program, and looks after the scene files.
 //   contentgen --out DIR --source REPO [--only sounds|pictures] [--force]
 //   contentgen --out DIR --source REPO --topic NAME   (one topic's pictures and contact sheet)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alphabet page: the letters are cards on a plain page, and the fifth mode button reads
 // "Chanson": in the place of Write it sings the alphabet, framing each letter while it is sung.

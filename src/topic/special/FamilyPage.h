@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The family page: one picture of three generations, seen from one of three persons at a time.
 // The pupil chooses Philippe, Brigitte or Robert in the chooser panel (Words mode only), and each

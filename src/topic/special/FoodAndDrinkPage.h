@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The restaurant. The page picture follows the mode: in Words mode a blank menu card on which
 // the hotspots ClickFrame(0..50) are the printed menu itself (dishes and drinks 0-35, headings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seasons page: headings over its four groups ("Les mois:", "Les jours:", "La date:",
 // "Les saisons:") with their tooltips in the interface language; in Polish the months heading

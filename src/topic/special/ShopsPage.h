@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shops: each shop has its sign Label1(n), on its fascia board, hidden until wanted. In Words
 // mode the sign takes the place of the floating word label: resting on a shop shows its sign,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages with machinery of their own: each is a small PageBehaviour attached to the one page
 // template. TopicPages asks here for the behaviour of every page it makes.
