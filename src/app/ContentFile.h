@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file that the program does not control (a picture, a layout, a manifest, the icon, a
 // settings file) without ever waiting on it or reading it without end. Only a regular file of at

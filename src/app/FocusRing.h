@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame that shows which object of a picture or of the index has the keyboard focus: two
 // rings, a dark one outside and a light one inside, so that it shows on any background, while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a JPEG file's markers say about the work of decoding it, read without decoding a pixel: a
 // progressive frame (whose decoder holds the coefficients of the whole picture in memory, however

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard for a group of objects that have no keys of their own: the index's topic labels,
 // and a page's picture objects (its hotspots and the controls a page puts over its picture).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Samples to the default audio device through the PulseAudio client library (the sound server of
 // Debian's desktops, PipeWire's included), with a small buffer so that a sound is heard as soon as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page by keyboard: the picture's objects are one stop of the Tab chain before the mode
 // buttons; the arrows move a focus ring among them in rows, and Enter or Space press the focused
 // object as a left click does, so an answer by key takes the click's way to the mode (ObjectKeys).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard of a group of objects without keys of their own (ObjectKeys): the order the arrows
 // follow (rows of a picture, columns of the index), the group as one Tab stop before the controls
 // after it, Enter and Space as a left click, hidden objects skipped, and the two-tone ring.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program by keyboard alone, on the built content pack and in virtual time: the splash,
 // a topic chosen on the index with the arrows and opened with Enter, a word said, a quiz answered
 // wrong and right, a test run to its result, a word written, and back to the index, on the kitchen
