@@ -2,10 +2,10 @@
 #pragma once
 // The real sound output: recordings read and checked here (WavFile for WAV, libsndfile for FLAC,
 // Ogg Vorbis, Opus and MP3: app/Recording), their samples sent to an audio stream (the sound server through
-// PulsePcmStream unless another stream is given). One sound at a time: each new sound cuts off the last. A missing file, or
-// one that cannot be played (not WAVE, an unknown encoding, no samples, cut short), gives the built-in alert and
-// nothing else; so does a file in a format the device refuses. Nothing here waits for a sound: a sound starts from a
-// queued call once the event loop is back, and long sounds are fed a little ahead of the device by a timer.
+// PulsePcmStream unless another stream is given). One sound at a time: each new sound cuts off the last. A missing
+// file, or one that cannot be played (not WAVE, an unknown encoding, no samples, cut short), gives the built-in alert
+// and nothing else; so does a file in a format the device refuses. Nothing here waits for a sound: a sound starts from
+// a queued call once the event loop is back, and long sounds are fed a little ahead of the device by a timer.
 #include <QObject>
 #include <QString>
 #include <functional>
