@@ -18,6 +18,7 @@ constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 PictureMaxBytes = 256 * MiB;
 constexpr qint64 IconMaxBytes = 16 * MiB;
 constexpr qint64 ManifestMaxBytes = 16 * MiB;
+constexpr qint64 GuideMaxBytes = 16 * MiB;
 
 // The file opened for reading, or null; `why` says what was wrong ("no such file", "not a regular
 // file", "too large", "cannot be read").

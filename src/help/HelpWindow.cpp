@@ -2,10 +2,12 @@
 #include "help/HelpWindow.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
 
+#include "app/ContentFile.h"
 #include "app/Controls.h"
 #include "app/DialogKeys.h"
 #include "app/Fonts.h"
@@ -283,8 +285,11 @@ void HelpWindow::followLink() {
 
 void HelpWindow::openGuide() {
     Timer2.stop();
-    // Whether a browser opened is not checked: nothing is reported either way.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(appState().AppFolder + help::guideFileName()));
+    // Whether a browser opened is not checked: nothing is reported either way. A pipe, a device or
+    // a folder in the guide's place is not handed to the browser, which would wait on it for ever.
+    const QString guide = appState().AppFolder + help::guideFileName();
+    if (!QFileInfo::exists(guide) || contentfile::open(guide, contentfile::GuideMaxBytes))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
     unsetCursor();
     hyperLabel_->setCursor(Qt::PointingHandCursor);
 }

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include "app/Controls.h"
 #include "app/Language.h"
 #include "app/LanguageBox.h"
@@ -474,6 +476,12 @@ private slots:
         QCOMPARE(o.help.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(o.help.hyperLabel()->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(o.help.isVisible());
+        // A pipe in the guide's place is not handed to the browser, which would wait on it.
+        QVERIFY(::mkfifo(QFile::encodeName(o.t.folder() + "pipe").constData(), 0600) == 0);
+        QVERIFY(QFile::link(o.t.folder() + "pipe", o.t.folder() + "guide.html"));
+        QTest::mouseClick(o.help.hyperLabel(), Qt::LeftButton);
+        o.t.clock.advance(20);
+        QCOMPARE(catcher.urls.size(), 1);
         // The visited colour stays for the rest of the run.
         QTest::mouseClick(o.help.closeButton(), Qt::LeftButton);
         QVERIFY(o.help.hyperLabel()->isHidden());
