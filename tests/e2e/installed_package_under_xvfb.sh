@@ -56,8 +56,8 @@ check "both packages are compressed with xz" \
   'ar t "$deb" | grep -qx data.tar.xz && ar t "$data_deb" | grep -qx data.tar.xz'
 depends=$(dpkg-deb --field "$deb" Depends)
 missing=""
-for p in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libsndfile1 qt6-qpa-plugins qt6-image-formats-plugins \
-         gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio fonts-comic-neue \
+for p in libqt6widgets6 libqt6printsupport6 libsndfile1 libpulse0 qt6-qpa-plugins qt6-image-formats-plugins \
+         fonts-comic-neue \
          fonts-liberation2 fonts-dejavu-core; do
   grep -Eq "(^|[ ,|])$p( |,|$)" <<< "$depends" || missing="$missing $p"
 done

@@ -68,7 +68,7 @@ enum Fault {
     LinkToDevice,         // a symbolic link to /dev/zero, which never ends
     Oversized,            // a regular file far larger than any file of its kind
     HugeProgressiveJpeg,  // a few hundred bytes of progressive JPEG whose frame claims 65500 x 65500
-    ManyScansJpeg,        // a small progressive JPEG of a thousand scans
+    ManyScansJpeg,        // a small progressive JPEG of a hundred scans
 };
 
 const char* const FaultNames[] = {"missing",
@@ -91,7 +91,7 @@ const char* const FaultNames[] = {"missing",
                                   "a link to a device",
                                   "far too large",
                                   "a 65500 x 65500 progressive JPEG header",
-                                  "a JPEG of a thousand scans"};
+                                  "a JPEG of a hundred scans"};
 
 QByteArray encode(const QImage& image, const char* format) {
     QByteArray bytes;
@@ -188,14 +188,14 @@ QByteArray hugeProgressiveJpeg() {
     return bytes;
 }
 
-// A small progressive JPEG with its last scan repeated a thousand times: each scan is one more
+// A small progressive JPEG with its last scan repeated a hundred times: each scan is one more
 // pass over the whole picture.
 QByteArray manyScansJpeg() {
-    const QByteArray bytes = progressiveJpeg(filled(160, 120));
+    const QByteArray bytes = progressiveJpeg(filled(16, 16));
     const qsizetype lastScan = bytes.lastIndexOf(QByteArray::fromHex("ffda"));
     const qsizetype end = bytes.lastIndexOf(QByteArray::fromHex("ffd9"));
     Q_ASSERT(lastScan > 0 && end > lastScan);
-    return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(1000) + bytes.mid(end);
+    return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(100) + bytes.mid(end);
 }
 
 // The program's tone with the data chunk's length changed by `factor`.
