@@ -6,6 +6,7 @@
 #include "FrenchDictionary.h"
 #include "FrenchTexts.h"
 
+#include "content/Catalogue.h"
 #include "content/ExerciseTables.h"
 #include "content/Vocabulary.h"
 #include "support/TestMain.h"
@@ -50,8 +51,8 @@ bool typedInWrite(int topicId, int item) {
 
 // The unknown words of `texts`, one line each with where they are; the allow-list entries that
 // were needed are marked in `used`.
-QString unknownWords(const FrenchDictionary& dictionary, const std::vector<FrenchText>& texts,
-                     const AllowList& allowed, std::set<int>* used) {
+QString unknownWords(const FrenchDictionary& dictionary, const std::vector<FrenchText>& texts, const AllowList& allowed,
+                     std::set<int>* used) {
     QString report;
     std::set<std::pair<QString, QString>> reported;  // a text said in several places is named once
     for (const FrenchText& text : texts) {
@@ -87,7 +88,8 @@ class SpellingTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(dictionary_.isOpen(), "Debian's French dictionary is missing: tools/install-deps.sh installs hunspell-fr");
+        QVERIFY2(dictionary_.isOpen(),
+                 "Debian's French dictionary is missing: tools/install-deps.sh installs hunspell-fr");
         allowed_ = readAllowList(AllowListPath);
         QVERIFY2(allowed_.problems.isEmpty(), qPrintable(allowed_.problems));
     }
@@ -96,13 +98,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("elisions and hyphens stay in their word")
-            << u"Qu'est-ce que c'est ? Un arc-en-ciel."_s << QStringList{u"Qu'est-ce"_s, u"que"_s, u"c'est"_s, u"Un"_s, u"arc-en-ciel"_s};
+            << u"Qu'est-ce que c'est ? Un arc-en-ciel."_s
+            << QStringList{u"Qu'est-ce"_s, u"que"_s, u"c'est"_s, u"Un"_s, u"arc-en-ciel"_s};
         QTest::newRow("punctuation, quotes and brackets part words")
-            << u" Trouve \"le bœuf\".  (sur le plat…)"_s << QStringList{u"Trouve"_s, u"le"_s, u"bœuf"_s, u"sur"_s, u"le"_s, u"plat"_s};
+            << u" Trouve \"le bœuf\".  (sur le plat…)"_s
+            << QStringList{u"Trouve"_s, u"le"_s, u"bœuf"_s, u"sur"_s, u"le"_s, u"plat"_s};
         QTest::newRow("typographic apostrophe, line break")
             << u"l’œil\nde l'élève"_s << QStringList{u"l’œil"_s, u"de"_s, u"l'élève"_s};
         QTest::newRow("numbers and times are not words") << u"2:40 âge 11 12h"_s << QStringList{u"âge"_s};
-        QTest::newRow("a hyphen or apostrophe at an end is dropped") << u"-très- 'bien'"_s << QStringList{u"très"_s, u"bien"_s};
+        QTest::newRow("a hyphen or apostrophe at an end is dropped")
+            << u"-très- 'bien'"_s << QStringList{u"très"_s, u"bien"_s};
         QTest::newRow("lettering spaced out on a sign")
             << u"S u p e r m a r c h é     S u p e r"_s << QStringList{u"Supermarché"_s, u"Super"_s};
         QTest::newRow("single-letter words stay apart") << u"Il y a"_s << QStringList{u"Il"_s, u"y"_s, u"a"_s};
@@ -131,6 +136,35 @@ private slots:
         QCOMPARE(dictionary_.knows(word), known);
     }
 
+    // The allow-list on a small fixture: an entry for everywhere, and a write: entry that holds
+    // for the word Write asks (and that word on another hotspot of the same object) but not for
+    // a sentence, a prompt or an item Write never asks.
+    void allowListEntriesHoldWhereTheySay() {
+        const AllowList fixture{{{u"Parlavista"_s, u"a name"_s, false, 1},
+                                 {u"soeur"_s, u"typed"_s, true, 2},
+                                 {u"oeil"_s, u"typed"_s, true, 3},
+                                 {u"oeufs"_s, u"typed"_s, true, 4}},
+                                {}};
+        const std::vector<FrenchText> allowed = {
+            {u"caption"_s, u"Parlavista - La cuisine"_s},
+            {u"Family word 1"_s, u"sa soeur"_s, topic_id::Family, 1},
+            {u"Body word 52"_s, u"son oeil"_s, topic_id::Body, 52},
+            {u"FoodAndDrink word 29"_s, u"une boîte d'oeufs"_s, topic_id::FoodAndDrink, 29},
+        };
+        std::set<int> used;
+        QCOMPARE(unknownWords(dictionary_, allowed, fixture, &used), QString());
+        QCOMPARE(used, (std::set<int>{1, 2, 3, 4}));
+        const std::vector<FrenchText> refused = {
+            {u"DiningRoom sentence 2"_s, u"Le garçon regarde sa soeur."_s},
+            {u"Farm sentence 1"_s, u"Elle ramasse les oeufs."_s, topic_id::Farm, -1},
+            {u"Europe word 38"_s, u"les Iles Faeroe"_s, topic_id::Europe, 38},
+        };
+        const QString report = unknownWords(dictionary_, refused, fixture, nullptr);
+        for (const char* expected : {"\"soeur\" in DiningRoom sentence 2", "\"oeufs\" in Farm sentence 1",
+                                     "\"Iles\" in Europe word 38", "\"Faeroe\" in Europe word 38"})
+            QVERIFY2(report.contains(QLatin1String(expected)), qPrintable(report));
+    }
+
     void contentTablesAreSpelt() {
         expectNoReport(u"words the French dictionary does not know"_s,
                        unknownWords(dictionary_, contentTexts(), allowed_, &used_));
@@ -139,7 +173,8 @@ private slots:
     void frenchHelpPagesAreSpelt() {
         const std::vector<FrenchText> texts = frenchHelpTexts();
         QVERIFY(!texts.empty());
-        expectNoReport(u"words the French dictionary does not know"_s, unknownWords(dictionary_, texts, allowed_, &used_));
+        expectNoReport(u"words the French dictionary does not know"_s,
+                       unknownWords(dictionary_, texts, allowed_, &used_));
     }
 
     void noTwoWordFaults() {
@@ -148,9 +183,12 @@ private slots:
         QString report;
         for (const FrenchText& text : texts) {
             for (const char16_t* fault : TwoWordFaults) {
-                const QString pattern = u"\\b"_s + QRegularExpression::escape(QString::fromUtf16(fault)).replace(u"\\ "_s, u"\\s+"_s) + u"\\b"_s;
+                const QString pattern =
+                    u"\\b"_s + QRegularExpression::escape(QString::fromUtf16(fault)).replace(u"\\ "_s, u"\\s+"_s) +
+                    u"\\b"_s;
                 if (text.text.contains(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption)))
-                    report += u"  \"%1\" in %2: \"%3\"\n"_s.arg(QString::fromUtf16(fault), text.place, text.text.simplified());
+                    report += u"  \"%1\" in %2: \"%3\"\n"_s.arg(QString::fromUtf16(fault), text.place,
+                                                                text.text.simplified());
             }
         }
         expectNoReport(u"faults of two French words"_s, report);
