@@ -33,6 +33,8 @@ packages=(
   dpkg-dev lintian man-db desktop-file-utils appstream
   # tests: a print scheduler with a PDF printer
   cups-daemon cups-client printer-driver-cups-pdf
+  # tests: the spelling check of the French texts (Debian's French dictionary, the Hunspell library)
+  hunspell-fr libhunspell-dev
 )
 
 missing=()

@@ -77,7 +77,7 @@ const std::array<std::vector<AcceptRow>, TopicCount> acceptLists = {{
         {7, {49}},               // "un poster"
         {9, {8, 14, 15}},        // "la fenêtre"
         {11, {10, 12}},          // "un ordinateur"
-        {23, {65}},              // "des CDs"
+        {23, {65}},              // "des CD"
     },
     /* 4 DiningRoom */ {
         {3, {40}},         // "la nappe"
@@ -177,7 +177,7 @@ const std::array<std::vector<AcceptRow>, TopicCount> acceptLists = {{
     },
     /* 19 World */ {
         {4, {43, 62}},  // "le Canada"
-        {6, {53}},      // "les Etats-Unis"
+        {6, {53}},      // "les États-Unis"
         {9, {44}},      // "le Maroc"
         {10, {55}},     // "le Brésil"
         {15, {59}},     // "l'Argentine"

@@ -369,7 +369,7 @@ TopicText europe() {
         {{35}, u"la Bosnie-Herzégovine"},
         {{36}, u"l'Albanie"},
         {{37}, u"la Macédoine"},
-        {{38}, u"les Iles Faeroe"},
+        {{38}, u"les îles Féroé"},
         {{39}, u"la Moldavie"},
         {{54}, u"la Mer Méditerranée"},
         {{55}, u"la Mer du Nord"},
@@ -382,7 +382,7 @@ TopicText europe() {
     t.sentences = {
         {0, u"Paris est la capitale de la France."},
         {1,
-         u"Le Royaume-Uni comprend l'Angleterre, l'Ecosse, "
+         u"Le Royaume-Uni comprend l'Angleterre, l'Écosse, "
          u"\n"
          u" le Pays de Galles et l'Irlande du Nord."},
         {2, u"Les Pays-Bas sont au nord de la Belgique."},
@@ -406,7 +406,7 @@ TopicText world() {
         {{3}, u"l'Océan Arctique"},
         {{4, 43, 62}, u"le Canada"},
         {{5}, u"le Groenland"},
-        {{6, 53}, u"les Etats-Unis"},
+        {{6, 53}, u"les États-Unis"},
         {{7}, u"le Mexique"},
         {{8}, u"la Colombie"},
         {{9, 44}, u"le Maroc"},
@@ -427,8 +427,8 @@ TopicText world() {
         {{24, 52}, u"l'Arabie Saoudite"},
         {{25}, u"l'Algérie"},
         {{26}, u"la Libye"},
-        {{27}, u"l'Egypte"},
-        {{28}, u"l'Ethiopie"},
+        {{27}, u"l'Égypte"},
+        {{28}, u"l'Éthiopie"},
         {{29}, u"l'Afrique du Sud"},
         {{30}, u"l'Irak"},
         {{31}, u"l'Afghanistan"},

@@ -194,7 +194,7 @@ TopicText bedroom() {
         {{20}, u"un oreiller"},
         {{21}, u"un nounours"},
         {{22}, u"des vêtements"},
-        {{23, 65}, u"des CDs"},
+        {{23, 65}, u"des CD"},
         {{24}, u"un sèche-cheveux"},
         {{25}, u"un cartable"},
         {{26}, u"une radio"},
@@ -262,7 +262,7 @@ TopicText diningRoom() {
     };
     t.sentences = {
         {0, u"Les fleurs sont dans le vase."},      {1, u"La mère verse du lait dans une tasse."},
-        {2, u"Le garçon regarde sa soeur."},        {3, u"Ils rient."},
+        {2, u"Le garçon regarde sa sœur."},         {3, u"Ils rient."},
         {4, u"Les bibelots sont dans la commode."}, {5, u"Il n'y a rien dans l'assiette."},
         {6, u"La serviette est enroulée."},         {7, u"Les verres à vin sont sur un plateau."},
     };

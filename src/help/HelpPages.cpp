@@ -176,7 +176,7 @@ const Paragraphs Page6French = {
     u"L'ordinateur reste au courant des pages que tu visites, les activités que tu y choisis et tes notes dans le "
     u"quiz, dans l'écriture et dans le Test.",
     u"Quand tu auras fini, tu pourras imprimer un bulletin de ton progrès.",
-    u"Pour faire celà clique sur \"Print Report\" sur la page de menu, et inscris ton nom.",
+    u"Pour faire cela clique sur \"Print Report\" sur la page de menu, et inscris ton nom.",
 };
 const Paragraphs Page6German = {
     u"Der Computer bleibt auf dem laufenden darüber, welche Seiten du besuchst, welche Aktivitäten du dort wählst, und "

@@ -73,7 +73,7 @@ void VocabularyTests::words_data() {
     row("Kitchen shared 37", 2, 37, Listed, u"une femme"_s);
     row("Bedroom first", 3, 0, Listed, u"le mur"_s);
     row("Bedroom last", 3, 54, Listed, u"une fille"_s);
-    row("Bedroom shared 65", 3, 65, Listed, u"des CDs"_s);
+    row("Bedroom shared 65", 3, 65, Listed, u"des CD"_s);
     row("Bedroom 32", 3, 32, Outside, {});
     row("DiningRoom first", 4, 0, Listed, u"le mur"_s);
     row("DiningRoom last", 4, 55, Listed, u"un garçon"_s);
@@ -296,7 +296,7 @@ void VocabularyTests::sentences_data() {
     row("Seasons", 16, 4, u"Février a 28 jours, et 29 dans une année bissextile."_s);
     row("Body", 17, 7, u"Il n'a pas de cheveux - il est chauve."_s);
     row("Europe two lines", 18, 1,
-        u"Le Royaume-Uni comprend l'Angleterre, l'Ecosse, \n le Pays de Galles et l'Irlande du Nord."_s);
+        u"Le Royaume-Uni comprend l'Angleterre, l'Écosse, \n le Pays de Galles et l'Irlande du Nord."_s);
     row("World", 19, 2, u"Et ça c'est l'Amérique du Nord."_s);
     row("Musical", 20, 6, u"Le chef d'orchestre se sert d'une baguette."_s);
     row("Leisure", 21, 7, u"Elle se sert de laine et d'aiguilles à tricoter."_s);
@@ -310,7 +310,7 @@ void VocabularyTests::sentences_data() {
     row("FruitAndVeg 3", 28, 3, u"Les raisins poussent sur une vigne."_s);
     row("FoodAndDrink double space", 29, 5, u"Il a assez mangé.  Il n'en peut plus."_s);
     row("Road", 30, 7, u"Sortez ici pour aller à Avignon."_s);
-    row("Farm", 31, 3, u"Le tracteur laboure le champs."_s);
+    row("Farm", 31, 3, u"Le tracteur laboure le champ."_s);
     row("DepStore", 32, 6, u"Elles boivent quelque chose."_s);
     row("Station", 33, 7, u"Voici le wagon-couchettes."_s);
     row("Going", 34, 3, u"Il maintient l'échelle."_s);

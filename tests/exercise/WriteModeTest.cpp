@@ -21,6 +21,7 @@
 #include "topic/special/ShopsPage.h"
 
 namespace id = content::topic_id;
+using namespace Qt::StringLiterals;
 using exercise_fixture::Page;
 
 namespace {
@@ -178,6 +179,34 @@ private slots:
         if (!mask.isEmpty()) QCOMPARE(writer.line().text(), mask);
         QCOMPARE(p.takeSounds().last(), prompt);
         if (topicId == id::Road) QVERIFY(writer.text1()->x() < twips::toPx(200));
+    }
+
+    // Words whose spelling was mended, typed as a pupil types them: an accented capital from the
+    // small letter of the accent buttons, a hyphen in its place; "œ", which no key gives, is
+    // written "oe" in the words Write asks.
+    void mendedSpellingsAreTypedAsAPupilTypesThem_data() {
+        QTest::addColumn<int>("topicId");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("targetWord");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("World, les États-Unis") << id::World << 6 << u"États-Unis"_s << u"états-unis"_s;
+        QTest::newRow("World, l'Égypte") << id::World << 27 << u"Égypte"_s << u"égypte"_s;
+        QTest::newRow("Going, au-dessus") << id::Going << 10 << u"au-dessus."_s << u"au-dessus."_s;
+        QTest::newRow("Farm, un champ") << id::Farm << 13 << u"champ"_s << u"champ"_s;
+        QTest::newRow("FoodAndDrink, du boeuf") << id::FoodAndDrink << 0 << u"boeuf"_s << u"boeuf"_s;
+    }
+    void mendedSpellingsAreTypedAsAPupilTypesThem() {
+        QFETCH(int, topicId);
+        QFETCH(int, item);
+        QFETCH(QString, targetWord);
+        QFETCH(QString, typed);
+        Page p(topicId);
+        startWriteWith(p, item);
+        QCOMPARE(p.question(), item);
+        QCOMPARE(target(p), targetWord);
+        typeAndCheck(writeMode(p).writer(), typed);
+        QCOMPARE(writeMode(p).writer().line().text(), targetWord);
+        QCOMPARE(int(p.t.state().Score), 3);
     }
 
     void shopsRevealsItsSignAfterTheThirdCheck() {
