@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The allow-list beside these tests (allowed-words.txt): words the French dictionary does not
 // know that the program writes all the same, each with the reason. A line holds the word, then

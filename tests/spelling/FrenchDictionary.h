@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Debian's French dictionary (hunspell-fr) through the Hunspell library, and the way a French text
 // is cut into the words it is checked by.

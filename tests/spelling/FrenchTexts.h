@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every French text the program shows or speaks, found through its own tables, each with where it
 // comes from: the topics' titles, words, sentences, captions and signs, the special pages' texts,

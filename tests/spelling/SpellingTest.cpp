@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The French of the program checked against Debian's French dictionary: every word, sentence,
 // caption, question, prompt and recording of the content tables, and the French Help pages. A
 // word the dictionary does not know fails the test with where it is, unless the allow-list beside
