@@ -185,7 +185,11 @@ void PictureBox::decodeIfNeeded() const {
     if (shrink_ && !stretch_) {
         const pictures::PictureCache::Facts facts = cache.facts(file_, dpr);
         const QSize whole = facts.logicalSize;
-        if (facts.readable && (whole.width() > shown.width() || whole.height() > shown.height())) {
+        // A picture a few pixels larger than its box (the generated pack draws its pages a little
+        // wider than the page) shows its top-left part at its own size, as any box does: scaled
+        // down by a hair, it would blur and its objects would drift off their hotspots.
+        const auto over = [](int picture, int box) { return picture > box + box / ShrinkTolerance; };
+        if (facts.readable && (over(whole.width(), shown.width()) || over(whole.height(), shown.height()))) {
             // Decoded at the size it is shown at; a picture too large to decode whole keeps the
             // top-left part below, as any box would show it.
             const QSize fitted = whole.scaled(shown, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));

@@ -120,9 +120,11 @@ public:
     void releasePicture();
     void setBackground(const QColor& color);
     // A picture larger than the box is shown whole, scaled down to fit from the top-left corner
-    // and keeping its proportions (a teacher's photo on a page); one that fits is shown at its
-    // own size as in every box.
+    // and keeping its proportions (a teacher's photo on a page); one that fits, or overhangs the
+    // box by no more than a fiftieth of its width or height, is shown at its own size as in
+    // every box.
     void setShrinkToFit(bool on);
+    static constexpr int ShrinkTolerance = 50;
     // The size the picture is drawn at in the box, in logical pixels (empty when none).
     QSize shownSize() const;
     // What a screen reader hears for the picture. The box takes it as its accessible name when

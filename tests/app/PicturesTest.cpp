@@ -271,6 +271,9 @@ private slots:
         QTest::newRow("too tall only") << QSize(600, 1332) << QSize(300, 666);
         QTest::newRow("fits: own size") << QSize(500, 400) << QSize(500, 400);
         QTest::newRow("exactly the box") << QSize(929, 666) << QSize(929, 666);
+        // The generated pack's page pictures are a few pixels wider than the page: shown at their
+        // own size, sharp and with every object on its hotspot.
+        QTest::newRow("a few pixels over: own size") << QSize(934, 667) << QSize(929, 666);
     }
     void aPictureLargerThanAShrinkingBoxIsShownWhole() {
         QFETCH(QSize, picture);
