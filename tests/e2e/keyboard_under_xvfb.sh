@@ -9,18 +9,10 @@ program=$1
 out=$2
 here=$(dirname "$0")
 
-# A session bus of this test's own, gone when the test ends.
-if [ -z "${PARLAVISTA_PRIVATE_BUS:-}" ]; then
-  export PARLAVISTA_PRIVATE_BUS=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-
 source "$here/real_program.sh"
+on_private_session_bus "$@"
 prepare_run
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_launcher=$!
-trap 'kill "${pid:-0}" "$bus_launcher" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_program keyboard.log
 check "the program starts" '[ -n "$splash" ]'

@@ -15,6 +15,23 @@ prepare_run() {
 }
 
 # Skips the test (CTest's skip status 77) unless it runs as root; $1 says what needs root.
+# Runs the calling script again on a session bus of its own, gone when the test ends (call it
+# with the script's arguments before anything else; on the second run it returns at once).
+on_private_session_bus() {
+  [ -n "${PARLAVISTA_PRIVATE_BUS:-}" ] && return 0
+  export PARLAVISTA_PRIVATE_BUS=1
+  exec dbus-run-session -- bash "$0" "$@"
+}
+
+# The accessibility bus on that session bus, and Qt's bridge on from the start (after
+# prepare_run, whose clean-up it extends).
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  bus_launcher=$!
+  trap 'kill "${pid:-0}" "$bus_launcher" 2>/dev/null || true; stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 needs_root() {
   if [ "$(id -u)" != 0 ]; then
     echo "skipped: $1 needs root"
