@@ -173,10 +173,11 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             {
                 Program program({packFolder(), &silent, [] {}, std::nullopt});
-                // The content folders are indexed and the picture manifest read at start-up in the
+                // The content folders are listed and the picture manifest read at start-up in the
                 // program; not part of opening.
                 const QString picture = program.picturePath(content::pagePictureName(topic));
-                program.sounds.resolve(QStringLiteral("Click.wav"));
+                program.pictures.listEveryFolder();
+                program.sounds.listEveryFolder();
                 program.pictureManifest.preload();
                 QElapsedTimer clock;
                 clock.start();
@@ -192,8 +193,8 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             {
                 Program program({packFolder(), &silent, [] {}, std::nullopt});
-                program.picturePath(content::pagePictureName(topic));
-                program.sounds.resolve(QStringLiteral("Click.wav"));
+                program.pictures.listEveryFolder();
+                program.sounds.listEveryFolder();
                 program.pictureManifest.preload();
                 QElapsedTimer clock;
                 clock.start();

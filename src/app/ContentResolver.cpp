@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 ContentResolver::ContentResolver(QString root) {
     if (!root.isEmpty()) layers_.append(std::move(root));
@@ -41,37 +40,35 @@ namespace {
 constexpr int DeepestFolder = 8;
 constexpr qsizetype MostFiles = 50000;
 
+}  // namespace
+
 // Folders reached through symbolic links are content too (a topic folder linked to a shared
 // collection, two topics linking the same one): every folder is indexed under each path that
 // reaches it, whichever the disk lists first. Only a link back to a folder being indexed (a loop)
 // is not followed.
-void indexFolder(const QString& folder, const QString& relative, int depth, QSet<QString>& openFolders,
-                 QHash<QString, QString>& files) {
+void ContentResolver::indexFolder(const QString& folder, const QString& relative, int depth, QStringList& openFolders,
+                                  QHash<QString, QString>& files) const {
     if (depth > DeepestFolder || files.size() >= MostFiles) return;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || openFolders.contains(canonical)) return;
-    openFolders.insert(canonical);
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString name = relative.isEmpty() ? entry.fileName() : relative + u'/' + entry.fileName();
-        if (entry.isDir()) {
-            indexFolder(entry.filePath(), name, depth + 1, openFolders, files);
-        } else if (files.size() < MostFiles) {
-            files.insert(name.toLower(), entry.filePath());
-        }
+    openFolders.append(canonical);
+    const Listing& list = listing(folder);
+    const QString prefix = relative.isEmpty() ? QString() : relative + u'/';
+    for (auto it = list.files.cbegin(); it != list.files.cend() && files.size() < MostFiles; ++it) {
+        files.insert(prefix + it.key(), it.value());
     }
-    openFolders.remove(canonical);
+    for (auto it = list.folders.cbegin(); it != list.folders.cend(); ++it) {
+        for (const QString& path : it.value()) indexFolder(path, prefix + it.key(), depth + 1, openFolders, files);
+    }
+    openFolders.removeLast();
 }
-}  // namespace
 
 void ContentResolver::index() const {
     indexed_ = true;
     files_.clear();
     for (const QString& root : layers_) {
         QHash<QString, QString>& files = files_.emplace_back();
-        if (!QDir(root).exists()) continue;
-        QSet<QString> openFolders;
+        QStringList openFolders;
         indexFolder(root, QString(), 0, openFolders, files);
     }
 }
@@ -82,17 +79,56 @@ const QHash<QString, QString>& ContentResolver::files(int layer) const {
     return layer >= 0 && layer < files_.size() ? files_[layer] : none;
 }
 
+const ContentResolver::Listing& ContentResolver::listing(const QString& folder) const {
+    const auto cached = listings_.constFind(folder);
+    if (cached != listings_.constEnd()) return *cached;
+    Listing& list = listings_[folder];
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    qsizetype count = 0;
+    for (const QFileInfo& entry : entries) {
+        if (++count > MostFiles) break;
+        const QString name = entry.fileName().toLower();
+        if (entry.isDir()) {
+            list.folders[name].append(entry.filePath());
+        } else {
+            list.files.insert(name, entry.filePath());
+        }
+    }
+    return list;
+}
+
+// Looks for parts[at...] below `folder`, with the rules of indexFolder(): no deeper than the
+// deepest folder indexed, never through a link back to a folder on the way down, and where two
+// folders' names differ only in case the one listed last gives the file.
+QString ContentResolver::findBelow(const QString& folder, const QStringList& parts, int at,
+                                   QStringList& openFolders) const {
+    if (at > DeepestFolder) return {};
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || openFolders.contains(canonical)) return {};
+    const Listing& list = listing(folder);
+    if (at == parts.size() - 1) return list.files.value(parts[at]);
+    const QStringList folders = list.folders.value(parts[at]);
+    openFolders.append(canonical);
+    QString found;
+    for (auto it = folders.crbegin(); it != folders.crend() && found.isEmpty(); ++it) {
+        found = findBelow(*it, parts, at + 1, openFolders);
+    }
+    openFolders.removeLast();
+    return found;
+}
+
 ContentResolver::Found ContentResolver::find(const QString& name) const {
     if (name.isEmpty()) return {};
-    if (!indexed_) index();
     const QString k = key(name);
     // A name never climbs out of its content folder.
-    if (k.startsWith(QLatin1String("../")) || k == QLatin1String("..")) return {};
+    if (k.startsWith(QLatin1String("../")) || k == QLatin1String("..") || k == QLatin1String(".")) return {};
     const QStringList keys = candidates(k);
-    for (int layer = 0; layer < files_.size(); ++layer) {
+    for (int layer = 0; layer < layers_.size(); ++layer) {
         for (const QString& c : keys) {
-            const auto it = files_[layer].constFind(c);
-            if (it != files_[layer].constEnd()) return {*it, layer};
+            QStringList openFolders;
+            const QString path = findBelow(layers_[layer], c.split(u'/'), 0, openFolders);
+            if (!path.isEmpty()) return {path, layer};
         }
     }
     return {};

@@ -90,6 +90,32 @@ bool bmpIsWhole(QFile& file) {
     return pixelsAt + needed <= fileSize;
 }
 
+// The common formats told from their first bytes. Given the format and told not to look further,
+// Qt's reader loads only that format's plug-in; left to find the format itself (even given one,
+// when the device has no file name) it loads every image plug-in it has (TIFF, WebP, SVG ...) and
+// asks each in turn, which costs the program's start-up several milliseconds. A file of any other
+// format is still probed in full.
+QByteArray formatBySignature(QIODevice& file) {
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("\xFF\xD8\xFF")) return "jpeg";
+    if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+    if (head.startsWith("BM")) return "bmp";
+    return {};
+}
+
+// A reader for the file that decides the format from its content, whatever the file's name says.
+void readByContent(QImageReader& reader, QIODevice& file, const QByteArray& knownFormat) {
+    const QByteArray format = knownFormat.isEmpty() ? formatBySignature(file) : knownFormat;
+    reader.setDevice(&file);
+    if (format.isEmpty()) {
+        reader.setDecideFormatFromContent(true);
+    } else {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
+}
+
 }  // namespace
 
 bool bmpIsWhole(const QString& path) {
@@ -103,8 +129,8 @@ FileFacts inspect(const QString& path) {
     if (!file) return facts;
     bool headerSound = false;
     {
-        QImageReader reader(file.get());
-        reader.setDecideFormatFromContent(true);
+        QImageReader reader;
+        readByContent(reader, *file, {});
         if (!reader.canRead()) return facts;
         facts.format = reader.format().toLower();
         facts.size = reader.size();
@@ -141,8 +167,8 @@ QImage decode(const QString& path, const FileFacts& facts, const Decode& what) {
     const QRect whole(QPoint(0, 0), facts.size);
     const std::unique_ptr<QFile> file = contentfile::open(path, contentfile::PictureMaxBytes);
     if (!file) return {};
-    QImageReader reader(file.get());
-    reader.setDecideFormatFromContent(true);
+    QImageReader reader;
+    readByContent(reader, *file, facts.format);
     if (!what.clip.isEmpty()) {
         const QRect clip = what.clip.intersected(whole);
         if (clip.isEmpty()) return {};

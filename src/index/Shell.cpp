@@ -85,8 +85,10 @@ void Shell::createHiddenWindows() {
     index_->setWorkRecord(workRecord_.get());
     index_->setHelpWindow([this] { return help(); });
     index_->setTopicOpener([](int topicId) { openTopicPage(topicId); });
-    // What the pictures show is read now, while the start-up screen waits, not when the first
-    // page opens.
+    // The content folders are listed and what the pictures show is read now, while the start-up
+    // screen waits, not when the first page opens.
+    program.pictures.listEveryFolder();
+    program.sounds.listEveryFolder();
     program.pictureManifest.preload();
 }
 

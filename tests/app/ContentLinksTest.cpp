@@ -73,6 +73,20 @@ private slots:
             << "file Pictures/Kitchen/Kitchen1.jpg; link .. -> Pictures/Kitchen/up"
             << "Kitchen\\Kitchen1.jpg"
             << "Pictures/Kitchen/Kitchen1.jpg";
+        QTest::newRow("a name through a loop finds nothing")
+            << "file Pictures/Kitchen/Kitchen1.jpg; link .. -> Pictures/Kitchen/up"
+            << "Kitchen\\up\\Kitchen\\Kitchen1.jpg"
+            << "";
+        // Two folders whose names differ only in case read as one: the one listed last gives a
+        // name both have, and either gives a name only it has.
+        QTest::newRow("folders differing in case: a name in both")
+            << "file Pictures/KITCHEN/a.jpg; file Pictures/Kitchen/a.jpg"
+            << "kitchen\\A.jpg"
+            << "Pictures/Kitchen/a.jpg";
+        QTest::newRow("folders differing in case: a name in one")
+            << "file Pictures/KITCHEN/b.jpg; file Pictures/Kitchen/a.jpg"
+            << "kitchen\\b.jpg"
+            << "Pictures/KITCHEN/b.jpg";
     }
     void namesResolveThroughLinks() {
         QFETCH(QString, layout);
@@ -92,6 +106,8 @@ private slots:
         const ContentResolver resolver(dir.filePath(QStringLiteral("Pictures")));
         const QString found = resolver.resolve(asked);
         QCOMPARE(found, expected.isEmpty() ? QString() : dir.filePath(expected));
+        // A look-up lists only the folders on its path; the whole tree's index agrees with it.
+        QCOMPARE(resolver.files(0).value(ContentResolver::key(asked)), found);
     }
 };
 
