@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: time from process start to the splash window drawn on screen, as a ratio to a minimal
 // Qt Widgets program that shows one window of the same size. The two run side by side,
-// alternately, as child processes of this one; the median of each is compared.
+// alternately, as child processes of this one. Each program run is compared with the baseline run
+// just before it, so a machine whose load changes over the run compares like with like; the median
+// of those ratios is the figure, printed with its spread (the middle half of the ratios). The
+// processor time each child used up to its first paint is compared the same way: it counts what
+// the program computes whatever else the machine is doing, but not the time spent waiting on the
+// display server or the disk.
 //   bench_startup [runs]          measure and print the figures
 //   bench_startup --child MODE    (internal) MODE is "program" or "baseline"
 #include <QApplication>
@@ -11,6 +16,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "app/Program.h"
@@ -24,7 +30,9 @@ class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            std::printf("painted\n");
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            std::printf("painted %.3f\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
             std::fflush(stdout);
             std::_Exit(0);
         }
@@ -64,20 +72,35 @@ int child(int argc, char** argv, const QString& mode) {
     return QApplication::exec();
 }
 
-double runOnce(const QString& self, const QString& mode) {
+struct Run {
+    double wallMs = -1;  // -1: the child did not paint
+    double cpuMs = -1;
+};
+
+Run runOnce(const QString& self, const QString& mode) {
     QProcess process;
     QElapsedTimer timer;
     timer.start();
     process.start(self, {QStringLiteral("--child"), mode});
     process.waitForFinished(30000);
     const double ms = timer.nsecsElapsed() / 1e6;
-    if (!process.readAllStandardOutput().contains("painted")) return -1;
-    return ms;
+    const QByteArray out = process.readAllStandardOutput().trimmed();
+    if (!out.startsWith("painted ")) return {};
+    return {ms, out.mid(8).toDouble()};
 }
 
-double median(std::vector<double> v) {
+double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return v.empty() ? 0 : v[size_t(q * double(v.size() - 1) + 0.5)];
+}
+
+void printRatios(const char* what, const std::vector<double>& program, const std::vector<double>& baseline) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < program.size(); ++i) ratios.push_back(program[i] / baseline[i]);
+    std::printf(
+        "  %s: program %.1f ms, minimal Qt window %.1f ms (medians), ratio %.2fx (middle half %.2fx to %.2fx)\n", what,
+        quantile(program, 0.5), quantile(baseline, 0.5), quantile(ratios, 0.5), quantile(ratios, 0.25),
+        quantile(ratios, 0.75));
 }
 
 }  // namespace
@@ -89,21 +112,23 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc >= 2 ? std::max(3, atoi(argv[1])) : 21;
     const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> program, baseline;
+    std::vector<double> program, baseline, programCpu, baselineCpu;
     runOnce(self, QStringLiteral("program"));  // warm the file cache
     runOnce(self, QStringLiteral("baseline"));
     for (int i = 0; i < runs; ++i) {
-        baseline.push_back(runOnce(self, QStringLiteral("baseline")));
-        program.push_back(runOnce(self, QStringLiteral("program")));
+        const Run b = runOnce(self, QStringLiteral("baseline"));
+        const Run p = runOnce(self, QStringLiteral("program"));
+        if (b.wallMs < 0 || p.wallMs < 0) {
+            std::printf("start-up: a child did not paint its window\n");
+            return 1;
+        }
+        baseline.push_back(b.wallMs);
+        program.push_back(p.wallMs);
+        baselineCpu.push_back(b.cpuMs);
+        programCpu.push_back(p.cpuMs);
     }
-    if (std::count(program.begin(), program.end(), -1.0) || std::count(baseline.begin(), baseline.end(), -1.0)) {
-        std::printf("start-up: a child did not paint its window\n");
-        return 1;
-    }
-    const double p = median(program), b = median(baseline);
-    std::printf(
-        "start-up to splash painted: program %.1f ms, minimal Qt window %.1f ms (medians of %d), ratio %.2fx (goal <= "
-        "1.15x)\n",
-        p, b, runs, p / b);
+    std::printf("start-up to splash painted, %d runs of each, alternated (goal <= 1.15x):\n", runs);
+    printRatios("time", program, baseline);
+    printRatios("processor time", programCpu, baselineCpu);
     return 0;
 }

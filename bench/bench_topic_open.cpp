@@ -24,11 +24,13 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "app/Controls.h"
 #include "app/Fonts.h"
 #include "app/PictureCache.h"
+#include "app/PictureFile.h"
 #include "app/Program.h"
 #include "app/SoundOutput.h"
 #include "app/Splash.h"
@@ -47,6 +49,20 @@ public:
     void stop() override {}
 };
 
+// Processor time of this thread, in milliseconds: what the program computes, whatever else the
+// machine is doing, without the time spent waiting on the display server.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// When a page's first paint was over: on the benchmark's clock, and in processor time used.
+struct Shown {
+    double ms;
+    double cpuMs;
+};
+
 // Watches one widget for its first paint and notes when that paint is over: a call queued as
 // the paint event arrives runs once the repaint it belongs to has been drawn and put on screen,
 // before anything the program itself queued at that moment.
@@ -55,11 +71,17 @@ public:
     explicit FirstPaint(const QElapsedTimer& clock) : clock_(clock) {}
     bool seen = false;
     double doneMs = -1;
+    double doneCpuMs = -1;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen) {
             seen = true;
             QMetaObject::invokeMethod(
-                this, [this] { doneMs = clock_.nsecsElapsed() / 1e6; }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    doneMs = clock_.nsecsElapsed() / 1e6;
+                    doneCpuMs = threadCpuMs();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
@@ -69,8 +91,8 @@ private:
 };
 
 // Runs the event loop until the window is exposed and `painted` has had its first paint; returns
-// the time on `clock` at which that paint was over.
-double waitUntilShown(QWidget* window, QWidget* painted, const QElapsedTimer& clock) {
+// the time on `clock` at which that paint was over, and the processor time since `cpuStart`.
+Shown waitUntilShown(QWidget* window, QWidget* painted, const QElapsedTimer& clock, double cpuStart = 0) {
     FirstPaint paint(clock);
     painted->installEventFilter(&paint);
     QElapsedTimer guard;
@@ -80,7 +102,8 @@ double waitUntilShown(QWidget* window, QWidget* painted, const QElapsedTimer& cl
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     painted->removeEventFilter(&paint);
-    return paint.doneMs >= 0 ? paint.doneMs : clock.nsecsElapsed() / 1e6;
+    if (paint.doneMs < 0) return {clock.nsecsElapsed() / 1e6, threadCpuMs() - cpuStart};
+    return {paint.doneMs, paint.doneCpuMs - cpuStart};
 }
 
 void settle(int ms) {
@@ -89,10 +112,14 @@ void settle(int ms) {
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-double median(std::vector<double> v) {
+double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return v.empty() ? 0 : v[size_t(q * double(v.size() - 1) + 0.5)];
 }
+
+double median(const std::vector<double>& v) { return quantile(v, 0.5); }
+
+bool hasPicture(int topic) { return !content::topic(topic).backgroundPicture.isEmpty(); }
 
 QString packFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../program"); }
 
@@ -161,7 +188,7 @@ int main(int argc, char** argv) {
     }
 
     SilentOutput silent;
-    std::vector<double> ratios, reopenings;
+    std::vector<double> ratios, cpuRatios, reopenings, buildingCpu, showingCpu, baselineCpuMs;
     double worstRatio = 0;
     int worstTopic = -1;
     std::printf("first opening of each page, open call to painted, medians of %d runs (%s):\n", runs,
@@ -169,8 +196,20 @@ int main(int argc, char** argv) {
     const int only = argc > 2 ? std::atoi(argv[2]) : -1;
     for (int topic = 0; topic < content::TopicCount; ++topic) {
         if (only >= 0 && topic != only) continue;
-        std::vector<double> first, baseline;
+        std::vector<double> first, baseline, firstCpu, baselineCpu, builtCpu, decodeCpu;
         for (int run = 0; run < runs; ++run) {
+            if (hasPicture(topic)) {
+                // The picture's decode alone, as a picture box does it (the top-left part the
+                // page shows), in processor time: the part of both openings that is the same.
+                Program program({packFolder(), &silent, [] {}, std::nullopt});
+                const QString picture = program.picturePath(content::pagePictureName(topic));
+                const double cpuStart = threadCpuMs();
+                const QImage image = pictures::decode(
+                    picture, pictures::inspect(picture),
+                    {QRect(QPoint(0, 0), twips::size(TopicPage::PictureWidth, TopicPage::PictureHeight)), {}});
+                const QPixmap pixmap = QPixmap::fromImage(image);
+                decodeCpu.push_back(threadCpuMs() - cpuStart);
+            }
             {
                 Program program({packFolder(), &silent, [] {}, std::nullopt});
                 // The content folders are listed and the picture manifest read at start-up in the
@@ -181,13 +220,16 @@ int main(int argc, char** argv) {
                 program.pictureManifest.preload();
                 QElapsedTimer clock;
                 clock.start();
+                const double cpuStart = threadCpuMs();
                 QWidget window;
                 window.resize(twips::size(placement::NormalWidth, placement::NormalClientHeight));
                 auto* box = new PictureBox(&window);
                 box->setGeometry(QRect(QPoint(0, 0), twips::size(TopicPage::PictureWidth, TopicPage::PictureHeight)));
                 box->loadFile(picture);
                 window.show();
-                baseline.push_back(waitUntilShown(&window, box, clock));
+                const Shown shown = waitUntilShown(&window, box, clock, cpuStart);
+                baseline.push_back(shown.ms);
+                baselineCpu.push_back(shown.cpuMs);
             }
             pictures::PictureCache::shared().releaseUnused();
             QCoreApplication::processEvents();
@@ -198,14 +240,18 @@ int main(int argc, char** argv) {
                 program.pictureManifest.preload();
                 QElapsedTimer clock;
                 clock.start();
+                const double cpuStart = threadCpuMs();
                 TopicPage* page = openTopicPage(topic);
-                first.push_back(waitUntilShown(page, page->picture1(), clock));
+                builtCpu.push_back(threadCpuMs() - cpuStart);
+                const Shown shown = waitUntilShown(page, page->picture1(), clock, cpuStart);
+                first.push_back(shown.ms);
+                firstCpu.push_back(shown.cpuMs);
                 if (run == 0) {
                     page->modeButtonClicked(0);
                     QCoreApplication::processEvents();
                     clock.restart();
                     openTopicPage(topic);
-                    reopenings.push_back(waitUntilShown(page, page->picture1(), clock));
+                    reopenings.push_back(waitUntilShown(page, page->picture1(), clock).ms);
                 }
                 page->modeButtonClicked(0);
                 QCoreApplication::processEvents();
@@ -214,30 +260,54 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
         }
         const double pageMs = median(first), baseMs = median(baseline);
-        const bool hasPicture = !content::topic(topic).backgroundPicture.isEmpty();
         std::printf("  %2d %-12s %7.2f ms against %6.2f ms", topic, qPrintable(content::topic(topic).formName), pageMs,
                     baseMs);
-        if (hasPicture) {
+        if (hasPicture(topic)) {
             // Each opening against the baseline measured just before it, so that a machine whose
             // load changes over the run compares like with like; the median of those ratios.
-            std::vector<double> paired;
-            for (size_t i = 0; i < first.size(); ++i) paired.push_back(first[i] / baseline[i]);
+            // The processor time is compared the same way.
+            std::vector<double> paired, pairedCpu;
+            for (size_t i = 0; i < first.size(); ++i) {
+                paired.push_back(first[i] / baseline[i]);
+                pairedCpu.push_back(firstCpu[i] / baselineCpu[i]);
+            }
             const double ratio = median(paired);
             ratios.push_back(ratio);
+            cpuRatios.push_back(median(pairedCpu));
             if (ratio > worstRatio) {
                 worstRatio = ratio;
                 worstTopic = topic;
             }
-            std::printf("  %5.2fx\n", ratio);
+            std::printf("  %5.2fx (middle half %.2fx to %.2fx; processor time %.2fx)\n", ratio, quantile(paired, 0.25),
+                        quantile(paired, 0.75), median(pairedCpu));
+            // Where the page's processor time goes beyond the picture's: its own building (the
+            // open call less the decode made in it) and showing it (first paint of its controls
+            // and picture, against the plain window's show and paint less its decode).
+            const double decode = median(decodeCpu), built = median(builtCpu);
+            const double building = built - decode;
+            const double showing = (median(firstCpu) - built) - (median(baselineCpu) - decode);
+            buildingCpu.push_back(building);
+            showingCpu.push_back(showing);
+            baselineCpuMs.push_back(median(baselineCpu));
+            std::printf(
+                "      processor time: picture alone %.2f ms (its decode %.2f ms); the page's own building "
+                "%.2f ms, showing its controls %.2f ms\n",
+                median(baselineCpu), decode, building, showing);
         } else {
             std::printf("  (no picture)\n");
         }
         std::fflush(stdout);
     }
     std::printf(
-        "first opening against the picture alone, over the %d pages with a picture: median %.2fx, worst %.2fx (%s)\n",
-        int(ratios.size()), median(ratios), worstRatio,
-        worstTopic >= 0 ? qPrintable(content::topic(worstTopic).formName) : "-");
+        "first opening against the picture alone, over the %d pages with a picture: median %.2fx (middle half of the "
+        "pages %.2fx to %.2fx), worst %.2fx (%s); processor time median %.2fx, worst %.2fx\n",
+        int(ratios.size()), median(ratios), quantile(ratios, 0.25), quantile(ratios, 0.75), worstRatio,
+        worstTopic >= 0 ? qPrintable(content::topic(worstTopic).formName) : "-", median(cpuRatios),
+        cpuRatios.empty() ? 0.0 : *std::max_element(cpuRatios.begin(), cpuRatios.end()));
+    std::printf(
+        "processor time beyond the picture alone (median %.2f ms), medians over the pages: the page's own building "
+        "%.2f ms, showing its controls %.2f ms\n",
+        median(baselineCpuMs), median(buildingCpu), median(showingCpu));
     std::printf("reopening a kept page: median %.2f ms, worst %.2f ms\n", median(reopenings),
                 *std::max_element(reopenings.begin(), reopenings.end()));
 
