@@ -25,19 +25,30 @@
 
 namespace {
 
-// Ends the process as soon as the window has been painted once.
+// Ends the process once the window's first paint is over: a call queued as the paint event
+// arrives runs when the repaint it belongs to (the window and every control in it, the splash's
+// picture decoded and drawn) has been put on the screen.
 class FirstPaint : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            timespec cpu{};
-            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-            std::printf("painted %.3f\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
-            std::fflush(stdout);
-            std::_Exit(0);
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    timespec cpu{};
+                    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+                    std::printf("painted %.3f\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
+
+private:
+    bool seen_ = false;
 };
 
 int child(int argc, char** argv, const QString& mode) {
