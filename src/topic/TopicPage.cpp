@@ -198,11 +198,11 @@ void TopicPage::showPagePicture() { showPicture(content::pagePictureName(topicId
 void TopicPage::showPicture(const QString& name) {
     const QString path = name.isEmpty() ? QString() : Program::current().picturePath(name);
     if (path == shownPicture_ && picture1_->file() == path) return;
-    picture1_->loadFile(path);
+    // Judged from its header, as the box's own name is: it is decoded as the page is shown.
+    const bool readable = picture1_->loadFile(path);
     // Named by its topic; what it shows (the restaurant's second picture is another view) is
     // its description.
-    picture1_->setAccessibleDescription(picture1_->hasPicture() ? Program::current().pictureManifest.describe(name)
-                                                                : QString());
+    picture1_->setAccessibleDescription(readable ? Program::current().pictureManifest.describe(name) : QString());
     shownPicture_ = path;
 }
 

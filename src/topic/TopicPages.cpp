@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "topic/TopicPages.h"
 
+#include "app/Controls.h"
 #include "app/Program.h"
 #include "app/WindowPlacement.h"
 #include "topic/ExerciseModeFactory.h"
@@ -63,5 +64,8 @@ TopicPage* openTopicPage(int topicId) {
     page.show();
     page.applyPlacement();
     page.activateWindow();
+    // The picture is decoded now, while the display server maps the window, rather than once
+    // the window is on the screen and waiting to be drawn.
+    page.picture1()->hasPicture();
     return &page;
 }
