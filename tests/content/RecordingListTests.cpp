@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of every recording the program can ask for, and the Alphabet song's timing.
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
 #include "content/AlphabetSong.h"
 #include "content/Catalogue.h"
@@ -213,9 +213,6 @@ void RecordingListTests::songTiming() {
     QCOMPARE(alphabet::songLengthMs(), 20130);
 }
 
-int runRecordingListTests(int argc, char** argv) {
-    RecordingListTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(RecordingListTests)
 
 #include "RecordingListTests.moc"
