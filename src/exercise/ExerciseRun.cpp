@@ -5,25 +5,22 @@
 #include "app/Modal.h"
 #include "app/Program.h"
 #include "exercise/ExerciseDialog.h"
-#include "exercise/QuestionDraw.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 
 namespace exercise {
 
-ExerciseRun::ExerciseRun(TopicPage& page, int mode) : page_(page), mode_(mode) {}
+ExerciseRun::ExerciseRun(TopicPage& page, ModeId mode) : page_(page), mode_(mode) {}
 
 int ExerciseRun::topicId() const { return page_.topicId(); }
 
 bool ExerciseRun::CheckAnswer() {
-    AppState& s = appState();
     page_.label()->hide();
-    s.AwaitingAnswer = False;
+    AwaitingAnswer = false;
     const int q = currentQuestion();
-    const bool right = q >= 0 && content::answerAccepted(topicId(), q, page_.AnswerItem);
-    page_.AnswerRight = right ? True : False;
-    return right;
+    AnswerRight = q >= 0 && content::answerAccepted(topicId(), q, AnswerItem);
+    return AnswerRight;
 }
 
 void ExerciseRun::showDialog(ExerciseDialog& dialog, content::ExerciseDialog kind, int item, std::function<void()> then,
@@ -38,9 +35,8 @@ void ExerciseRun::showDialog(ExerciseDialog& dialog, content::ExerciseDialog kin
 }
 
 void ExerciseRun::endRun() {
-    AppState& s = appState();
-    s.AwaitingAnswer = False;
-    page_.PageMode = page_mode::None;
+    AwaitingAnswer = false;
+    page_.PageMode = ModeId::None;
     page_.shape3()->hide();
     page_.behaviour().exerciseEnded(page_, mode_);
 }

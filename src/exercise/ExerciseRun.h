@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "content/ExerciseTables.h"
+#include "exercise/RunState.h"
 #include "topic/TopicMode.h"
 
 class ExerciseDialog;
@@ -17,9 +18,10 @@ class TopicPage;
 
 namespace exercise {
 
-class ExerciseRun : public TopicMode {
+// Each mode object keeps the state of its own run (RunState).
+class ExerciseRun : public TopicMode, public RunState {
 public:
-    explicit ExerciseRun(TopicPage& page, int mode);
+    explicit ExerciseRun(TopicPage& page, ModeId mode);
 
 protected:
     int topicId() const;
@@ -38,7 +40,7 @@ protected:
     void newRun() { ++run_; }
 
     TopicPage& page_;
-    const int mode_;
+    const ModeId mode_;
 
 private:
     std::uint64_t run_ = 0;

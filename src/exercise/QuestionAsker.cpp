@@ -5,19 +5,20 @@
 #include "app/Twips.h"
 #include "content/Catalogue.h"
 #include "content/ExerciseTables.h"
-#include "exercise/QuestionDraw.h"
+#include "exercise/RunState.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 
 namespace exercise {
 
-QuestionAsker::QuestionAsker(TopicPage& page, int mode, std::function<void()> ready)
+QuestionAsker::QuestionAsker(TopicPage& page, const RunState& run, ModeId mode, std::function<void()> ready)
     : LabelTimer3(CaptionDelayMs, [this] { showCaption(); }),
       SoundTimer3(PromptDelayMs, [this] { speak(); }),
       SoundTimer7(content::WordAfterTrouveMs, [this] { speakWord(); }),
       PauseTimer1(AnswerPauseMs, [this] { startAnswerWait(); }),
       page_(page),
+      run_(run),
       mode_(mode),
       ready_(std::move(ready)) {}
 
@@ -27,7 +28,7 @@ void QuestionAsker::stop() {
 
 void QuestionAsker::showCaption() {
     LabelTimer3.stop();
-    const int q = currentQuestion();
+    const int q = run_.currentQuestion();
     if (q < 0) return;
     const int topicId = page_.topicId();
     // A page with machinery of its own brings the item into view first (Family's persons).
@@ -48,29 +49,25 @@ void QuestionAsker::showCaption() {
 
 void QuestionAsker::speak() {
     SoundTimer3.stop();
-    const int q = currentQuestion();
+    const int q = run_.currentQuestion();
     if (q < 0) return;
     const int topicId = page_.topicId();
-    AppState& s = appState();
     if (content::questionPrompt(topicId) == content::QuestionPrompt::TrouveThenWord) {
         PlaySound(QStringLiteral("gen004.wav"));
         SoundTimer7.start();
         return;
     }
-    s.NextSoundFile = content::questionSoundName(topicId, q);
-    PlaySound(s.NextSoundFile);
-    if (mode_ == page_mode::Quiz) PauseTimer1.start();
+    PlaySound(content::questionSoundName(topicId, q));
+    if (mode_ == ModeId::Quiz) PauseTimer1.start();
 }
 
 void QuestionAsker::speakWord() {
     SoundTimer7.stop();
-    const int q = currentQuestion();
+    const int q = run_.currentQuestion();
     if (q < 0) return;
     const int topicId = page_.topicId();
-    AppState& s = appState();
-    s.NextSoundFile = content::wordSoundName(topicId, q);
-    PlaySound(s.NextSoundFile);
-    if (mode_ == page_mode::Quiz || content::answerWaitAfterWordInTest(topicId)) PauseTimer1.start();
+    PlaySound(content::wordSoundName(topicId, q));
+    if (mode_ == ModeId::Quiz || content::answerWaitAfterWordInTest(topicId)) PauseTimer1.start();
 }
 
 void QuestionAsker::startAnswerWait() {

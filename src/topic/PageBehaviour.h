@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "topic/TopicMode.h"
+
 class QWidget;
 class TopicMode;
 class TopicPage;
@@ -32,7 +34,7 @@ public:
     // ResetPage: hide what the page's own machinery shows.
     virtual void reset(TopicPage&) {}
     // A mode button has reset the page, set PageMode and started mode 1 to 5.
-    virtual void modeStarted(TopicPage&, int /*mode*/) {}
+    virtual void modeStarted(TopicPage&, ModeId /*mode*/) {}
 
     // Words mode: the pointer moved over hotspot n. Return true when the page handled it; the
     // template then does nothing more.
@@ -48,9 +50,7 @@ public:
     virtual bool ownWordLabelShown(TopicPage&) { return false; }
     // The ItemNumber a click on hotspot n stands for, once the topic's ignored hotspots are
     // dropped; -1 when the click does nothing in this mode.
-    virtual int clickedItem(TopicPage& page, int hotspot, int mode);
-    // Words mode: a click on item n. Return true when the page handled it.
-    virtual bool wordsClick(TopicPage&, int /*item*/) { return false; }
+    virtual int clickedItem(TopicPage& page, int hotspot, ModeId mode);
 
     // Sentences mode: sentence k is being shown (its frame, inset picture and overlays are up)
     // or taken down (Next or End).
@@ -60,7 +60,7 @@ public:
     // ---- Modes of the page's own.
     // The mode that button 1..5 starts on this page instead of the template's (the alphabet's
     // song in the Write button's place); nullptr keeps the template's mode.
-    virtual std::unique_ptr<TopicMode> ownMode(TopicPage&, int /*mode*/) { return nullptr; }
+    virtual std::unique_ptr<TopicMode> ownMode(TopicPage&, ModeId /*mode*/) { return nullptr; }
 
     // ---- The exercises (Quiz, Write, Test and the test review).
     // Item n is about to be asked, revealed or reviewed: bring it into view (Family shows the
@@ -71,7 +71,7 @@ public:
     virtual int highlightNumber(TopicPage&, int item) { return item; }
     // Quiz and Test: a click answers with item n and is about to be judged (Shops shows the
     // clicked shop's sign in Quiz).
-    virtual void answerClicked(TopicPage&, int /*item*/, int /*mode*/) {}
+    virtual void answerClicked(TopicPage&, int /*item*/, ModeId /*mode*/) {}
     // Quiz: after the third wrong answer the asked item n is shown flashing (Shops shows its sign).
     virtual void answerRevealed(TopicPage&, int /*item*/) {}
     // Quiz: the screen that closes a question has closed, or Write has finished a word (Shops
@@ -85,5 +85,5 @@ public:
     // A run of Quiz, Write or Test has ended, by its last screen or by the pupil (Family hides
     // the persons, the restaurant puts its page picture back). Not called when a mode button or
     // the page closing cuts a run short: reset() and unloaded() cover those.
-    virtual void exerciseEnded(TopicPage&, int /*mode*/) {}
+    virtual void exerciseEnded(TopicPage&, ModeId /*mode*/) {}
 };

@@ -42,14 +42,14 @@ TopicPage::TopicPage(int topicId, QWidget* parent)
     buildControls();
     auto words = std::make_unique<WordsMode>(*this);
     words_ = words.get();
-    modes_[page_mode::Words] = std::move(words);
+    modes_[size_t(ModeId::Words)] = std::move(words);
     auto sentences = std::make_unique<SentencesMode>(*this);
     sentences_ = sentences.get();
-    modes_[page_mode::Sentences] = std::move(sentences);
+    modes_[size_t(ModeId::Sentences)] = std::move(sentences);
     LanguageTimer.setHandler([this] {
         LanguageTimer.stop();
         applyTooltips();
-        modeButtonClicked(page_mode::Words);
+        modeButtonClicked(ModeId::Words);
     });
 }
 
@@ -103,27 +103,27 @@ PictureBox* TopicPage::overlay(const QString& name) const {
 void TopicPage::attachBehaviour(std::unique_ptr<PageBehaviour> behaviour) {
     behaviour_ = behaviour ? std::move(behaviour) : std::make_unique<PageBehaviour>();
     if (hotspotsBuilt_) behaviour_->hotspotsMade(*this);
-    for (int i = page_mode::Words; i < ButtonCount; ++i) {
-        if (std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, i)) {
-            if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
-            modes_[size_t(i)] = std::move(own);
-        }
+    for (int i = int(ModeId::Words); i < ButtonCount; ++i) {
+        std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, ModeId(i));
+        ownModes_[size_t(i)] = own != nullptr;
+        if (!own) continue;
+        if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
+        modes_[size_t(i)] = std::move(own);
     }
 }
 
 void TopicPage::installExerciseModes(const ExerciseModeFactory& factory) {
-    for (int i : {page_mode::Quiz, page_mode::Write, page_mode::Test}) {
-        if (std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, i)) {
-            (void)own;  // the page's own mode stays in this button's place
-            continue;
-        }
-        if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
-        modes_[size_t(i)] = factory.make(*this, i);
+    for (ModeId m : {ModeId::Quiz, ModeId::Write, ModeId::Test}) {
+        const size_t i = size_t(m);
+        // A mode the page's behaviour put in this button's place stays there.
+        if (ownModes_[i]) continue;
+        if (modes_[i]) modes_[i]->stop();
+        modes_[i] = factory.make(*this, m);
     }
 }
 
 TopicMode* TopicPage::mode(int i) const {
-    if (i < page_mode::Words || i >= ButtonCount) return nullptr;
+    if (i < int(ModeId::Words) || i >= ButtonCount) return nullptr;
     return modes_[size_t(i)].get();
 }
 
@@ -144,8 +144,8 @@ void TopicPage::load() {
     std::fill(WriteUsed.begin(), WriteUsed.end(), int16_t(0));
     QuizUsedCount = 0;
     WriteUsedCount = 0;
-    PageMode = page_mode::None;
-    HoverItem = 0;
+    PageMode = ModeId::None;
+    words_->HoverItem = 0;
     CurrentWord.clear();
     picture1_->move(0, 0);
     if (inset_) {
@@ -170,7 +170,7 @@ void TopicPage::unload(bool byMenuButton) {
     hideSentenceDisplays();
     shape3_->hide();
     hideHighlights();
-    PageMode = page_mode::None;
+    PageMode = ModeId::None;
     button(0)->setEnabled(true);
     hide();
     behaviour_->unloaded(*this);
@@ -281,29 +281,30 @@ void TopicPage::ResetPage() {
 void TopicPage::modeButtonClicked(int i) {
     if (i < 0 || i >= ButtonCount) return;
     // The active mode's button does not restart its mode.
-    if (PageMode > 0 && PageMode == i) return;
+    const ModeId m = ModeId(i);
+    if (PageMode != ModeId::None && PageMode == m) return;
     ResetPage();
-    PageMode = int16_t(i);
-    if (i > 0 && (i != page_mode::Write || variant_.markerInWriteMode)) shape3_->show();
-    if (i == page_mode::None) {
+    PageMode = m;
+    if (m != ModeId::None && (m != ModeId::Write || variant_.markerInWriteMode)) shape3_->show();
+    if (m == ModeId::None) {
         unload(true);
         return;
     }
-    placeMarker(i);
-    switch (i) {
-        case page_mode::Quiz:
+    placeMarker(m);
+    switch (m) {
+        case ModeId::Quiz:
             twips::move(label_, twips::left(label_), variant_.quizLabelTop);
             break;
-        case page_mode::Test:
+        case ModeId::Test:
             twips::move(label_, twips::left(label_), variant_.testLabelTop);
             break;
         default:
             break;
     }
     // Body's hotspot 32 takes part in Write mode only; Sentences mode leaves it as it is.
-    if (i != page_mode::Sentences) setWriteOnlyHotspotVisible(i == page_mode::Write);
-    behaviour_->modeStarted(*this, i);
-    if (TopicMode* m = mode(i)) m->start();
+    if (m != ModeId::Sentences) setWriteOnlyHotspotVisible(m == ModeId::Write);
+    behaviour_->modeStarted(*this, m);
+    if (TopicMode* started = mode(m)) started->start();
     // No button keeps the keyboard focus: it goes to the picture's objects, ready to answer.
     focusPicture();
 }
@@ -325,41 +326,32 @@ void TopicPage::applyTooltips() {
 
 // ---- Mouse events.
 
-void TopicPage::hotspotMouseDown(int, int button) { appState().LastMouseButton = int16_t(button); }
+void TopicPage::hotspotMouseDown(int, int button) { LastMouseButton = int16_t(button); }
 
 void TopicPage::hotspotClicked(int hotspot) {
-    AppState& s = appState();
-    if (s.LastMouseButton != 1) return;
+    if (LastMouseButton != 1) return;
     if (content::clickIgnored(topicId_, hotspot)) return;
     const int item = behaviour_->clickedItem(*this, hotspot, PageMode);
     if (item < 0) return;
-    if (PageMode == page_mode::Words && behaviour_->wordsClick(*this, item)) return;
     if (TopicMode* m = activeMode()) m->click(item);
 }
 
 void TopicPage::answer(int item) {
-    if (PageMode != page_mode::Quiz && PageMode != page_mode::Test) return;
+    if (PageMode != ModeId::Quiz && PageMode != ModeId::Test) return;
     if (TopicMode* m = activeMode()) m->click(item);
 }
 
+// Pointer moves and label clicks go to the active mode, which decides what they do.
 void TopicPage::hotspotMouseMoved(int hotspot, QPoint twipsPos) {
-    // Pointer moves matter in Words mode only.
-    if (PageMode != page_mode::Words) return;
-    if (behaviour_->hover(*this, hotspot, twipsPos)) return;
     if (TopicMode* m = activeMode()) m->hover(hotspot, twipsPos);
 }
 
 void TopicPage::pointerOffHotspots() {
-    if (PageMode != page_mode::Words) return;
     if (TopicMode* m = activeMode()) m->pointerLeft();
-    behaviour_->pointerLeft(*this);
 }
 
 void TopicPage::labelClicked() {
-    // In Quiz, Write and Test the caption says the question again.
-    if (PageMode == page_mode::Quiz || PageMode == page_mode::Write || PageMode == page_mode::Test) {
-        if (TopicMode* m = activeMode()) m->labelClicked();
-    }
+    if (TopicMode* m = activeMode()) m->labelClicked();
 }
 
 void TopicPage::mouseMoveEvent(QMouseEvent* event) {
@@ -370,13 +362,11 @@ void TopicPage::mouseMoveEvent(QMouseEvent* event) {
 
 // ---- PageBehaviour's default click rule, the template's own.
 
-int PageBehaviour::clickedItem(TopicPage& page, int hotspot, int mode) {
+int PageBehaviour::clickedItem(TopicPage& page, int hotspot, ModeId mode) {
     const int topicId = page.topicId();
     const int item = content::itemForHotspot(topicId, hotspot);
-    if (mode == page_mode::Words &&
-        (!content::wordsModeClickActs(topicId, item) || content::itemClickDead(topicId, item)))
+    if (mode == ModeId::Words && (!content::wordsModeClickActs(topicId, item) || content::itemClickDead(topicId, item)))
         return -1;
-    if ((mode == page_mode::Quiz || mode == page_mode::Test) && !content::hotspotClicksOutsideWordsMode(topicId))
-        return -1;
+    if ((mode == ModeId::Quiz || mode == ModeId::Test) && !content::hotspotClicksOutsideWordsMode(topicId)) return -1;
     return item;
 }

@@ -127,7 +127,7 @@ void TopicPage::buildControls() {
     buildInsetBox();
     buildButtonBar();
     buildKeys();
-    placeMarker(page_mode::Words);
+    placeMarker(ModeId::Words);
 }
 
 SentencesDialog* TopicPage::sentencesDialog() const {
@@ -194,7 +194,7 @@ void TopicPage::buildHotspots() const {
     stackSmallHotspotsOnTop();
     fitCaptions();
     // Body's writing-only hotspot is hidden outside Write mode, as the mode switch leaves it.
-    if (PageMode != page_mode::None && PageMode != page_mode::Write) {
+    if (PageMode != ModeId::None && PageMode != ModeId::Write) {
         if (CaptionLabel* h = clickFrame(record().clickRules.writeModeOnlyHotspot)) h->hide();
     }
     behaviour_->hotspotsMade(*self);
@@ -356,10 +356,11 @@ void TopicPage::buildButtonBar() {
         buttons_[size_t(i)] = b;
     }
     // A topic without sentences has no Sentences mode.
-    if (record().sentenceStyle == content::SentenceStyle::None) buttons_[page_mode::Sentences]->setEnabled(false);
+    if (record().sentenceStyle == content::SentenceStyle::None) buttons_[size_t(ModeId::Sentences)]->setEnabled(false);
 }
 
-void TopicPage::placeMarker(int mode) {
+void TopicPage::placeMarker(ModeId id) {
+    const int mode = int(id);
     if (mode < 1 || mode >= ButtonCount) return;
     const ButtonPlace* places = variant_.verticalButtonBar ? ColumnPlaces : BarPlaces;
     // Along the bar the marker keeps its Top and moves sideways; in Europe's column it keeps its

@@ -58,4 +58,10 @@ QStringList soundsAfterOpening(const TestProgram& t) {
     return names;
 }
 
+exercise::ExerciseRun& run(const TopicPage* page) { return dynamic_cast<exercise::ExerciseRun&>(*page->activeMode()); }
+
+exercise::ExerciseRun& run(const TopicPage* page, ModeId mode) {
+    return dynamic_cast<exercise::ExerciseRun&>(*page->mode(mode));
+}
+
 }  // namespace fixture

@@ -64,14 +64,14 @@ public:
     std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void tooltipsApplied(TopicPage& page, int interfaceLanguage) override;
     void reset(TopicPage& page) override;
-    void modeStarted(TopicPage& page, int mode) override;
+    void modeStarted(TopicPage& page, ModeId mode) override;
     int hoverWordItem(TopicPage& page, int hotspot) override;
-    int clickedItem(TopicPage& page, int hotspot, int mode) override;
+    int clickedItem(TopicPage& page, int hotspot, ModeId mode) override;
     void sentenceShown(TopicPage& page, int sentence) override;
     void sentenceHidden(TopicPage& page, int sentence) override;
     void focusItem(TopicPage& page, int item) override;
     int highlightNumber(TopicPage& page, int item) override;
-    void exerciseEnded(TopicPage& page, int mode) override;
+    void exerciseEnded(TopicPage& page, ModeId mode) override;
 
 private:
     void buildChooser(TopicPage& page);

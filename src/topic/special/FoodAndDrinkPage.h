@@ -59,7 +59,7 @@ public:
     std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void tooltipsApplied(TopicPage&, int interfaceLanguage) override;
     void reset(TopicPage&) override;
-    void modeStarted(TopicPage& page, int mode) override;
+    void modeStarted(TopicPage& page, ModeId mode) override;
     bool hover(TopicPage& page, int hotspot, QPoint twipsPos) override;
     void pointerLeft(TopicPage&) override { clearDish(); }
     void hotspotsMade(TopicPage& page) override;
@@ -67,7 +67,7 @@ public:
     bool ownWordLabelShown(TopicPage&) override { return dishItem_ >= 0; }
     bool markWriteItem(TopicPage&, int item) override;
     void unmarkWriteItem(TopicPage&, int) override { hideDishBox(); }
-    void exerciseEnded(TopicPage& page, int mode) override;
+    void exerciseEnded(TopicPage& page, ModeId mode) override;
 
 private:
     void printMenu(TopicPage& page);

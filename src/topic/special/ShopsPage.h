@@ -30,7 +30,7 @@ public:
     bool ownWordLabelShown(TopicPage&) override;
     void sentenceShown(TopicPage&, int sentence) override;
     void sentenceHidden(TopicPage&, int) override { hideSigns(); }
-    void answerClicked(TopicPage&, int item, int mode) override;
+    void answerClicked(TopicPage&, int item, ModeId mode) override;
     void answerRevealed(TopicPage&, int item) override { showSign(item); }
     void questionClosed(TopicPage&) override { hideSigns(); }
 
