@@ -38,7 +38,7 @@ void ExerciseRun::endRun() {
     AwaitingAnswer = false;
     page_.PageMode = ModeId::None;
     page_.shape3()->hide();
-    page_.behaviour().exerciseEnded(page_, mode_);
+    page_.exerciseListener().exerciseEnded(page_, mode_);
 }
 
 int pointsForAttempt(int attempt) { return attempt <= 1 ? 3 : attempt == 2 ? 2 : 1; }

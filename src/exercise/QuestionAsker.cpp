@@ -32,7 +32,7 @@ void QuestionAsker::showCaption() {
     if (q < 0) return;
     const int topicId = page_.topicId();
     // A page with machinery of its own brings the item into view first (Family's persons).
-    page_.behaviour().focusItem(page_, q);
+    page_.exerciseListener().focusItem(page_, q);
     page_.WordList(q);
     WordLabel* label = page_.label();
     const QString caption = content::questionCaption(topicId, q);

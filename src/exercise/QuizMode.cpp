@@ -78,7 +78,7 @@ void QuizMode::click(int item) {
     if (q < 0) return;
     // Time's clock and weather halves, Family's persons: some clicks are not answers at all.
     if (content::quizClickIgnored(topicId(), item, q)) return;
-    page_.behaviour().answerClicked(page_, item, mode_);
+    page_.exerciseListener().answerClicked(page_, item, mode_);
     ++AttemptCount;
     AnswerItem = int16_t(item);
     judge();
@@ -126,12 +126,12 @@ void QuizMode::feedback() {
 void QuizMode::reveal() {
     step_ = Step::Revealing;
     const int q = currentQuestion();
-    page_.behaviour().focusItem(page_, q);
+    page_.exerciseListener().focusItem(page_, q);
     page_.showHighlight(q);
     TimerFlash.start();
     shownHotspot_ = content::hotspotShownWithAnswer(topicId(), q);
     if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, true);
-    page_.behaviour().answerRevealed(page_, q);
+    page_.exerciseListener().answerRevealed(page_, q);
     TimerWait.start();
 }
 
@@ -203,7 +203,7 @@ void QuizMode::closeQuestion() {
     page_.hideHighlights();
     if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, false);
     shownHotspot_ = -1;
-    page_.behaviour().questionClosed(page_);
+    page_.exerciseListener().questionClosed(page_);
 }
 
 void QuizMode::endFromQuestionScreen() {

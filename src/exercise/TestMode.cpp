@@ -63,7 +63,7 @@ void TestMode::stop() {
 void TestMode::click(int item) {
     if (!AwaitingAnswer || answered_) return;
     PlaySound(QStringLiteral("Click.wav"));
-    page_.behaviour().answerClicked(page_, item, mode_);
+    page_.exerciseListener().answerClicked(page_, item, mode_);
     AnswerItem = int16_t(item);
     answered_ = true;
     if (CheckAnswer()) {
@@ -125,7 +125,7 @@ void TestMode::ReviewErrors() {
 
 void TestMode::reviewError(size_t k) {
     FlashItem = QuestionList[size_t(errors_[k])];
-    page_.behaviour().focusItem(page_, FlashItem);
+    page_.exerciseListener().focusItem(page_, FlashItem);
     page_.showHighlight(FlashItem);
     TimerFlash2.start();
     sayReviewedWord(k);

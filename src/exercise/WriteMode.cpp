@@ -24,7 +24,7 @@ Writer& WriteMode::writer() {
         writer_ = std::make_unique<Writer>(&page_, this);
         // After a third wrong check the answer is shown: a shop shows its sign with it.
         writer_->onReveal = [this] {
-            if (marked_ >= 0) page_.behaviour().answerRevealed(page_, marked_);
+            if (marked_ >= 0) page_.exerciseListener().answerRevealed(page_, marked_);
         };
     }
     return *writer_;
@@ -67,7 +67,7 @@ void WriteMode::askWord() {
     AttemptCount = 0;
     page_.WordList(q);
     // The item is marked in the picture: the page's own way, or its flashing highlight.
-    page_.behaviour().focusItem(page_, q);
+    page_.exerciseListener().focusItem(page_, q);
     marked_ = q;
     markedByPage_ = page_.behaviour().markWriteItem(page_, q);
     if (!markedByPage_) {
@@ -102,7 +102,7 @@ void WriteMode::wordDone() {
     if (Score > s.Progress.BestWrite[size_t(topic)]) s.Progress.BestWrite[size_t(topic)] = Score;
     TimerFlash.stop();
     unmark();
-    page_.behaviour().questionClosed(page_);
+    page_.exerciseListener().questionClosed(page_);
     if (s.DialogChoice == 3) {
         // "Finir": the run ends here, without a result.
         page_.hideHighlights();

@@ -73,7 +73,7 @@ void SentencesMode::showDisplays(int sentence) {
         if (overlay.sentence != sentence) continue;
         if (PictureBox* picture = page_.overlay(overlay.name)) picture->show();
     }
-    page_.behaviour().sentenceShown(page_, sentence);
+    page_.sentenceListener().sentenceShown(page_, sentence);
 }
 
 void SentencesMode::hideDisplays(int sentence) {
@@ -81,7 +81,7 @@ void SentencesMode::hideDisplays(int sentence) {
     for (const variants::Overlay& overlay : page_.variant().overlays) {
         if (PictureBox* picture = page_.overlay(overlay.name)) picture->hide();
     }
-    page_.behaviour().sentenceHidden(page_, sentence);
+    page_.sentenceListener().sentenceHidden(page_, sentence);
 }
 
 void SentencesMode::showCaption() {

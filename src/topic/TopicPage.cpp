@@ -39,6 +39,7 @@ TopicPage::TopicPage(int topicId, QWidget* parent)
       topicId_(topicId),
       variant_(variants::pageVariant(topicId)),
       behaviour_(std::make_unique<PageBehaviour>()) {
+    findListeners();
     buildControls();
     auto words = std::make_unique<WordsMode>(*this);
     words_ = words.get();
@@ -100,9 +101,24 @@ PictureBox* TopicPage::overlay(const QString& name) const {
     return it == overlays_.end() ? nullptr : it->second;
 }
 
+void TopicPage::findListeners() {
+    // A behaviour joins a concern by deriving from its listener; the others go to listeners that
+    // do nothing.
+    static PageLifeListener noPageLife;
+    static SentenceListener noSentenceListener;
+    static ExerciseListener noExerciseListener;
+    auto* life = dynamic_cast<PageLifeListener*>(behaviour_.get());
+    auto* sentences = dynamic_cast<SentenceListener*>(behaviour_.get());
+    auto* exercises = dynamic_cast<ExerciseListener*>(behaviour_.get());
+    pageLife_ = life ? life : &noPageLife;
+    sentenceListener_ = sentences ? sentences : &noSentenceListener;
+    exerciseListener_ = exercises ? exercises : &noExerciseListener;
+}
+
 void TopicPage::attachBehaviour(std::unique_ptr<PageBehaviour> behaviour) {
     behaviour_ = behaviour ? std::move(behaviour) : std::make_unique<PageBehaviour>();
-    if (hotspotsBuilt_) behaviour_->hotspotsMade(*this);
+    findListeners();
+    if (hotspotsBuilt_) pageLife_->hotspotsMade(*this);
     for (int i = int(ModeId::Words); i < ButtonCount; ++i) {
         std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, ModeId(i));
         ownModes_[size_t(i)] = own != nullptr;
@@ -160,7 +176,7 @@ void TopicPage::load() {
     button(0)->setEnabled(true);
     // Opened again, the keyboard starts at the picture's first object.
     objectKeys_->setCurrent(nullptr);
-    behaviour_->loaded(*this);
+    pageLife_->loaded(*this);
 }
 
 void TopicPage::unload(bool byMenuButton) {
@@ -173,7 +189,7 @@ void TopicPage::unload(bool byMenuButton) {
     PageMode = ModeId::None;
     button(0)->setEnabled(true);
     hide();
-    behaviour_->unloaded(*this);
+    pageLife_->unloaded(*this);
     releasePictures();
     // The closed page also gives back its window on the display and the buffer it is drawn in
     // (as large as the page itself): showing it again makes new ones. That waits until the event
@@ -275,7 +291,7 @@ void TopicPage::ResetPage() {
     hideSentenceDisplays();
     shape3_->hide();
     hideHighlights();
-    behaviour_->reset(*this);
+    pageLife_->reset(*this);
 }
 
 void TopicPage::modeButtonClicked(int i) {
@@ -303,7 +319,7 @@ void TopicPage::modeButtonClicked(int i) {
     }
     // Body's hotspot 32 takes part in Write mode only; Sentences mode leaves it as it is.
     if (m != ModeId::Sentences) setWriteOnlyHotspotVisible(m == ModeId::Write);
-    behaviour_->modeStarted(*this, m);
+    pageLife_->modeStarted(*this, m);
     if (TopicMode* started = mode(m)) started->start();
     // No button keeps the keyboard focus: it goes to the picture's objects, ready to answer.
     focusPicture();
@@ -321,7 +337,7 @@ void TopicPage::applyTooltips() {
     if (row >= 0 && row < 5) {
         for (int i = 0; i < ButtonCount; ++i) button(i)->setToolTip(QString::fromUtf16(ButtonTooltips[row][i]));
     }
-    behaviour_->tooltipsApplied(*this, language);
+    pageLife_->tooltipsApplied(*this, language);
 }
 
 // ---- Mouse events.

@@ -23,6 +23,7 @@
 #include "content/PageFacts.h"
 #include "topic/PageBehaviour.h"
 #include "topic/PageLayout.h"
+#include "topic/PageListeners.h"
 #include "topic/PageVariants.h"
 #include "topic/TopicMode.h"
 
@@ -146,8 +147,14 @@ public:
     // Lets go of every decoded picture of the page (a closed page keeps none).
     void releasePictures();
 
+    // A special page's behaviour: what it presents (PageBehaviour) and the listeners it derives
+    // from (PageListeners.h), which the page then tells what happens.
     void attachBehaviour(std::unique_ptr<PageBehaviour> behaviour);
     PageBehaviour& behaviour() { return *behaviour_; }
+    // The listeners of the attached behaviour; one that does nothing where it joins none.
+    PageLifeListener& pageLife() { return *pageLife_; }
+    SentenceListener& sentenceListener() { return *sentenceListener_; }
+    ExerciseListener& exerciseListener() { return *exerciseListener_; }
     // Gives the page its Quiz, Write and Test modes (a mode the page's behaviour supplies itself
     // is kept). Any run of the modes replaced is stopped first.
     void installExerciseModes(const ExerciseModeFactory& factory);
@@ -234,6 +241,10 @@ private:
     void stopModes();
 
     std::unique_ptr<PageBehaviour> behaviour_;
+    PageLifeListener* pageLife_ = nullptr;
+    SentenceListener* sentenceListener_ = nullptr;
+    ExerciseListener* exerciseListener_ = nullptr;
+    void findListeners();
     // modes_[i] runs mode button i (index 0, the Menu button, has none).
     std::array<std::unique_ptr<TopicMode>, ButtonCount> modes_;
     // Which buttons run a mode of the page's behaviour (the exercise modes leave those alone).

@@ -197,7 +197,7 @@ void TopicPage::buildHotspots() const {
     if (PageMode != ModeId::None && PageMode != ModeId::Write) {
         if (CaptionLabel* h = clickFrame(record().clickRules.writeModeOnlyHotspot)) h->hide();
     }
-    behaviour_->hotspotsMade(*self);
+    pageLife_->hotspotsMade(*self);
     // The keyboard, waiting on the picture until it had objects, goes to the first of them.
     if (objectKeys_) {
         objectKeys_->refresh();

@@ -355,7 +355,7 @@ private slots:
                 break;
             case 4:
                 p.press(4);
-                p.page->behaviour().focusItem(*p.page, 22);
+                p.page->exerciseListener().focusItem(*p.page, 22);
                 p.page->showHighlight(22);
                 break;
             default:

@@ -716,7 +716,7 @@ private slots:
     }
 
     void behaviourHooksAreCalled() {
-        struct Recorder : PageBehaviour {
+        struct Recorder : PageBehaviour, PageLifeListener {
             QStringList* log;
             explicit Recorder(QStringList* l) : log(l) {}
             void loaded(TopicPage&) override { *log << "loaded"; }

@@ -20,6 +20,7 @@
 
 #include "content/SpecialTexts.h"
 #include "topic/PageBehaviour.h"
+#include "topic/PageListeners.h"
 
 class CaptionLabel;
 class PictureBox;
@@ -30,7 +31,10 @@ class QWidget;
 
 namespace special {
 
-class FamilyPage final : public PageBehaviour {
+class FamilyPage final : public PageBehaviour,
+                         public PageLifeListener,
+                         public SentenceListener,
+                         public ExerciseListener {
 public:
     static constexpr int PersonCount = content::family::PersonCount;
     static constexpr int PictureCount = PersonCount + 1;  // the three persons, and Robert's couple

@@ -19,6 +19,7 @@
 
 #include "app/Timer.h"
 #include "topic/PageBehaviour.h"
+#include "topic/PageListeners.h"
 
 class CaptionLabel;
 class PictureBox;
@@ -26,7 +27,7 @@ class PolishHint;
 
 namespace special {
 
-class FoodAndDrinkPage final : public PageBehaviour {
+class FoodAndDrinkPage final : public PageBehaviour, public PageLifeListener, public ExerciseListener {
 public:
     static constexpr int DishCount = 36;  // menu entries 0-35 are dishes and drinks
     static constexpr int FirstHeading = 36;

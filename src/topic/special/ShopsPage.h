@@ -9,12 +9,16 @@
 #include <map>
 
 #include "topic/PageBehaviour.h"
+#include "topic/PageListeners.h"
 
 class CaptionLabel;
 
 namespace special {
 
-class ShopsPage final : public PageBehaviour {
+class ShopsPage final : public PageBehaviour,
+                        public PageLifeListener,
+                        public SentenceListener,
+                        public ExerciseListener {
 public:
     CaptionLabel* sign(int item) const;
     void hideSigns();
