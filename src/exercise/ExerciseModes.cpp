@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/ExerciseModes.h"
 
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestMode.h"
 #include "exercise/WriteMode.h"
@@ -15,7 +15,7 @@ std::unique_ptr<TopicMode> ExerciseModes::make(TopicPage& page, ModeId mode) con
             return std::make_unique<QuizMode>(page);
         case ModeId::Write:
             // The alphabet has no Write mode: its button sings instead.
-            if (!content::writeItems(page.topicId())) return nullptr;
+            if (!page.topic().writeItems()) return nullptr;
             return std::make_unique<WriteMode>(page);
         case ModeId::Test:
             return std::make_unique<TestMode>(page);

@@ -15,17 +15,19 @@ ExerciseRun::ExerciseRun(TopicPage& page, ModeId mode) : page_(page), mode_(mode
 
 int ExerciseRun::topicId() const { return page_.topicId(); }
 
+const content::Topic& ExerciseRun::topic() const { return page_.topic(); }
+
 bool ExerciseRun::CheckAnswer() {
     page_.label()->hide();
     AwaitingAnswer = false;
     const int q = currentQuestion();
-    AnswerRight = q >= 0 && content::answerAccepted(topicId(), q, AnswerItem);
+    AnswerRight = q >= 0 && topic().answerAccepted(q, AnswerItem);
     return AnswerRight;
 }
 
 void ExerciseRun::showDialog(ExerciseDialog& dialog, content::ExerciseDialog kind, int item, std::function<void()> then,
                              int topOffset) {
-    const content::DialogPlace place = content::dialogPlace(topicId(), kind, item);
+    const content::DialogPlace place = topic().dialogPlace(kind, item);
     dialog.placeBelow(page_.picture1(), topOffset >= 0 ? topOffset : place.topOffset, place.leftShift);
     dialog.timer1().start();
     const std::uint64_t run = run_;

@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <functional>
 
-#include "content/ExerciseTables.h"
+#include "content/ExerciseDialogs.h"
 #include "exercise/RunState.h"
 #include "topic/TopicMode.h"
 
 class ExerciseDialog;
 class TopicPage;
+namespace content {
+class Topic;
+}
 
 namespace exercise {
 
@@ -25,6 +28,7 @@ public:
 
 protected:
     int topicId() const;
+    const content::Topic& topic() const;
     // CheckAnswer: hides the word label, ends the answer wait and judges AnswerItem against the
     // current question (the item itself or a hotspot the topic accepts for it). Sets and returns
     // AnswerRight.

@@ -4,7 +4,8 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/FileNames.h"
+#include "content/QuestionWording.h"
 #include "exercise/RunState.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
@@ -30,18 +31,17 @@ void QuestionAsker::showCaption() {
     LabelTimer3.stop();
     const int q = run_.currentQuestion();
     if (q < 0) return;
-    const int topicId = page_.topicId();
     // A page with machinery of its own brings the item into view first (Family's persons).
     page_.exerciseListener().focusItem(page_, q);
     page_.WordList(q);
     WordLabel* label = page_.label();
-    const QString caption = content::questionCaption(topicId, q);
+    const QString caption = page_.topic().questionCaption(q);
     if (caption.isEmpty()) {
         // The alphabet asks by sound alone.
         label->hide();
     } else {
         label->setFittedCaption(caption);
-        twips::move(label, content::questionCaptionLeft(topicId, twips::width(label)), twips::top(label));
+        twips::move(label, page_.topic().questionCaptionLeft(twips::width(label)), twips::top(label));
         label->show();
     }
     SoundTimer3.start();
@@ -51,13 +51,12 @@ void QuestionAsker::speak() {
     SoundTimer3.stop();
     const int q = run_.currentQuestion();
     if (q < 0) return;
-    const int topicId = page_.topicId();
-    if (content::questionPrompt(topicId) == content::QuestionPrompt::TrouveThenWord) {
+    if (page_.topic().questionPrompt() == content::QuestionPrompt::TrouveThenWord) {
         PlaySound(QStringLiteral("gen004.wav"));
         SoundTimer7.start();
         return;
     }
-    PlaySound(content::questionSoundName(topicId, q));
+    PlaySound(page_.topic().questionSoundName(q));
     if (mode_ == ModeId::Quiz) PauseTimer1.start();
 }
 
@@ -65,9 +64,8 @@ void QuestionAsker::speakWord() {
     SoundTimer7.stop();
     const int q = run_.currentQuestion();
     if (q < 0) return;
-    const int topicId = page_.topicId();
-    PlaySound(content::wordSoundName(topicId, q));
-    if (mode_ == ModeId::Quiz || content::answerWaitAfterWordInTest(topicId)) PauseTimer1.start();
+    PlaySound(page_.topic().wordSoundName(q));
+    if (mode_ == ModeId::Quiz || page_.topic().answerWaitAfterWordInTest()) PauseTimer1.start();
 }
 
 void QuestionAsker::startAnswerWait() {

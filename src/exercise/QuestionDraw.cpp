@@ -57,16 +57,16 @@ std::vector<int16_t> drawDistinct(const content::DrawSet& set, int count, std::m
 
 std::vector<int16_t> DrawQuestions(TopicPage& page, RunKind kind) {
     std::mt19937& random = Program::current().random();
-    const int topicId = page.topicId();
+    const content::Topic& topic = page.topic();
     switch (kind) {
         case RunKind::Quiz:
-            return drawWithRotation(content::quizItems(topicId), page.QuizUsed, page.QuizUsedCount, 10, random);
+            return drawWithRotation(topic.quizItems(), page.QuizUsed, page.QuizUsedCount, 10, random);
         case RunKind::Write:
-            if (const auto& set = content::writeItems(topicId))
+            if (const auto& set = topic.writeItems())
                 return drawWithRotation(*set, page.WriteUsed, page.WriteUsedCount, 10, random);
             return {};
         case RunKind::Test:
-            return drawDistinct(content::testItems(topicId), content::testLength(topicId), random);
+            return drawDistinct(topic.testItems(), topic.testLength(), random);
     }
     return {};
 }

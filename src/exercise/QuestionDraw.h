@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 
 class TopicPage;
 

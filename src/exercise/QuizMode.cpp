@@ -7,7 +7,11 @@
 #include "app/Controls.h"
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
+#include "content/ExerciseDialogs.h"
+#include "content/QuestionWording.h"
 #include "exercise/QuestionDraw.h"
 #include "exercise/QuizForm.h"
 #include "topic/PageBehaviour.h"
@@ -27,7 +31,7 @@ QuizMode::QuizMode(TopicPage& page)
       SoundTimer5(0,
                   [this] {
                       SoundTimer5.stop();
-                      PlaySound(content::wrongAnswerWordSound(topicId(), currentQuestion(), AnswerItem));
+                      PlaySound(topic().wrongAnswerWordSound(currentQuestion(), AnswerItem));
                   }),
       TimerWait(RevealMs,
                 [this] {
@@ -77,7 +81,7 @@ void QuizMode::click(int item) {
     const int q = currentQuestion();
     if (q < 0) return;
     // Time's clock and weather halves, Family's persons: some clicks are not answers at all.
-    if (content::quizClickIgnored(topicId(), item, q)) return;
+    if (topic().quizClickIgnored(item, q)) return;
     page_.exerciseListener().answerClicked(page_, item, mode_);
     ++AttemptCount;
     AnswerItem = int16_t(item);
@@ -93,8 +97,8 @@ void QuizMode::judge() {
     if (right) {
         Score = int16_t(Score + pointsForAttempt(AttemptCount));
         result_ = Correct;
-        const int topic = page_.topicId();
-        if (Score > s.Progress.BestQuiz[size_t(topic)]) s.Progress.BestQuiz[size_t(topic)] = Score;
+        int16_t& best = s.Progress.BestQuiz[size_t(topicId())];
+        if (Score > best) best = Score;
     } else {
         result_ = Wrong;
     }
@@ -103,17 +107,16 @@ void QuizMode::judge() {
 
 void QuizMode::feedback() {
     SoundTimer4.stop();
-    const int topic = topicId();
     if (AnswerRight) {
-        PlaySound(AttemptCount < 2 ? content::scoreSoundName(Score) : content::laterAttemptSound(topic));
+        PlaySound(AttemptCount < 2 ? content::scoreSoundName(Score) : topic().laterAttemptSound());
         QuizNext();
         return;
     }
-    if (const std::optional<QString> hint = content::wrongAnswerHint(topic, currentQuestion(), AnswerItem)) {
+    if (const std::optional<QString> hint = topic().wrongAnswerHint(currentQuestion(), AnswerItem)) {
         PlaySound(*hint);
     } else {
-        PlaySound(content::wrongAnswerSound(topic));
-        SoundTimer5.setInterval(content::wrongAnswerWordDelayMs(topic));
+        PlaySound(topic().wrongAnswerSound());
+        SoundTimer5.setInterval(topic().wrongAnswerWordDelayMs());
         SoundTimer5.start();
     }
     if (AttemptCount > 2) {
@@ -129,7 +132,7 @@ void QuizMode::reveal() {
     page_.exerciseListener().focusItem(page_, q);
     page_.showHighlight(q);
     TimerFlash.start();
-    shownHotspot_ = content::hotspotShownWithAnswer(topicId(), q);
+    shownHotspot_ = topic().hotspotShownWithAnswer(q);
     if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, true);
     page_.exerciseListener().answerRevealed(page_, q);
     TimerWait.start();
@@ -161,14 +164,14 @@ void QuizMode::QuizNext() {
         if (step_ == Step::Revealing) {
             // On the map the dialog would cover some revealed countries: it goes higher, or as
             // high as the screen needs.
-            if (const std::optional<int> offset = content::revealedQuizDialogOffset(topicId(), q)) {
+            if (const std::optional<int> offset = topic().revealedQuizDialogOffset(q)) {
                 const int pictureTop =
                     twips::fromPx(page_.frameGeometry().top() + page_.picture1()->mapTo(&page_, QPoint(0, 0)).y());
                 const int screenHeight = twips::screenSize().height();
-                top = pictureTop + content::dialogPlace(topicId(), content::ExerciseDialog::QuizQuestion, q).topOffset >
-                              screenHeight
-                          ? std::max(0, screenHeight - 6750 - pictureTop)
-                          : *offset;
+                top =
+                    pictureTop + topic().dialogPlace(content::ExerciseDialog::QuizQuestion, q).topOffset > screenHeight
+                        ? std::max(0, screenHeight - 6750 - pictureTop)
+                        : *offset;
             }
         }
         showDialog(

@@ -4,6 +4,9 @@
 #include "app/Controls.h"
 #include "app/Program.h"
 #include "content/Catalogue.h"
+#include "content/ExerciseDialogs.h"
+#include "content/ExerciseSets.h"
+#include "content/FileNames.h"
 #include "exercise/QuestionDraw.h"
 #include "exercise/TestForm.h"
 #include "exercise/TestNextForm.h"
@@ -38,10 +41,10 @@ TestNextForm& TestMode::nextForm() {
 void TestMode::start() {
     newRun();
     AppState& s = appState();
-    const int topic = topicId();
+    const int id = topicId();
     clearRunState();
     QuestionRight.assign(MaxQuestions, false);
-    s.Progress.TestLength[size_t(topic)] = int16_t(content::testLength(topic));
+    s.Progress.TestLength[size_t(id)] = int16_t(topic().testLength());
     QuestionList = DrawQuestions(page_, RunKind::Test);
     answered_ = false;
     AwaitingAnswer = true;
@@ -90,15 +93,15 @@ void TestMode::NextTestQuestion() {
 
 void TestMode::showResult() {
     AppState& s = appState();
-    const int topic = topicId();
+    const int id = topicId();
     // A question answered before it was shown may still have its caption and prompt coming.
     asker_.stop();
     AwaitingAnswer = false;
     page_.label()->hide();
-    if (Score > s.Progress.BestTest[size_t(topic)]) s.Progress.BestTest[size_t(topic)] = Score;
-    const int length = s.Progress.TestLength[size_t(topic)];
+    if (Score > s.Progress.BestTest[size_t(id)]) s.Progress.BestTest[size_t(id)] = Score;
+    const int length = s.Progress.TestLength[size_t(id)];
     TestForm& dialog = form();
-    dialog.setResult(Score, length, content::reviewOffer(topic));
+    dialog.setResult(Score, length, topic().reviewOffer());
     showDialog(dialog, content::ExerciseDialog::TestForm, -1, [this] {
         if (appState().DialogChoice == 1) {
             ReviewErrors();
@@ -132,7 +135,7 @@ void TestMode::reviewError(size_t k) {
 }
 
 void TestMode::sayReviewedWord(size_t k) {
-    PlaySound(content::wordSoundName(topicId(), FlashItem));
+    PlaySound(topic().wordSoundName(FlashItem));
     TestNextForm& dialog = nextForm();
     // "Suivant" only while another error follows.
     dialog.command1()->setEnabled(k + 1 < errors_.size());

@@ -4,6 +4,8 @@
 #include "app/Controls.h"
 #include "app/Program.h"
 #include "content/Catalogue.h"
+#include "content/ExerciseDialogs.h"
+#include "content/WriteSplit.h"
 #include "exercise/QuestionDraw.h"
 #include "exercise/Writer.h"
 #include "exercise/WriterForm.h"
@@ -62,7 +64,7 @@ void WriteMode::stop() {
 
 void WriteMode::askWord() {
     AppState& s = appState();
-    const int topic = topicId();
+    const int id = topicId();
     const int q = currentQuestion();
     AttemptCount = 0;
     page_.WordList(q);
@@ -74,7 +76,7 @@ void WriteMode::askWord() {
         page_.showHighlight(q);
         TimerFlash.start();
     }
-    const std::optional<content::WriteQuestion> question = content::writeQuestion(topic, q);
+    const std::optional<content::WriteQuestion> question = topic().writeQuestion(q);
     const content::WriteQuestion asked = question.value_or(content::WriteQuestion{});
     ArticleText = asked.articleText;
     if (!asked.promptSound.isEmpty()) PlaySound(asked.promptSound);
@@ -82,14 +84,14 @@ void WriteMode::askWord() {
     WriterWord word;
     word.leadIn = asked.leadIn();
     word.target = asked.targetWord;
-    word.wordSound = content::writeAnswerSoundName(topic, q);
-    word.rightSound = content::writeRightSound(topic);
-    word.rightWordDelayMs = content::writeRightWordDelayMs(topic);
-    word.revealSound = content::writeRevealSound(topic);
-    word.revealWordDelayMs = content::writeRevealWordDelayMs(topic);
+    word.wordSound = topic().writeAnswerSoundName(q);
+    word.rightSound = topic().writeRightSound();
+    word.rightWordDelayMs = topic().writeRightWordDelayMs();
+    word.revealSound = topic().writeRevealSound();
+    word.revealWordDelayMs = topic().writeRevealWordDelayMs();
     word.lastWord = QuestionIndex >= RunLength - 1 || size_t(QuestionIndex) + 1 >= QuestionList.size();
     // The road signs with no lead-in start their box at the left edge.
-    word.narrowLeadIn = topic == content::topic_id::Road && word.leadIn.isEmpty();
+    word.narrowLeadIn = id == content::topic_id::Road && word.leadIn.isEmpty();
     s.DialogChoice = 0;
     Writer& dialog = writer();
     dialog.askWord(word);
@@ -98,8 +100,8 @@ void WriteMode::askWord() {
 
 void WriteMode::wordDone() {
     AppState& s = appState();
-    const int topic = topicId();
-    if (Score > s.Progress.BestWrite[size_t(topic)]) s.Progress.BestWrite[size_t(topic)] = Score;
+    const int id = topicId();
+    if (Score > s.Progress.BestWrite[size_t(id)]) s.Progress.BestWrite[size_t(id)] = Score;
     TimerFlash.stop();
     unmark();
     page_.exerciseListener().questionClosed(page_);

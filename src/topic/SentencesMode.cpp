@@ -9,6 +9,7 @@
 #include "app/Twips.h"
 #include "app/WindowPlacement.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
 #include "topic/SentencesDialog.h"
 #include "topic/TopicPage.h"
@@ -59,8 +60,8 @@ void SentencesMode::showDisplays(int sentence) {
     const variants::PageVariant& variant = page_.variant();
     if (record.sentenceStyle == SentenceStyle::Inset) {
         if (PictureBox* picture = page_.insetPicture()) {
-            picture->loadFile(Program::current().picturePath(content::sentencePictureName(page_.topicId(), sentence)));
-            picture->setAccessibleName(content::sentence(page_.topicId(), sentence).value_or(QString()).simplified());
+            picture->loadFile(Program::current().picturePath(page_.topic().sentencePictureName(sentence)));
+            picture->setAccessibleName(page_.topic().sentence(sentence).value_or(QString()).simplified());
         }
         if (PictureBox* box = page_.insetBox()) box->show();
     } else if (record.sentenceStyle == SentenceStyle::Frames) {
@@ -87,7 +88,7 @@ void SentencesMode::hideDisplays(int sentence) {
 void SentencesMode::showCaption() {
     page_.LabelTimer2.stop();
     const int sentence = SentenceIndex;
-    const QString text = content::sentence(page_.topicId(), sentence).value_or(QString());
+    const QString text = page_.topic().sentence(sentence).value_or(QString());
     page_.label()->setFittedCaption(QStringLiteral(" ") + text + QStringLiteral(" "));
     placeCaption();
     page_.label()->show();
@@ -146,7 +147,7 @@ void SentencesMode::placeCaption() {
 
 void SentencesMode::speak() {
     page_.SoundTimer2.stop();
-    PlaySound(content::sentenceSoundName(page_.topicId(), SentenceIndex));
+    PlaySound(page_.topic().sentenceSoundName(SentenceIndex));
     page_.TimerContinue.start();
 }
 

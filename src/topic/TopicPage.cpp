@@ -13,6 +13,8 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
 #include "topic/ExerciseModeFactory.h"
 #include "topic/SentencesDialog.h"
@@ -64,7 +66,7 @@ TopicPage::~TopicPage() {
     dialog_ = nullptr;
 }
 
-const content::TopicRecord& TopicPage::record() const { return content::topic(topicId_); }
+const content::TopicRecord& TopicPage::record() const { return topic().record(); }
 
 const std::map<int, CaptionLabel*>& TopicPage::hotspots() const {
     buildHotspots();
@@ -209,7 +211,7 @@ void TopicPage::closeEvent(QCloseEvent* event) {
     if (isVisible()) unload(false);
 }
 
-void TopicPage::showPagePicture() { showPicture(content::pagePictureName(topicId_)); }
+void TopicPage::showPagePicture() { showPicture(topic().pagePictureName()); }
 
 void TopicPage::showPicture(const QString& name) {
     const QString path = name.isEmpty() ? QString() : Program::current().picturePath(name);
@@ -236,7 +238,7 @@ void TopicPage::stopAllTimers() {
 // ---- Words and highlights.
 
 void TopicPage::WordList(int n) {
-    const std::optional<QString> word = content::word(topicId_, n);
+    const std::optional<QString> word = topic().word(n);
     if (word) CurrentWord = *word;
 }
 
@@ -346,7 +348,7 @@ void TopicPage::hotspotMouseDown(int, int button) { LastMouseButton = int16_t(bu
 
 void TopicPage::hotspotClicked(int hotspot) {
     if (LastMouseButton != 1) return;
-    if (content::clickIgnored(topicId_, hotspot)) return;
+    if (topic().clickIgnored(hotspot)) return;
     const int item = behaviour_->clickedItem(*this, hotspot, PageMode);
     if (item < 0) return;
     if (TopicMode* m = activeMode()) m->click(item);
@@ -379,10 +381,9 @@ void TopicPage::mouseMoveEvent(QMouseEvent* event) {
 // ---- PageBehaviour's default click rule, the template's own.
 
 int PageBehaviour::clickedItem(TopicPage& page, int hotspot, ModeId mode) {
-    const int topicId = page.topicId();
-    const int item = content::itemForHotspot(topicId, hotspot);
-    if (mode == ModeId::Words && (!content::wordsModeClickActs(topicId, item) || content::itemClickDead(topicId, item)))
-        return -1;
-    if ((mode == ModeId::Quiz || mode == ModeId::Test) && !content::hotspotClicksOutsideWordsMode(topicId)) return -1;
+    const content::Topic& topic = page.topic();
+    const int item = topic.itemForHotspot(hotspot);
+    if (mode == ModeId::Words && (!topic.wordsModeClickActs(item) || topic.itemClickDead(item))) return -1;
+    if ((mode == ModeId::Quiz || mode == ModeId::Test) && !topic.hotspotClicksOutsideWordsMode()) return -1;
     return item;
 }

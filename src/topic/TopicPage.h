@@ -21,10 +21,11 @@
 #include "app/Timer.h"
 #include "app/WindowPlacement.h"
 #include "content/PageFacts.h"
+#include "content/PageVariants.h"
+#include "content/Topic.h"
 #include "topic/PageBehaviour.h"
 #include "topic/PageLayout.h"
 #include "topic/PageListeners.h"
-#include "topic/PageVariants.h"
 #include "topic/TopicMode.h"
 
 namespace content {
@@ -56,6 +57,8 @@ public:
     ~TopicPage() override;
 
     int topicId() const { return topicId_; }
+    // Everything the program knows about the page's topic.
+    const content::Topic& topic() const { return content::Topic::of(topicId_); }
     const content::TopicRecord& record() const;
     const variants::PageVariant& variant() const { return variant_; }
     // The page's layout file, read the first time something asks for it.

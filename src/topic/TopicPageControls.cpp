@@ -176,8 +176,8 @@ void TopicPage::buildHotspots() const {
             hotspot = image;
         }
         hotspot->setObjectName(indexed("ClickFrame", n));
-        if (variant_.captionedHotspots) printCaption(hotspot, content::hotspotCaption(topicId_, n).value_or(QString()));
-        const QString word = content::word(topicId_, n).value_or(QString()).trimmed();
+        if (variant_.captionedHotspots) printCaption(hotspot, topic().hotspotCaption(n).value_or(QString()));
+        const QString word = topic().word(n).value_or(QString()).trimmed();
         if (!word.isEmpty()) hotspot->setAccessibleName(word);
         place(hotspot, geometry->second.box);
         connect(hotspot, &CaptionLabel::mouseDown, self,

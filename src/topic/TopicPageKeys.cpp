@@ -8,6 +8,7 @@
 #include "app/ObjectKeys.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 #include "topic/WordsMode.h"
@@ -48,7 +49,7 @@ std::vector<QWidget*> TopicPage::keyboardObjects() const {
     std::vector<QWidget*> objects;
     // Hotspots that are not made yet cannot be seen: nothing to reach.
     for (const auto& [n, hotspot] : hotspots_) {
-        if (!content::clickIgnored(topicId_, n)) objects.push_back(hotspot);
+        if (!topic().clickIgnored(n)) objects.push_back(hotspot);
     }
     for (QWidget* w : behaviour_->keyboardObjects(*const_cast<TopicPage*>(this))) {
         if (w) objects.push_back(w);

@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 
@@ -53,7 +54,7 @@ void WordsMode::pointerLeft() {
 void WordsMode::click(int item) {
     const variants::PageVariant& variant = page_.variant();
     AppState& s = appState();
-    NextSoundFile = content::wordSoundName(page_.topicId(), item);
+    NextSoundFile = page_.topic().wordSoundName(item);
     const bool labelUp = page_.label()->isVisible() || page_.behaviour().ownWordLabelShown(page_);
     int delay = labelUp ? SoundDelayShownMs : SoundDelayHiddenMs;
     if (variant.fixedWordSoundDelay > 0) delay = variant.fixedWordSoundDelay;

@@ -3,8 +3,11 @@
 // with a revealed answer, where the exercise dialogs stand and what the test result asks.
 #include "support/TestRunner.h"
 
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/ExerciseDialogs.h"
+#include "content/ExerciseSets.h"
 
 #include <QtTest>
 

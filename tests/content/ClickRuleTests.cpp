@@ -3,6 +3,7 @@
 #include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "content/Vocabulary.h"
 
 #include <QtTest>

@@ -4,8 +4,10 @@
 #include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
+#include "content/QuestionWording.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 
 #include <QtTest>
 

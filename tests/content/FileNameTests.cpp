@@ -3,6 +3,8 @@
 #include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
+#include "content/FileNames.h"
 
 #include <QRegularExpression>
 #include <QtTest>

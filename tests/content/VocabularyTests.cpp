@@ -5,6 +5,7 @@
 #include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "content/SpecialTexts.h"
 #include "content/TopicText.h"
 #include "content/Vocabulary.h"

@@ -10,9 +10,11 @@
 
 #include "app/Controls.h"
 #include "app/Twips.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 #include "exercise/ExerciseModes.h"
 #include "exercise/WriteMode.h"
 #include "exercise/Writer.h"

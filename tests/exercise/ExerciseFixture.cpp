@@ -4,13 +4,14 @@
 #include <QTest>
 
 #include "app/Controls.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/PageVariants.h"
 #include "exercise/ExerciseModes.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestMode.h"
 #include "support/PageFixture.h"
-#include "topic/PageVariants.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 

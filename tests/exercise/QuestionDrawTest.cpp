@@ -9,6 +9,7 @@
 
 #include "ExerciseFixture.h"
 #include "content/Catalogue.h"
+#include "content/ExerciseSets.h"
 #include "exercise/QuestionDraw.h"
 #include "support/TestMain.h"
 #include "topic/TopicPage.h"

@@ -10,7 +10,7 @@
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/FileNames.h"
 #include "exercise/QuizForm.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestForm.h"

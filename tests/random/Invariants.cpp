@@ -11,7 +11,7 @@
 #include "app/Program.h"
 #include "app/Splash.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "exercise/ExerciseDialog.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestMode.h"

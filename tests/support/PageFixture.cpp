@@ -6,6 +6,7 @@
 
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 

@@ -6,6 +6,7 @@
 
 #include "app/Controls.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
 #include "support/Keyboard.h"
 #include "support/PageFixture.h"

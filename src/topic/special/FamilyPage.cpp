@@ -14,6 +14,7 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "content/Vocabulary.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
