@@ -36,6 +36,7 @@
 #include "app/Splash.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "index/IndexPage.h"
 #include "index/Shell.h"
 #include "topic/TopicPage.h"

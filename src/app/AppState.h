@@ -2,6 +2,8 @@
 #pragma once
 // The program-wide record of shared fields that every window reads and writes, and the progress
 // of the current pupil. Flags hold -1 for true and 0 for false; best scores hold -1 for none.
+// What a page's mode needs for its run (the questions, the score, the answer awaited) is that
+// mode's own, not here.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -22,26 +24,13 @@ struct ProgressRecord {
 };
 
 struct AppState {
-    QString AppFolder;      // the packaged content pack and the guide, ending in a separator
-    QString SoundFolder;    // AppFolder + "Sounds/" (the user's and site folders come first)
-    QString PictureFolder;  // AppFolder + "Pictures/" (the same)
-    QString NextSoundFile;
-    int16_t DialogChoice = 0;
-    int16_t SentenceIndex = 0;
+    QString AppFolder;         // the packaged content pack and the guide, ending in a separator
+    QString SoundFolder;       // AppFolder + "Sounds/" (the user's and site folders come first)
+    QString PictureFolder;     // AppFolder + "Pictures/" (the same)
+    int16_t DialogChoice = 0;  // the button that closed the last dialog, by its code
     int16_t PagesMaximised = 0;
-    QString TargetWord;
-    int16_t Score = 0;
-    int16_t WriteHelpCount = 0;
-    int16_t WordHelpCount = 0;
-    int16_t AwaitingAnswer = 0;
     int16_t InterfaceLanguage = -1;
-    int16_t LastMouseButton = 0;
     int16_t MusicOn = 0;
-    int16_t AttemptCount = 0;
-    QString WriteSoundStem;
-    std::vector<int16_t> QuestionList;
-    std::vector<int16_t> QuestionRight;
-    int16_t QuestionIndex = 0;
     int16_t ProgressToReport = 0;
     int16_t CurrentTopic = -1;
     QString PupilName;

@@ -67,10 +67,6 @@ public:
     explicit RoundedShape(QWidget* parent = nullptr);
     void setBorder(const QColor& color, int widthPx);
     void setFill(const QColor& color);  // invalid colour: transparent
-    void setCornerRadius(int px) {
-        radius_ = px;
-        update();
-    }
     void setRounded(bool rounded) {
         radius_ = rounded ? -1 : 0;
         update();

@@ -42,7 +42,6 @@ public:
     void bind(QWidget* widget, const TooltipTexts& texts);
     // ApplyLanguageTable: sets the tooltips of every bound control for language 0..4.
     void apply(int code);
-    int lastApplied() const { return lastApplied_; }
 
     // The texts of a control of the shared table (empty texts when there is no such row).
     static TooltipTexts textsOf(const QString& control);

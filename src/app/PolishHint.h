@@ -61,7 +61,6 @@ public:
     Timer& timer() { return timer_; }
     // The control whose picture is pending or shown (nullptr before the first hover).
     QWidget* hoverControl() const { return hover_; }
-    QPoint hoverPosition() const { return hoverPos_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

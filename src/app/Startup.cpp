@@ -18,7 +18,6 @@ Titles* StartUp(const StartupWindows& windows) {
     s.InterfaceLanguage = language::Unset;
     s.CurrentTopic = -1;
     s.ProgressToReport = False;
-    s.AttemptCount = 0;
 
     s.InterfaceLanguage = int16_t(language::readRemembered());
     if (s.InterfaceLanguage >= language::French && s.InterfaceLanguage <= language::Polish) {

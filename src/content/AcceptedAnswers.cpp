@@ -6,8 +6,9 @@
 // that a rule ignores or makes stand for another item never reach the check and are not listed.
 // Alphabet is judged on the letter's hotspot alone and FoodAndDrink answers through boxes of its
 // own; both accept only the asked item.
+#include "content/AcceptedAnswers.h"
+
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
 
 #include <algorithm>
 #include <array>

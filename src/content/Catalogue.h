@@ -109,41 +109,4 @@ const TopicRecord& topic(int topicId);
 const std::array<TopicRecord, TopicCount>& topics();
 bool hasHotspot(int topicId, int hotspot);
 
-// File names, relative to the Sounds folder (recordings) or the Pictures folder (pictures).
-QString welcomeSoundName(int topicId);
-// Word recording of item n: stem, a "0" below 10, n, ".wav" (House 6: "House\House106.wav").
-// Alphabet appends the character code n + 65 instead ("Alphabet\Alphabet65.wav").
-QString wordSoundName(int topicId, int item);
-// Sentence recording of sentence s: stem, s, ".wav"; "" for a topic without sentences.
-QString sentenceSoundName(int topicId, int sentenceIndex);
-// Picture of sentence s on an Inset topic: stem, s, extension; "" for other topics.
-QString sentencePictureName(int topicId, int sentenceIndex);
-// The page picture loaded with the page; "" for none.
-QString pagePictureName(int topicId);
-
-// Click rules.
-// A click on this hotspot does nothing in any mode (Europe, World, Farm).
-bool clickIgnored(int topicId, int hotspot);
-// The item a hotspot stands for by alias (Town 90, 98, 101-103 -> 24); otherwise the hotspot.
-int itemAlias(int topicId, int hotspot);
-// Family: the item of hotspot h with person p chosen (0 Philippe, 1 Brigitte, 2 Robert).
-int familyItem(int hotspot, int selectedPerson);
-// Family: a click that gives this item does nothing in Words and Quiz mode (11, 12, 26, 28, >42).
-bool familyItemDead(int item);
-// The ItemNumber of a click on a hotspot: the alias, and Family's renumbering by person.
-int itemForHotspot(int topicId, int hotspot, int selectedPerson = 0);
-// A click giving this item does nothing in Words mode and is ignored in Quiz mode (Family).
-bool itemClickDead(int topicId, int item);
-// Whether a Words-mode hotspot click on this item acts (FoodAndDrink: items 0-35 only).
-bool wordsModeClickActs(int topicId, int item);
-// Whether hotspot clicks act outside Words mode (FoodAndDrink: no, it has answer boxes).
-bool hotspotClicksOutsideWordsMode(int topicId);
-// Quiz mode: the click on clickedItem is ignored before the attempt is counted (Time's clock and
-// weather groups, Family's dead items).
-bool quizClickIgnored(int topicId, int clickedItem, int questionItem);
-// The hotspot is shown in Write mode only (Body 32).
-bool hotspotWriteModeOnly(int topicId, int hotspot);
-// The number in the word recording's name: the item, or Alphabet's character code.
-int wordRecordingNumber(int topicId, int item);
-
 }  // namespace content

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The click rules by which a few topics depart from the page template. The rules themselves are
 // data in each topic's ClickRules (Catalogue.cpp); these functions read them.
+#include "content/ClickRules.h"
+
 #include "content/Catalogue.h"
 
 #include <algorithm>

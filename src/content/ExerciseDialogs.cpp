@@ -3,8 +3,9 @@
 // is centred horizontally on the screen and its Top is the page picture's top plus an offset. The
 // review dialog stands higher for the items that lie in the lower part of the picture, so that
 // it does not hide them.
+#include "content/ExerciseDialogs.h"
+
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The items each exercise may ask on each topic, and the test length. Quiz and Test draw from the
 // same set on every topic; the count of items in a set is also the length of its rotation.
+#include "content/ExerciseSets.h"
+
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
 
 #include <array>
 

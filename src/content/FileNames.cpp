@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of a topic's content files, built by concatenation with numbers in decimal. Names
 // are relative to the Sounds folder (recordings) or the Pictures folder (pictures).
+#include "content/FileNames.h"
+
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 
 namespace content {
 

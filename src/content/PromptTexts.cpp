@@ -4,6 +4,8 @@
 // after 600 ms, "gen003.wav" after 1100 ms, "gen004.wav" by the asked word after 800 ms,
 // "gen002.wav" by the typed word after 500 ms, "gen005.wav" after 850 ms, "gen007.wav" after
 // 550 ms.
+#include "content/PromptTexts.h"
+
 #include "content/Recordings.h"
 
 namespace content {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How Quiz and Test put a question to the pupil and answer a wrong or late answer, per topic.
+#include "content/QuestionWording.h"
+
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/FileNames.h"
 #include "content/SpecialTexts.h"
 #include "content/Vocabulary.h"
 

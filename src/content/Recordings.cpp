@@ -5,8 +5,13 @@
 
 #include "content/AlphabetSong.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/ExerciseSets.h"
+#include "content/FileNames.h"
+#include "content/PromptTexts.h"
+#include "content/QuestionWording.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 
 #include <QHash>
 

@@ -38,8 +38,4 @@ bool isSpeech(RecordingKind kind);
 // prompts, then the shared prompts, effects, silence, music and song.
 const std::vector<Recording>& allRecordings();
 
-// The wording of a prompt recording ("gen001.wav", "Seasons\Seasons006.wav" ...); std::nullopt
-// for a name that is not a prompt.
-std::optional<QString> promptText(const QString& name);
-
 }  // namespace content

@@ -3,6 +3,7 @@
 // item and sentence number once, on first use.
 #include "content/Vocabulary.h"
 
+#include "content/ClickRules.h"
 #include "content/TopicText.h"
 
 #include <array>

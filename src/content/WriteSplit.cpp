@@ -2,8 +2,10 @@
 // How Write mode asks for a word on each topic: which part of the word is shown (ArticleText)
 // and which is typed (TargetWord), the sentence start shown before them, and the prompt
 // recording played as the word is asked.
+#include "content/WriteSplit.h"
+
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "content/Vocabulary.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/ExerciseModes.h"
 
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestMode.h"
 #include "exercise/WriteMode.h"
@@ -9,15 +9,15 @@
 
 namespace exercise {
 
-std::unique_ptr<TopicMode> ExerciseModes::make(TopicPage& page, int mode) const {
+std::unique_ptr<TopicMode> ExerciseModes::make(TopicPage& page, ModeId mode) const {
     switch (mode) {
-        case page_mode::Quiz:
+        case ModeId::Quiz:
             return std::make_unique<QuizMode>(page);
-        case page_mode::Write:
+        case ModeId::Write:
             // The alphabet has no Write mode: its button sings instead.
-            if (!content::writeItems(page.topicId())) return nullptr;
+            if (!page.topic().writeItems()) return nullptr;
             return std::make_unique<WriteMode>(page);
-        case page_mode::Test:
+        case ModeId::Test:
             return std::make_unique<TestMode>(page);
         default:
             return nullptr;

@@ -8,7 +8,7 @@ namespace exercise {
 
 class ExerciseModes final : public ExerciseModeFactory {
 public:
-    std::unique_ptr<TopicMode> make(TopicPage& page, int mode) const override;
+    std::unique_ptr<TopicMode> make(TopicPage& page, ModeId mode) const override;
 };
 
 }  // namespace exercise

@@ -5,30 +5,29 @@
 #include "app/Modal.h"
 #include "app/Program.h"
 #include "exercise/ExerciseDialog.h"
-#include "exercise/QuestionDraw.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 
 namespace exercise {
 
-ExerciseRun::ExerciseRun(TopicPage& page, int mode) : page_(page), mode_(mode) {}
+ExerciseRun::ExerciseRun(TopicPage& page, ModeId mode) : page_(page), mode_(mode) {}
 
 int ExerciseRun::topicId() const { return page_.topicId(); }
 
+const content::Topic& ExerciseRun::topic() const { return page_.topic(); }
+
 bool ExerciseRun::CheckAnswer() {
-    AppState& s = appState();
     page_.label()->hide();
-    s.AwaitingAnswer = False;
+    AwaitingAnswer = false;
     const int q = currentQuestion();
-    const bool right = q >= 0 && content::answerAccepted(topicId(), q, page_.AnswerItem);
-    page_.AnswerRight = right ? True : False;
-    return right;
+    AnswerRight = q >= 0 && topic().answerAccepted(q, AnswerItem);
+    return AnswerRight;
 }
 
 void ExerciseRun::showDialog(ExerciseDialog& dialog, content::ExerciseDialog kind, int item, std::function<void()> then,
                              int topOffset) {
-    const content::DialogPlace place = content::dialogPlace(topicId(), kind, item);
+    const content::DialogPlace place = topic().dialogPlace(kind, item);
     dialog.placeBelow(page_.picture1(), topOffset >= 0 ? topOffset : place.topOffset, place.leftShift);
     dialog.timer1().start();
     const std::uint64_t run = run_;
@@ -38,11 +37,10 @@ void ExerciseRun::showDialog(ExerciseDialog& dialog, content::ExerciseDialog kin
 }
 
 void ExerciseRun::endRun() {
-    AppState& s = appState();
-    s.AwaitingAnswer = False;
-    page_.PageMode = page_mode::None;
+    AwaitingAnswer = false;
+    page_.PageMode = ModeId::None;
     page_.shape3()->hide();
-    page_.behaviour().exerciseEnded(page_, mode_);
+    page_.exerciseListener().exerciseEnded(page_, mode_);
 }
 
 int pointsForAttempt(int attempt) { return attempt <= 1 ? 3 : attempt == 2 ? 2 : 1; }

@@ -9,20 +9,26 @@
 #include <cstdint>
 #include <functional>
 
-#include "content/ExerciseTables.h"
+#include "content/ExerciseDialogs.h"
+#include "exercise/RunState.h"
 #include "topic/TopicMode.h"
 
 class ExerciseDialog;
 class TopicPage;
+namespace content {
+class Topic;
+}
 
 namespace exercise {
 
-class ExerciseRun : public TopicMode {
+// Each mode object keeps the state of its own run (RunState).
+class ExerciseRun : public TopicMode, public RunState {
 public:
-    explicit ExerciseRun(TopicPage& page, int mode);
+    explicit ExerciseRun(TopicPage& page, ModeId mode);
 
 protected:
     int topicId() const;
+    const content::Topic& topic() const;
     // CheckAnswer: hides the word label, ends the answer wait and judges AnswerItem against the
     // current question (the item itself or a hotspot the topic accepts for it). Sets and returns
     // AnswerRight.
@@ -38,7 +44,7 @@ protected:
     void newRun() { ++run_; }
 
     TopicPage& page_;
-    const int mode_;
+    const ModeId mode_;
 
 private:
     std::uint64_t run_ = 0;

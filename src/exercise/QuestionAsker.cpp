@@ -4,20 +4,22 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
-#include "exercise/QuestionDraw.h"
+#include "content/FileNames.h"
+#include "content/QuestionWording.h"
+#include "exercise/RunState.h"
 #include "topic/PageBehaviour.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 
 namespace exercise {
 
-QuestionAsker::QuestionAsker(TopicPage& page, int mode, std::function<void()> ready)
+QuestionAsker::QuestionAsker(TopicPage& page, const RunState& run, ModeId mode, std::function<void()> ready)
     : LabelTimer3(CaptionDelayMs, [this] { showCaption(); }),
       SoundTimer3(PromptDelayMs, [this] { speak(); }),
       SoundTimer7(content::WordAfterTrouveMs, [this] { speakWord(); }),
       PauseTimer1(AnswerPauseMs, [this] { startAnswerWait(); }),
       page_(page),
+      run_(run),
       mode_(mode),
       ready_(std::move(ready)) {}
 
@@ -27,20 +29,19 @@ void QuestionAsker::stop() {
 
 void QuestionAsker::showCaption() {
     LabelTimer3.stop();
-    const int q = currentQuestion();
+    const int q = run_.currentQuestion();
     if (q < 0) return;
-    const int topicId = page_.topicId();
     // A page with machinery of its own brings the item into view first (Family's persons).
-    page_.behaviour().focusItem(page_, q);
+    page_.exerciseListener().focusItem(page_, q);
     page_.WordList(q);
     WordLabel* label = page_.label();
-    const QString caption = content::questionCaption(topicId, q);
+    const QString caption = page_.topic().questionCaption(q);
     if (caption.isEmpty()) {
         // The alphabet asks by sound alone.
         label->hide();
     } else {
         label->setFittedCaption(caption);
-        twips::move(label, content::questionCaptionLeft(topicId, twips::width(label)), twips::top(label));
+        twips::move(label, page_.topic().questionCaptionLeft(twips::width(label)), twips::top(label));
         label->show();
     }
     SoundTimer3.start();
@@ -48,29 +49,23 @@ void QuestionAsker::showCaption() {
 
 void QuestionAsker::speak() {
     SoundTimer3.stop();
-    const int q = currentQuestion();
+    const int q = run_.currentQuestion();
     if (q < 0) return;
-    const int topicId = page_.topicId();
-    AppState& s = appState();
-    if (content::questionPrompt(topicId) == content::QuestionPrompt::TrouveThenWord) {
+    if (page_.topic().questionPrompt() == content::QuestionPrompt::TrouveThenWord) {
         PlaySound(QStringLiteral("gen004.wav"));
         SoundTimer7.start();
         return;
     }
-    s.NextSoundFile = content::questionSoundName(topicId, q);
-    PlaySound(s.NextSoundFile);
-    if (mode_ == page_mode::Quiz) PauseTimer1.start();
+    PlaySound(page_.topic().questionSoundName(q));
+    if (mode_ == ModeId::Quiz) PauseTimer1.start();
 }
 
 void QuestionAsker::speakWord() {
     SoundTimer7.stop();
-    const int q = currentQuestion();
+    const int q = run_.currentQuestion();
     if (q < 0) return;
-    const int topicId = page_.topicId();
-    AppState& s = appState();
-    s.NextSoundFile = content::wordSoundName(topicId, q);
-    PlaySound(s.NextSoundFile);
-    if (mode_ == page_mode::Quiz || content::answerWaitAfterWordInTest(topicId)) PauseTimer1.start();
+    PlaySound(page_.topic().wordSoundName(q));
+    if (mode_ == ModeId::Quiz || page_.topic().answerWaitAfterWordInTest()) PauseTimer1.start();
 }
 
 void QuestionAsker::startAnswerWait() {

@@ -10,10 +10,13 @@
 #include <functional>
 
 #include "app/Timer.h"
+#include "topic/TopicMode.h"
 
 class TopicPage;
 
 namespace exercise {
+
+struct RunState;
 
 class QuestionAsker {
 public:
@@ -21,8 +24,8 @@ public:
     static constexpr int PromptDelayMs = 20;
     static constexpr int AnswerPauseMs = 100;
 
-    // `mode` is Quiz or Test (page_mode); `ready` starts the answer wait.
-    QuestionAsker(TopicPage& page, int mode, std::function<void()> ready);
+    // Asks the current question of `run`, Quiz or Test; `ready` starts the answer wait.
+    QuestionAsker(TopicPage& page, const RunState& run, ModeId mode, std::function<void()> ready);
 
     // The current question is asked after the caption delay.
     void ask() { LabelTimer3.start(); }
@@ -42,7 +45,8 @@ private:
     void startAnswerWait();
 
     TopicPage& page_;
-    int mode_;
+    const RunState& run_;
+    ModeId mode_;
     std::function<void()> ready_;
 };
 

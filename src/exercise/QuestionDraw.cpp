@@ -55,32 +55,20 @@ std::vector<int16_t> drawDistinct(const content::DrawSet& set, int count, std::m
     return std::vector<int16_t>(items.begin(), items.end());
 }
 
-int currentQuestion() {
-    const AppState& s = appState();
-    if (s.QuestionIndex < 0 || size_t(s.QuestionIndex) >= s.QuestionList.size()) return -1;
-    return s.QuestionList[size_t(s.QuestionIndex)];
-}
-
-void DrawQuestions(TopicPage& page, RunKind kind) {
-    AppState& s = appState();
+std::vector<int16_t> DrawQuestions(TopicPage& page, RunKind kind) {
     std::mt19937& random = Program::current().random();
-    const int topicId = page.topicId();
+    const content::Topic& topic = page.topic();
     switch (kind) {
         case RunKind::Quiz:
-            s.QuestionList =
-                drawWithRotation(content::quizItems(topicId), page.QuizUsed, page.QuizUsedCount, 10, random);
-            break;
+            return drawWithRotation(topic.quizItems(), page.QuizUsed, page.QuizUsedCount, 10, random);
         case RunKind::Write:
-            if (const auto& set = content::writeItems(topicId)) {
-                s.QuestionList = drawWithRotation(*set, page.WriteUsed, page.WriteUsedCount, 10, random);
-            } else {
-                s.QuestionList.clear();
-            }
-            break;
+            if (const auto& set = topic.writeItems())
+                return drawWithRotation(*set, page.WriteUsed, page.WriteUsedCount, 10, random);
+            return {};
         case RunKind::Test:
-            s.QuestionList = drawDistinct(content::testItems(topicId), content::testLength(topicId), random);
-            break;
+            return drawDistinct(topic.testItems(), topic.testLength(), random);
     }
+    return {};
 }
 
 }  // namespace exercise

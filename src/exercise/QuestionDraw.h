@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 
 class TopicPage;
 
@@ -30,11 +30,8 @@ std::vector<int16_t> drawWithRotation(const content::DrawSet& set, std::vector<i
 // Draws `count` distinct items of `set` in random order, without any memory.
 std::vector<int16_t> drawDistinct(const content::DrawSet& set, int count, std::mt19937& random);
 
-// QuestionList(QuestionIndex): the item being asked, or -1 outside the list.
-int currentQuestion();
-
-// DrawQuestions: fills QuestionList for a run of this kind on the page, with the program's
+// DrawQuestions: the QuestionList of a run of this kind on the page, drawn with the program's
 // random generator and the page's rotation memories.
-void DrawQuestions(TopicPage& page, RunKind kind);
+std::vector<int16_t> DrawQuestions(TopicPage& page, RunKind kind);
 
 }  // namespace exercise

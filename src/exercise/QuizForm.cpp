@@ -120,6 +120,7 @@ void QuizForm::showQuestionLayout() {
 
 void QuizForm::setQuestionScreen(const QString& result, bool tryAgain) {
     label1_->setCaption(result);
+    tryAgain_ = tryAgain;
     command1_->setText(tryAgain ? TryAgain : Next);
     const int language = appState().InterfaceLanguage;
     if (language >= language::English && language <= language::Polish) {
@@ -130,6 +131,7 @@ void QuizForm::setQuestionScreen(const QString& result, bool tryAgain) {
 }
 
 void QuizForm::setFinalScreen(int score) {
+    score_ = score;
     label1_->setCaption(QStringLiteral("Tu as marqué %1 sur 30.").arg(score));
     command1_->hide();
     command2_->hide();
@@ -139,17 +141,16 @@ void QuizForm::setFinalScreen(int score) {
 bool QuizForm::onFinalScreen() const { return !comOK_->isHidden(); }
 
 void QuizForm::refresh() {
-    const AppState& s = appState();
     const QuizTips& tips = Tips[textLanguage()];
     comAgain_->setVisible(!comOK_->isHidden());
     const QString result = label1_->caption();
     if (onFinalScreen()) {
         const QString scored = text(tips.scored);
-        label1_->setToolTip(scored.isEmpty() ? QString() : scored.arg(s.Score));
+        label1_->setToolTip(scored.isEmpty() ? QString() : scored.arg(score_));
         comAgain_->setToolTip(text(tips.playAgain));
         comOK_->setToolTip(text(tips.end));
         picture1_->setFocus();
-    } else if (result == Correct || s.AttemptCount > 2) {
+    } else if (result == Correct || !tryAgain_) {
         // Right, or the third wrong answer that moves on: nothing to explain.
         label1_->setToolTip(QString());
         command1_->show();

@@ -58,4 +58,6 @@ private:
     PictureBox* nextPolish_;
     PictureBox* tryAgainPolish_;
     PolishHint* hint_;
+    bool tryAgain_ = false;  // the question screen offers another try (a third wrong answer moves on)
+    int score_ = 0;          // the score the final screen shows
 };

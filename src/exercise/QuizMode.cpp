@@ -7,7 +7,11 @@
 #include "app/Controls.h"
 #include "app/Program.h"
 #include "app/Twips.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
+#include "content/ExerciseDialogs.h"
+#include "content/QuestionWording.h"
 #include "exercise/QuestionDraw.h"
 #include "exercise/QuizForm.h"
 #include "topic/PageBehaviour.h"
@@ -22,14 +26,12 @@ constexpr int QuizLength = 10;
 }  // namespace
 
 QuizMode::QuizMode(TopicPage& page)
-    : ExerciseRun(page, page_mode::Quiz),
+    : ExerciseRun(page, ModeId::Quiz),
       SoundTimer4(FeedbackDelayMs, [this] { feedback(); }),
       SoundTimer5(0,
                   [this] {
                       SoundTimer5.stop();
-                      AppState& s = appState();
-                      s.NextSoundFile = content::wrongAnswerWordSound(topicId(), currentQuestion(), page_.AnswerItem);
-                      PlaySound(s.NextSoundFile);
+                      PlaySound(topic().wrongAnswerWordSound(currentQuestion(), AnswerItem));
                   }),
       TimerWait(RevealMs,
                 [this] {
@@ -38,9 +40,9 @@ QuizMode::QuizMode(TopicPage& page)
                 }),
       TimerFlash(FlashMs,
                  [this] {
-                     if (appState().QuestionIndex < QuizLength) page_.toggleHighlight(currentQuestion());
+                     if (QuestionIndex < QuizLength) page_.toggleHighlight(currentQuestion());
                  }),
-      asker_(page, page_mode::Quiz, [this] { takeAnswers(); }) {}
+      asker_(page, *this, ModeId::Quiz, [this] { takeAnswers(); }) {}
 
 QuizMode::~QuizMode() = default;
 
@@ -51,13 +53,9 @@ QuizForm& QuizMode::form() {
 
 void QuizMode::start() {
     newRun();
-    AppState& s = appState();
-    s.Score = 0;
-    DrawQuestions(page_, RunKind::Quiz);
-    s.QuestionIndex = 0;
-    s.AttemptCount = 0;
     // A click left over from another run is never judged as this quiz's first answer.
-    s.AwaitingAnswer = False;
+    clearRunState();
+    QuestionList = DrawQuestions(page_, RunKind::Quiz);
     step_ = Step::Asking;
     asker_.ask();
 }
@@ -75,19 +73,18 @@ void QuizMode::stop() {
 void QuizMode::takeAnswers() {
     // The caption may be clicked during the reveal or behind a dialog: that says the question
     // again but opens no answer.
-    if (step_ == Step::Asking) appState().AwaitingAnswer = True;
+    if (step_ == Step::Asking) AwaitingAnswer = true;
 }
 
 void QuizMode::click(int item) {
-    AppState& s = appState();
-    if (s.AwaitingAnswer != True || step_ != Step::Asking) return;
+    if (!AwaitingAnswer || step_ != Step::Asking) return;
     const int q = currentQuestion();
     if (q < 0) return;
     // Time's clock and weather halves, Family's persons: some clicks are not answers at all.
-    if (content::quizClickIgnored(topicId(), item, q)) return;
-    page_.behaviour().answerClicked(page_, item, mode_);
-    ++s.AttemptCount;
-    page_.AnswerItem = int16_t(item);
+    if (topic().quizClickIgnored(item, q)) return;
+    page_.exerciseListener().answerClicked(page_, item, mode_);
+    ++AttemptCount;
+    AnswerItem = int16_t(item);
     judge();
 }
 
@@ -98,10 +95,10 @@ void QuizMode::judge() {
     const bool right = CheckAnswer();
     step_ = Step::Judged;
     if (right) {
-        s.Score = int16_t(s.Score + pointsForAttempt(s.AttemptCount));
+        Score = int16_t(Score + pointsForAttempt(AttemptCount));
         result_ = Correct;
-        const int topic = page_.topicId();
-        if (s.Score > s.Progress.BestQuiz[size_t(topic)]) s.Progress.BestQuiz[size_t(topic)] = s.Score;
+        int16_t& best = s.Progress.BestQuiz[size_t(topicId())];
+        if (Score > best) best = Score;
     } else {
         result_ = Wrong;
     }
@@ -110,21 +107,19 @@ void QuizMode::judge() {
 
 void QuizMode::feedback() {
     SoundTimer4.stop();
-    AppState& s = appState();
-    const int topic = topicId();
-    if (page_.AnswerRight == True) {
-        PlaySound(s.AttemptCount < 2 ? content::scoreSoundName(s.Score) : content::laterAttemptSound(topic));
+    if (AnswerRight) {
+        PlaySound(AttemptCount < 2 ? content::scoreSoundName(Score) : topic().laterAttemptSound());
         QuizNext();
         return;
     }
-    if (const std::optional<QString> hint = content::wrongAnswerHint(topic, currentQuestion(), page_.AnswerItem)) {
+    if (const std::optional<QString> hint = topic().wrongAnswerHint(currentQuestion(), AnswerItem)) {
         PlaySound(*hint);
     } else {
-        PlaySound(content::wrongAnswerSound(topic));
-        SoundTimer5.setInterval(content::wrongAnswerWordDelayMs(topic));
+        PlaySound(topic().wrongAnswerSound());
+        SoundTimer5.setInterval(topic().wrongAnswerWordDelayMs());
         SoundTimer5.start();
     }
-    if (s.AttemptCount > 2) {
+    if (AttemptCount > 2) {
         reveal();
     } else {
         offerTryAgain();
@@ -134,12 +129,12 @@ void QuizMode::feedback() {
 void QuizMode::reveal() {
     step_ = Step::Revealing;
     const int q = currentQuestion();
-    page_.behaviour().focusItem(page_, q);
+    page_.exerciseListener().focusItem(page_, q);
     page_.showHighlight(q);
     TimerFlash.start();
-    shownHotspot_ = content::hotspotShownWithAnswer(topicId(), q);
+    shownHotspot_ = topic().hotspotShownWithAnswer(q);
     if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, true);
-    page_.behaviour().answerRevealed(page_, q);
+    page_.exerciseListener().answerRevealed(page_, q);
     TimerWait.start();
 }
 
@@ -161,33 +156,31 @@ void QuizMode::offerTryAgain() {
 }
 
 void QuizMode::QuizNext() {
-    AppState& s = appState();
     QuizForm& dialog = form();
     const int q = currentQuestion();
-    if (s.QuestionIndex < QuizLength - 1) {
+    if (QuestionIndex < QuizLength - 1) {
         dialog.setQuestionScreen(result_, false);
         int top = -1;
         if (step_ == Step::Revealing) {
             // On the map the dialog would cover some revealed countries: it goes higher, or as
             // high as the screen needs.
-            if (const std::optional<int> offset = content::revealedQuizDialogOffset(topicId(), q)) {
+            if (const std::optional<int> offset = topic().revealedQuizDialogOffset(q)) {
                 const int pictureTop =
                     twips::fromPx(page_.frameGeometry().top() + page_.picture1()->mapTo(&page_, QPoint(0, 0)).y());
                 const int screenHeight = twips::screenSize().height();
-                top = pictureTop + content::dialogPlace(topicId(), content::ExerciseDialog::QuizQuestion, q).topOffset >
-                              screenHeight
-                          ? std::max(0, screenHeight - 6750 - pictureTop)
-                          : *offset;
+                top =
+                    pictureTop + topic().dialogPlace(content::ExerciseDialog::QuizQuestion, q).topOffset > screenHeight
+                        ? std::max(0, screenHeight - 6750 - pictureTop)
+                        : *offset;
             }
         }
         showDialog(
             dialog, content::ExerciseDialog::QuizQuestion, q,
             [this] {
                 closeQuestion();
-                AppState& state = appState();
-                if (state.DialogChoice != 0) {
-                    ++state.QuestionIndex;
-                    state.AttemptCount = 0;
+                if (appState().DialogChoice != 0) {
+                    ++QuestionIndex;
+                    AttemptCount = 0;
                     step_ = Step::Asking;
                     asker_.ask();
                 } else {
@@ -198,13 +191,13 @@ void QuizMode::QuizNext() {
         return;
     }
     // The tenth question is done: the score, and the choice to play again.
-    dialog.setFinalScreen(s.Score);
+    dialog.setFinalScreen(Score);
     showDialog(dialog, content::ExerciseDialog::QuizFinal, -1, [this] {
         closeQuestion();
         step_ = Step::Idle;
         endRun();
         // "Encore": a new quiz at once, which goes on with the page's rotation.
-        if (appState().DialogChoice != 0) page_.modeButtonClicked(page_mode::Quiz);
+        if (appState().DialogChoice != 0) page_.modeButtonClicked(ModeId::Quiz);
     });
 }
 
@@ -213,7 +206,7 @@ void QuizMode::closeQuestion() {
     page_.hideHighlights();
     if (shownHotspot_ >= 0) page_.setHotspotVisible(shownHotspot_, false);
     shownHotspot_ = -1;
-    page_.behaviour().questionClosed(page_);
+    page_.exerciseListener().questionClosed(page_);
 }
 
 void QuizMode::endFromQuestionScreen() {

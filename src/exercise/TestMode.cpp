@@ -4,6 +4,9 @@
 #include "app/Controls.h"
 #include "app/Program.h"
 #include "content/Catalogue.h"
+#include "content/ExerciseDialogs.h"
+#include "content/ExerciseSets.h"
+#include "content/FileNames.h"
 #include "exercise/QuestionDraw.h"
 #include "exercise/TestForm.h"
 #include "exercise/TestNextForm.h"
@@ -14,13 +17,13 @@
 namespace exercise {
 
 TestMode::TestMode(TopicPage& page)
-    : ExerciseRun(page, page_mode::Test),
+    : ExerciseRun(page, ModeId::Test),
       TimerWait2(NextQuestionMs, [this] { NextTestQuestion(); }),
-      TimerFlash2(FlashMs, [this] { page_.toggleHighlight(page_.FlashItem); }),
-      asker_(page, page_mode::Test, [this] {
+      TimerFlash2(FlashMs, [this] { page_.toggleHighlight(FlashItem); }),
+      asker_(page, *this, ModeId::Test, [this] {
           // Time and Going wait for the word before taking answers; a question already answered
           // stays answered.
-          if (!answered_) appState().AwaitingAnswer = True;
+          if (!answered_) AwaitingAnswer = true;
       }) {}
 
 TestMode::~TestMode() = default;
@@ -38,14 +41,13 @@ TestNextForm& TestMode::nextForm() {
 void TestMode::start() {
     newRun();
     AppState& s = appState();
-    const int topic = topicId();
-    s.Score = 0;
-    s.QuestionRight.assign(MaxQuestions, False);
-    s.Progress.TestLength[size_t(topic)] = int16_t(content::testLength(topic));
-    DrawQuestions(page_, RunKind::Test);
-    s.QuestionIndex = 0;
+    const int id = topicId();
+    clearRunState();
+    QuestionRight.assign(MaxQuestions, false);
+    s.Progress.TestLength[size_t(id)] = int16_t(topic().testLength());
+    QuestionList = DrawQuestions(page_, RunKind::Test);
     answered_ = false;
-    s.AwaitingAnswer = True;
+    AwaitingAnswer = true;
     asker_.ask();
 }
 
@@ -62,16 +64,15 @@ void TestMode::stop() {
 }
 
 void TestMode::click(int item) {
-    AppState& s = appState();
-    if (s.AwaitingAnswer != True || answered_) return;
+    if (!AwaitingAnswer || answered_) return;
     PlaySound(QStringLiteral("Click.wav"));
-    page_.behaviour().answerClicked(page_, item, mode_);
-    page_.AnswerItem = int16_t(item);
+    page_.exerciseListener().answerClicked(page_, item, mode_);
+    AnswerItem = int16_t(item);
     answered_ = true;
     if (CheckAnswer()) {
-        if (s.QuestionIndex >= 0 && size_t(s.QuestionIndex) < s.QuestionRight.size())
-            s.QuestionRight[size_t(s.QuestionIndex)] = True;
-        ++s.Score;
+        if (QuestionIndex >= 0 && size_t(QuestionIndex) < QuestionRight.size())
+            QuestionRight[size_t(QuestionIndex)] = true;
+        ++Score;
     }
     TimerWait2.start();
 }
@@ -80,11 +81,10 @@ void TestMode::labelClicked() { asker_.repeat(); }
 
 void TestMode::NextTestQuestion() {
     TimerWait2.stop();
-    AppState& s = appState();
-    if (s.QuestionIndex < int(s.QuestionList.size()) - 1) {
-        ++s.QuestionIndex;
+    if (QuestionIndex < int(QuestionList.size()) - 1) {
+        ++QuestionIndex;
         answered_ = false;
-        s.AwaitingAnswer = True;
+        AwaitingAnswer = true;
         asker_.ask();
         return;
     }
@@ -93,15 +93,15 @@ void TestMode::NextTestQuestion() {
 
 void TestMode::showResult() {
     AppState& s = appState();
-    const int topic = topicId();
+    const int id = topicId();
     // A question answered before it was shown may still have its caption and prompt coming.
     asker_.stop();
-    s.AwaitingAnswer = False;
+    AwaitingAnswer = false;
     page_.label()->hide();
-    if (s.Score > s.Progress.BestTest[size_t(topic)]) s.Progress.BestTest[size_t(topic)] = s.Score;
-    const int length = s.Progress.TestLength[size_t(topic)];
+    if (Score > s.Progress.BestTest[size_t(id)]) s.Progress.BestTest[size_t(id)] = Score;
+    const int length = s.Progress.TestLength[size_t(id)];
     TestForm& dialog = form();
-    dialog.setResult(s.Score, length, content::reviewOffer(topic));
+    dialog.setResult(Score, length, topic().reviewOffer());
     showDialog(dialog, content::ExerciseDialog::TestForm, -1, [this] {
         if (appState().DialogChoice == 1) {
             ReviewErrors();
@@ -112,10 +112,9 @@ void TestMode::showResult() {
 }
 
 void TestMode::ReviewErrors() {
-    const AppState& s = appState();
     errors_.clear();
-    for (size_t i = 0; i < s.QuestionList.size(); ++i) {
-        if (i >= s.QuestionRight.size() || s.QuestionRight[i] != True) errors_.push_back(int(i));
+    for (size_t i = 0; i < QuestionList.size(); ++i) {
+        if (i >= QuestionRight.size() || !QuestionRight[i]) errors_.push_back(int(i));
     }
     if (errors_.empty()) {
         endRun();
@@ -128,29 +127,26 @@ void TestMode::ReviewErrors() {
 }
 
 void TestMode::reviewError(size_t k) {
-    const AppState& s = appState();
-    page_.FlashItem = s.QuestionList[size_t(errors_[k])];
-    page_.behaviour().focusItem(page_, page_.FlashItem);
-    page_.showHighlight(page_.FlashItem);
+    FlashItem = QuestionList[size_t(errors_[k])];
+    page_.exerciseListener().focusItem(page_, FlashItem);
+    page_.showHighlight(FlashItem);
     TimerFlash2.start();
     sayReviewedWord(k);
 }
 
 void TestMode::sayReviewedWord(size_t k) {
-    AppState& s = appState();
-    s.NextSoundFile = content::wordSoundName(topicId(), page_.FlashItem);
-    PlaySound(s.NextSoundFile);
+    PlaySound(topic().wordSoundName(FlashItem));
     TestNextForm& dialog = nextForm();
     // "Suivant" only while another error follows.
     dialog.command1()->setEnabled(k + 1 < errors_.size());
-    showDialog(dialog, content::ExerciseDialog::TestNextForm, page_.FlashItem, [this, k] {
+    showDialog(dialog, content::ExerciseDialog::TestNextForm, FlashItem, [this, k] {
         const int choice = appState().DialogChoice;
         if (choice == 2) {
             sayReviewedWord(k);
             return;
         }
         TimerFlash2.stop();
-        page_.hideHighlight(page_.FlashItem);
+        page_.hideHighlight(FlashItem);
         if (choice == 3 || k + 1 >= errors_.size()) {
             endReview();
         } else {

@@ -26,6 +26,10 @@ public:
     // QuestionRight entries a test may use (the longest test has 54 questions).
     static constexpr int MaxQuestions = 54;
 
+    // Which questions of the run were answered right, by their place in QuestionList.
+    std::vector<bool> QuestionRight;
+    int16_t FlashItem = 0;  // the item under review, whose highlight TimerFlash2 toggles
+
     explicit TestMode(TopicPage& page);
     ~TestMode() override;
 

@@ -4,6 +4,8 @@
 #include "app/Controls.h"
 #include "app/Program.h"
 #include "content/Catalogue.h"
+#include "content/ExerciseDialogs.h"
+#include "content/WriteSplit.h"
 #include "exercise/QuestionDraw.h"
 #include "exercise/Writer.h"
 #include "exercise/WriterForm.h"
@@ -13,7 +15,7 @@
 namespace exercise {
 
 WriteMode::WriteMode(TopicPage& page)
-    : ExerciseRun(page, page_mode::Write), TimerFlash(FlashMs, [this] {
+    : ExerciseRun(page, ModeId::Write), TimerFlash(FlashMs, [this] {
           if (marked_ >= 0 && !markedByPage_) page_.toggleHighlight(marked_);
       }) {}
 
@@ -21,10 +23,10 @@ WriteMode::~WriteMode() = default;
 
 Writer& WriteMode::writer() {
     if (!writer_) {
-        writer_ = std::make_unique<Writer>(&page_);
+        writer_ = std::make_unique<Writer>(&page_, this);
         // After a third wrong check the answer is shown: a shop shows its sign with it.
         writer_->onReveal = [this] {
-            if (marked_ >= 0) page_.behaviour().answerRevealed(page_, marked_);
+            if (marked_ >= 0) page_.exerciseListener().answerRevealed(page_, marked_);
         };
     }
     return *writer_;
@@ -37,14 +39,11 @@ WriterForm& WriteMode::form() {
 
 void WriteMode::start() {
     newRun();
-    AppState& s = appState();
-    s.Score = 0;
-    s.WriteHelpCount = 0;
-    s.AwaitingAnswer = False;
+    clearRunState();
+    writer().WriteHelpCount = 0;
     writer().command1()->setEnabled(true);
-    DrawQuestions(page_, RunKind::Write);
-    s.QuestionIndex = 0;
-    if (s.QuestionList.empty()) {
+    QuestionList = DrawQuestions(page_, RunKind::Write);
+    if (QuestionList.empty()) {
         endRun();
         return;
     }
@@ -65,38 +64,35 @@ void WriteMode::stop() {
 
 void WriteMode::askWord() {
     AppState& s = appState();
-    const int topic = topicId();
+    const int id = topicId();
     const int q = currentQuestion();
-    s.AttemptCount = 0;
+    AttemptCount = 0;
     page_.WordList(q);
     // The item is marked in the picture: the page's own way, or its flashing highlight.
-    page_.behaviour().focusItem(page_, q);
+    page_.exerciseListener().focusItem(page_, q);
     marked_ = q;
     markedByPage_ = page_.behaviour().markWriteItem(page_, q);
     if (!markedByPage_) {
         page_.showHighlight(q);
         TimerFlash.start();
     }
-    const std::optional<content::WriteQuestion> question = content::writeQuestion(topic, q);
+    const std::optional<content::WriteQuestion> question = topic().writeQuestion(q);
     const content::WriteQuestion asked = question.value_or(content::WriteQuestion{});
-    page_.ArticleText = asked.articleText;
-    s.TargetWord = asked.targetWord;
+    ArticleText = asked.articleText;
     if (!asked.promptSound.isEmpty()) PlaySound(asked.promptSound);
 
     WriterWord word;
     word.leadIn = asked.leadIn();
     word.target = asked.targetWord;
-    word.wordSound = content::writeAnswerSoundName(topic, q);
-    word.rightSound = content::writeRightSound(topic);
-    word.rightWordDelayMs = content::writeRightWordDelayMs(topic);
-    word.revealSound = content::writeRevealSound(topic);
-    word.revealWordDelayMs = content::writeRevealWordDelayMs(topic);
-    word.lastWord = s.QuestionIndex >= RunLength - 1 || size_t(s.QuestionIndex) + 1 >= s.QuestionList.size();
+    word.wordSound = topic().writeAnswerSoundName(q);
+    word.rightSound = topic().writeRightSound();
+    word.rightWordDelayMs = topic().writeRightWordDelayMs();
+    word.revealSound = topic().writeRevealSound();
+    word.revealWordDelayMs = topic().writeRevealWordDelayMs();
+    word.lastWord = QuestionIndex >= RunLength - 1 || size_t(QuestionIndex) + 1 >= QuestionList.size();
     // The road signs with no lead-in start their box at the left edge.
-    word.narrowLeadIn = topic == content::topic_id::Road && word.leadIn.isEmpty();
+    word.narrowLeadIn = id == content::topic_id::Road && word.leadIn.isEmpty();
     s.DialogChoice = 0;
-    s.WriteSoundStem = content::writeSoundStem(topic);
-    s.WordHelpCount = 0;
     Writer& dialog = writer();
     dialog.askWord(word);
     showDialog(dialog, content::ExerciseDialog::Writer, q, [this] { wordDone(); });
@@ -104,19 +100,19 @@ void WriteMode::askWord() {
 
 void WriteMode::wordDone() {
     AppState& s = appState();
-    const int topic = topicId();
-    if (s.Score > s.Progress.BestWrite[size_t(topic)]) s.Progress.BestWrite[size_t(topic)] = s.Score;
+    const int id = topicId();
+    if (Score > s.Progress.BestWrite[size_t(id)]) s.Progress.BestWrite[size_t(id)] = Score;
     TimerFlash.stop();
     unmark();
-    page_.behaviour().questionClosed(page_);
+    page_.exerciseListener().questionClosed(page_);
     if (s.DialogChoice == 3) {
         // "Finir": the run ends here, without a result.
         page_.hideHighlights();
         endRun();
         return;
     }
-    ++s.QuestionIndex;
-    if (s.QuestionIndex < RunLength && size_t(s.QuestionIndex) < s.QuestionList.size()) {
+    ++QuestionIndex;
+    if (QuestionIndex < RunLength && size_t(QuestionIndex) < QuestionList.size()) {
         askWord();
     } else {
         showResult();
@@ -136,11 +132,11 @@ void WriteMode::unmark() {
 
 void WriteMode::showResult() {
     WriterForm& dialog = form();
-    dialog.setScore(appState().Score);
+    dialog.setScore(Score);
     showDialog(dialog, content::ExerciseDialog::WriterForm, -1, [this] {
         endRun();
         // "Encore": a new run at once, which goes on with the page's rotation.
-        if (appState().DialogChoice != 0) page_.modeButtonClicked(page_mode::Write);
+        if (appState().DialogChoice != 0) page_.modeButtonClicked(ModeId::Write);
     });
 }
 

@@ -31,7 +31,8 @@ public:
     Writer& writer();
     WriterForm& form();
 
-    Timer TimerFlash;  // flashes the item being asked
+    Timer TimerFlash;     // flashes the item being asked
+    QString ArticleText;  // the article split off the word being asked
 
 private:
     void askWord();

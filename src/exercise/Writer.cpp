@@ -162,8 +162,11 @@ int pointsFor(int attempt) { return attempt <= 1 ? 3 : attempt == 2 ? 2 : 1; }
 
 }  // namespace
 
-Writer::Writer(QWidget* parent)
-    : ExerciseDialog(QStringLiteral("Writer"), Width, Height, parent), TimerNext1(500), SoundTimer1(500) {
+Writer::Writer(QWidget* parent, exercise::RunState* run)
+    : ExerciseDialog(QStringLiteral("Writer"), Width, Height, parent),
+      run_(run ? *run : ownRun_),
+      TimerNext1(500),
+      SoundTimer1(500) {
     // Its window has no title: a screen reader announces it by this name as it opens.
     setAccessibleName(QStringLiteral("Ecrire"));
     picture1_ = new PictureBox(this);
@@ -226,10 +229,9 @@ const AnswerLine& Writer::line() const { return text1_->line; }
 
 void Writer::askWord(const WriterWord& word) {
     word_ = word;
-    AppState& s = appState();
-    s.TargetWord = word.target;
-    s.AttemptCount = 0;
-    s.WordHelpCount = 0;
+    TargetWord = word.target;
+    run_.AttemptCount = 0;
+    WordHelpCount = 0;
 
     label1_->setCaption(word.leadIn);
     if (word.narrowLeadIn) twips::setGeometry(label1_, 30, 60, 45, twips::height(label1_));
@@ -241,7 +243,7 @@ void Writer::askWord(const WriterWord& word) {
     text1_->setFocus();
     // Its tooltip follows when the dialog refreshes after it is shown.
     command1_->setText(Help);
-    command1_->setEnabled(s.WriteHelpCount < RunHelpLimit);
+    command1_->setEnabled(WriteHelpCount < RunHelpLimit);
 }
 
 void Writer::refresh() { command1_->setToolTip(QString::fromUtf16(HelpTips[textLanguage()])); }
@@ -263,9 +265,8 @@ void Writer::command1Pressed() {
 }
 
 void Writer::helpPressed() {
-    AppState& s = appState();
-    ++s.WriteHelpCount;
-    ++s.WordHelpCount;
+    ++WriteHelpCount;
+    ++WordHelpCount;
     const AnswerLine::Outcome outcome = text1_->line.help();
     text1_->showLine();
     if (outcome == AnswerLine::Outcome::Check) {
@@ -282,12 +283,11 @@ void Writer::helpPressed() {
 }
 
 bool Writer::helpSpent() const {
-    const AppState& s = appState();
-    return s.WriteHelpCount >= RunHelpLimit || s.WordHelpCount > text1_->line.length() / 2 - 1;
+    return WriteHelpCount >= RunHelpLimit || WordHelpCount > text1_->line.length() / 2 - 1;
 }
 
 void Writer::checkTypedAnswer() {
-    AppState& s = appState();
+    exercise::RunState& s = run_;
     ++s.AttemptCount;
     AnswerLine& line = text1_->line;
     const bool right = line.check();
@@ -351,7 +351,7 @@ void Writer::makeReady(bool helpEnabled) {
 }
 
 void Writer::closeForNextWord() {
-    makeReady(appState().WriteHelpCount < RunHelpLimit);
+    makeReady(WriteHelpCount < RunHelpLimit);
     hide();
 }
 

@@ -18,6 +18,7 @@
 #include "app/Timer.h"
 #include "exercise/AnswerLine.h"
 #include "exercise/ExerciseDialog.h"
+#include "exercise/RunState.h"
 
 class AnswerBox;
 class Button;
@@ -48,12 +49,19 @@ public:
     // Help letters in one run.
     static constexpr int RunHelpLimit = 20;
 
-    explicit Writer(QWidget* parent = nullptr);
+    // The answers count in `run` (Write mode's own): its Score and AttemptCount. Without one the
+    // dialog keeps a run of its own.
+    explicit Writer(QWidget* parent = nullptr, exercise::RunState* run = nullptr);
 
     // Prepares the dialog for one word: Label1 shows the lead-in and the box starts 30 twips after
     // it, as long as the word, showing its mask; the dialog is ready ("Aide-moi!" enabled while the
     // run's help budget lasts). TargetWord := the word; AttemptCount and WordHelpCount := 0.
     void askWord(const WriterWord& word);
+
+    exercise::RunState& run() { return run_; }
+    QString TargetWord;          // the word being asked
+    int16_t WordHelpCount = 0;   // help letters given in this word
+    int16_t WriteHelpCount = 0;  // help letters given in this run (Write mode sets it to 0)
 
     // Called after the third wrong check, as the word is shown in the box (the shops show their
     // sign then).
@@ -108,6 +116,8 @@ private:
     PictureBox* picture2_;
     Button* command3_[AccentCount];
     QColor labelColour_;
+    exercise::RunState ownRun_;
+    exercise::RunState& run_;
     WriterWord word_;
     Timer TimerNext1;
     Timer SoundTimer1;

@@ -53,7 +53,6 @@ public:
     QAction* menuItem(int page) const;
     PolishHint& hint() const { return *hint_; }
     Timer& timer1() { return Timer1; }
-    Timer& timer2() { return Timer2; }
 
 private:
     void createMenu();

@@ -5,7 +5,8 @@
 // gives the pages a factory (see TopicPages::setExerciseModes).
 #include <memory>
 
-class TopicMode;
+#include "topic/TopicMode.h"
+
 class TopicPage;
 
 class ExerciseModeFactory {
@@ -13,5 +14,5 @@ public:
     virtual ~ExerciseModeFactory() = default;
     // The mode object for button `mode` (3 Quiz, 4 Write, 5 Test) of the page; nullptr when the
     // page has no such mode yet (the button then only switches the mode).
-    virtual std::unique_ptr<TopicMode> make(TopicPage& page, int mode) const = 0;
+    virtual std::unique_ptr<TopicMode> make(TopicPage& page, ModeId mode) const = 0;
 };

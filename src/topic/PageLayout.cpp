@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "content/Catalogue.h"
-#include "topic/PageVariants.h"
+#include "content/PageVariants.h"
 
 namespace layout {
 

@@ -9,6 +9,7 @@
 #include "app/Twips.h"
 #include "app/WindowPlacement.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
 #include "topic/SentencesDialog.h"
 #include "topic/TopicPage.h"
@@ -42,9 +43,8 @@ void SentencesMode::start() {
     const std::vector<int>& sequence = page_.record().sentenceSequence;
     if (sequence.empty()) return;  // a topic without sentences
     ++run_;
-    AppState& s = appState();
-    s.SentenceIndex = int16_t(sequence.front());
-    showDisplays(s.SentenceIndex);
+    SentenceIndex = int16_t(sequence.front());
+    showDisplays(SentenceIndex);
     page_.LabelTimer2.start();
 }
 
@@ -60,8 +60,8 @@ void SentencesMode::showDisplays(int sentence) {
     const variants::PageVariant& variant = page_.variant();
     if (record.sentenceStyle == SentenceStyle::Inset) {
         if (PictureBox* picture = page_.insetPicture()) {
-            picture->loadFile(Program::current().picturePath(content::sentencePictureName(page_.topicId(), sentence)));
-            picture->setAccessibleName(content::sentence(page_.topicId(), sentence).value_or(QString()).simplified());
+            picture->loadFile(Program::current().picturePath(page_.topic().sentencePictureName(sentence)));
+            picture->setAccessibleName(page_.topic().sentence(sentence).value_or(QString()).simplified());
         }
         if (PictureBox* box = page_.insetBox()) box->show();
     } else if (record.sentenceStyle == SentenceStyle::Frames) {
@@ -74,7 +74,7 @@ void SentencesMode::showDisplays(int sentence) {
         if (overlay.sentence != sentence) continue;
         if (PictureBox* picture = page_.overlay(overlay.name)) picture->show();
     }
-    page_.behaviour().sentenceShown(page_, sentence);
+    page_.sentenceListener().sentenceShown(page_, sentence);
 }
 
 void SentencesMode::hideDisplays(int sentence) {
@@ -82,13 +82,13 @@ void SentencesMode::hideDisplays(int sentence) {
     for (const variants::Overlay& overlay : page_.variant().overlays) {
         if (PictureBox* picture = page_.overlay(overlay.name)) picture->hide();
     }
-    page_.behaviour().sentenceHidden(page_, sentence);
+    page_.sentenceListener().sentenceHidden(page_, sentence);
 }
 
 void SentencesMode::showCaption() {
     page_.LabelTimer2.stop();
-    const int sentence = appState().SentenceIndex;
-    const QString text = content::sentence(page_.topicId(), sentence).value_or(QString());
+    const int sentence = SentenceIndex;
+    const QString text = page_.topic().sentence(sentence).value_or(QString());
     page_.label()->setFittedCaption(QStringLiteral(" ") + text + QStringLiteral(" "));
     placeCaption();
     page_.label()->show();
@@ -98,7 +98,7 @@ void SentencesMode::showCaption() {
 void SentencesMode::placeCaption() {
     const variants::PageVariant& variant = page_.variant();
     WordLabel* label = page_.label();
-    const int sentence = appState().SentenceIndex;
+    const int sentence = SentenceIndex;
     const int width = twips::width(label);
     // Centring "on the window" uses the page's normal width: the label lies on the page picture,
     // which keeps its place and size whatever the window's state.
@@ -147,9 +147,7 @@ void SentencesMode::placeCaption() {
 
 void SentencesMode::speak() {
     page_.SoundTimer2.stop();
-    AppState& s = appState();
-    s.NextSoundFile = content::sentenceSoundName(page_.topicId(), s.SentenceIndex);
-    PlaySound(s.NextSoundFile);
+    PlaySound(page_.topic().sentenceSoundName(SentenceIndex));
     page_.TimerContinue.start();
 }
 
@@ -158,7 +156,7 @@ void SentencesMode::offerChoice() {
     AppState& s = appState();
     SentencesDialog* dialog = page_.sentencesDialog();
     page_.button(0)->setEnabled(false);
-    if (isLast(s.SentenceIndex)) {
+    if (isLast(SentenceIndex)) {
         dialog->command1()->setEnabled(false);
         if (s.CurrentTopic >= 0 && s.CurrentTopic < TopicCount) s.Progress.SentencesDone[size_t(s.CurrentTopic)] = True;
     } else {
@@ -172,17 +170,17 @@ void SentencesMode::offerChoice() {
 void SentencesMode::afterChoice(std::uint64_t run) {
     page_.button(0)->setEnabled(true);
     // The run was stopped while the dialog was up (the page went away): nothing follows.
-    if (run != run_ || page_.PageMode != page_mode::Sentences) return;
+    if (run != run_ || page_.PageMode != ModeId::Sentences) return;
     AppState& s = appState();
     switch (s.DialogChoice) {
         case 1: {
-            const int next = nextSentence(s.SentenceIndex);
+            const int next = nextSentence(SentenceIndex);
             if (next < 0) return;  // Next is not offered after the last sentence
             WordLabel* label = page_.label();
             label->hide();
             label->setCaption(QString());
-            hideDisplays(s.SentenceIndex);
-            s.SentenceIndex = int16_t(next);
+            hideDisplays(SentenceIndex);
+            SentenceIndex = int16_t(next);
             showDisplays(next);
             page_.LabelTimer2.start();
             break;
@@ -191,10 +189,10 @@ void SentencesMode::afterChoice(std::uint64_t run) {
             page_.SoundTimer2.start();
             break;
         case 3:
-            hideDisplays(s.SentenceIndex);
+            hideDisplays(SentenceIndex);
             page_.hideSentenceDisplays();
             page_.shape3()->hide();
-            page_.PageMode = page_mode::None;
+            page_.PageMode = ModeId::None;
             break;
         default:
             break;

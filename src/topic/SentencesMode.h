@@ -36,6 +36,8 @@ public:
     int nextSentence(int sentence) const;
     bool isLast(int sentence) const;
 
+    int16_t SentenceIndex = 0;  // the sentence shown, or last shown
+
 private:
     void showCaption();
     void speak();

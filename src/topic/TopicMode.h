@@ -11,6 +11,11 @@
 // that the dialog's answer, if one still comes, changes nothing.
 #include <QPoint>
 
+#include <cstdint>
+
+// The page's modes, numbered as their buttons Buttons(1..5); None while no mode runs.
+enum class ModeId : int16_t { None = 0, Words = 1, Sentences = 2, Quiz = 3, Write = 4, Test = 5 };
+
 class TopicMode {
 public:
     virtual ~TopicMode() = default;
@@ -21,9 +26,10 @@ public:
     // A left click on a hotspot (or one of the page's own answer boxes) that stands for `item`,
     // after the topic's click rules.
     virtual void click(int /*item*/) {}
-    // A left click on the word label.
+    // A left click on the word label (the page passes it in every mode).
     virtual void labelClicked() {}
-    // The pointer moved over hotspot n at a position inside it (twips), or off the hotspots.
+    // The pointer moved over hotspot n at a position inside it (twips), or off the hotspots (the
+    // page passes these in every mode: a mode without a use for them leaves them).
     virtual void hover(int /*hotspot*/, QPoint /*twipsPos*/) {}
     virtual void pointerLeft() {}
 };

@@ -13,6 +13,8 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
 #include "topic/ExerciseModeFactory.h"
 #include "topic/SentencesDialog.h"
@@ -39,17 +41,18 @@ TopicPage::TopicPage(int topicId, QWidget* parent)
       topicId_(topicId),
       variant_(variants::pageVariant(topicId)),
       behaviour_(std::make_unique<PageBehaviour>()) {
+    findListeners();
     buildControls();
     auto words = std::make_unique<WordsMode>(*this);
     words_ = words.get();
-    modes_[page_mode::Words] = std::move(words);
+    modes_[size_t(ModeId::Words)] = std::move(words);
     auto sentences = std::make_unique<SentencesMode>(*this);
     sentences_ = sentences.get();
-    modes_[page_mode::Sentences] = std::move(sentences);
+    modes_[size_t(ModeId::Sentences)] = std::move(sentences);
     LanguageTimer.setHandler([this] {
         LanguageTimer.stop();
         applyTooltips();
-        modeButtonClicked(page_mode::Words);
+        modeButtonClicked(ModeId::Words);
     });
 }
 
@@ -63,7 +66,7 @@ TopicPage::~TopicPage() {
     dialog_ = nullptr;
 }
 
-const content::TopicRecord& TopicPage::record() const { return content::topic(topicId_); }
+const content::TopicRecord& TopicPage::record() const { return topic().record(); }
 
 const std::map<int, CaptionLabel*>& TopicPage::hotspots() const {
     buildHotspots();
@@ -100,30 +103,45 @@ PictureBox* TopicPage::overlay(const QString& name) const {
     return it == overlays_.end() ? nullptr : it->second;
 }
 
+void TopicPage::findListeners() {
+    // A behaviour joins a concern by deriving from its listener; the others go to listeners that
+    // do nothing.
+    static PageLifeListener noPageLife;
+    static SentenceListener noSentenceListener;
+    static ExerciseListener noExerciseListener;
+    auto* life = dynamic_cast<PageLifeListener*>(behaviour_.get());
+    auto* sentences = dynamic_cast<SentenceListener*>(behaviour_.get());
+    auto* exercises = dynamic_cast<ExerciseListener*>(behaviour_.get());
+    pageLife_ = life ? life : &noPageLife;
+    sentenceListener_ = sentences ? sentences : &noSentenceListener;
+    exerciseListener_ = exercises ? exercises : &noExerciseListener;
+}
+
 void TopicPage::attachBehaviour(std::unique_ptr<PageBehaviour> behaviour) {
     behaviour_ = behaviour ? std::move(behaviour) : std::make_unique<PageBehaviour>();
-    if (hotspotsBuilt_) behaviour_->hotspotsMade(*this);
-    for (int i = page_mode::Words; i < ButtonCount; ++i) {
-        if (std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, i)) {
-            if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
-            modes_[size_t(i)] = std::move(own);
-        }
+    findListeners();
+    if (hotspotsBuilt_) pageLife_->hotspotsMade(*this);
+    for (int i = int(ModeId::Words); i < ButtonCount; ++i) {
+        std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, ModeId(i));
+        ownModes_[size_t(i)] = own != nullptr;
+        if (!own) continue;
+        if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
+        modes_[size_t(i)] = std::move(own);
     }
 }
 
 void TopicPage::installExerciseModes(const ExerciseModeFactory& factory) {
-    for (int i : {page_mode::Quiz, page_mode::Write, page_mode::Test}) {
-        if (std::unique_ptr<TopicMode> own = behaviour_->ownMode(*this, i)) {
-            (void)own;  // the page's own mode stays in this button's place
-            continue;
-        }
-        if (modes_[size_t(i)]) modes_[size_t(i)]->stop();
-        modes_[size_t(i)] = factory.make(*this, i);
+    for (ModeId m : {ModeId::Quiz, ModeId::Write, ModeId::Test}) {
+        const size_t i = size_t(m);
+        // A mode the page's behaviour put in this button's place stays there.
+        if (ownModes_[i]) continue;
+        if (modes_[i]) modes_[i]->stop();
+        modes_[i] = factory.make(*this, m);
     }
 }
 
 TopicMode* TopicPage::mode(int i) const {
-    if (i < page_mode::Words || i >= ButtonCount) return nullptr;
+    if (i < int(ModeId::Words) || i >= ButtonCount) return nullptr;
     return modes_[size_t(i)].get();
 }
 
@@ -144,8 +162,8 @@ void TopicPage::load() {
     std::fill(WriteUsed.begin(), WriteUsed.end(), int16_t(0));
     QuizUsedCount = 0;
     WriteUsedCount = 0;
-    PageMode = page_mode::None;
-    HoverItem = 0;
+    PageMode = ModeId::None;
+    words_->HoverItem = 0;
     CurrentWord.clear();
     picture1_->move(0, 0);
     if (inset_) {
@@ -160,7 +178,7 @@ void TopicPage::load() {
     button(0)->setEnabled(true);
     // Opened again, the keyboard starts at the picture's first object.
     objectKeys_->setCurrent(nullptr);
-    behaviour_->loaded(*this);
+    pageLife_->loaded(*this);
 }
 
 void TopicPage::unload(bool byMenuButton) {
@@ -170,10 +188,10 @@ void TopicPage::unload(bool byMenuButton) {
     hideSentenceDisplays();
     shape3_->hide();
     hideHighlights();
-    PageMode = page_mode::None;
+    PageMode = ModeId::None;
     button(0)->setEnabled(true);
     hide();
-    behaviour_->unloaded(*this);
+    pageLife_->unloaded(*this);
     releasePictures();
     // The closed page also gives back its window on the display and the buffer it is drawn in
     // (as large as the page itself): showing it again makes new ones. That waits until the event
@@ -193,7 +211,7 @@ void TopicPage::closeEvent(QCloseEvent* event) {
     if (isVisible()) unload(false);
 }
 
-void TopicPage::showPagePicture() { showPicture(content::pagePictureName(topicId_)); }
+void TopicPage::showPagePicture() { showPicture(topic().pagePictureName()); }
 
 void TopicPage::showPicture(const QString& name) {
     const QString path = name.isEmpty() ? QString() : Program::current().picturePath(name);
@@ -220,7 +238,7 @@ void TopicPage::stopAllTimers() {
 // ---- Words and highlights.
 
 void TopicPage::WordList(int n) {
-    const std::optional<QString> word = content::word(topicId_, n);
+    const std::optional<QString> word = topic().word(n);
     if (word) CurrentWord = *word;
 }
 
@@ -275,35 +293,36 @@ void TopicPage::ResetPage() {
     hideSentenceDisplays();
     shape3_->hide();
     hideHighlights();
-    behaviour_->reset(*this);
+    pageLife_->reset(*this);
 }
 
 void TopicPage::modeButtonClicked(int i) {
     if (i < 0 || i >= ButtonCount) return;
     // The active mode's button does not restart its mode.
-    if (PageMode > 0 && PageMode == i) return;
+    const ModeId m = ModeId(i);
+    if (PageMode != ModeId::None && PageMode == m) return;
     ResetPage();
-    PageMode = int16_t(i);
-    if (i > 0 && (i != page_mode::Write || variant_.markerInWriteMode)) shape3_->show();
-    if (i == page_mode::None) {
+    PageMode = m;
+    if (m != ModeId::None && (m != ModeId::Write || variant_.markerInWriteMode)) shape3_->show();
+    if (m == ModeId::None) {
         unload(true);
         return;
     }
-    placeMarker(i);
-    switch (i) {
-        case page_mode::Quiz:
+    placeMarker(m);
+    switch (m) {
+        case ModeId::Quiz:
             twips::move(label_, twips::left(label_), variant_.quizLabelTop);
             break;
-        case page_mode::Test:
+        case ModeId::Test:
             twips::move(label_, twips::left(label_), variant_.testLabelTop);
             break;
         default:
             break;
     }
     // Body's hotspot 32 takes part in Write mode only; Sentences mode leaves it as it is.
-    if (i != page_mode::Sentences) setWriteOnlyHotspotVisible(i == page_mode::Write);
-    behaviour_->modeStarted(*this, i);
-    if (TopicMode* m = mode(i)) m->start();
+    if (m != ModeId::Sentences) setWriteOnlyHotspotVisible(m == ModeId::Write);
+    pageLife_->modeStarted(*this, m);
+    if (TopicMode* started = mode(m)) started->start();
     // No button keeps the keyboard focus: it goes to the picture's objects, ready to answer.
     focusPicture();
 }
@@ -320,46 +339,37 @@ void TopicPage::applyTooltips() {
     if (row >= 0 && row < 5) {
         for (int i = 0; i < ButtonCount; ++i) button(i)->setToolTip(QString::fromUtf16(ButtonTooltips[row][i]));
     }
-    behaviour_->tooltipsApplied(*this, language);
+    pageLife_->tooltipsApplied(*this, language);
 }
 
 // ---- Mouse events.
 
-void TopicPage::hotspotMouseDown(int, int button) { appState().LastMouseButton = int16_t(button); }
+void TopicPage::hotspotMouseDown(int, int button) { LastMouseButton = int16_t(button); }
 
 void TopicPage::hotspotClicked(int hotspot) {
-    AppState& s = appState();
-    if (s.LastMouseButton != 1) return;
-    if (content::clickIgnored(topicId_, hotspot)) return;
+    if (LastMouseButton != 1) return;
+    if (topic().clickIgnored(hotspot)) return;
     const int item = behaviour_->clickedItem(*this, hotspot, PageMode);
     if (item < 0) return;
-    if (PageMode == page_mode::Words && behaviour_->wordsClick(*this, item)) return;
     if (TopicMode* m = activeMode()) m->click(item);
 }
 
 void TopicPage::answer(int item) {
-    if (PageMode != page_mode::Quiz && PageMode != page_mode::Test) return;
+    if (PageMode != ModeId::Quiz && PageMode != ModeId::Test) return;
     if (TopicMode* m = activeMode()) m->click(item);
 }
 
+// Pointer moves and label clicks go to the active mode, which decides what they do.
 void TopicPage::hotspotMouseMoved(int hotspot, QPoint twipsPos) {
-    // Pointer moves matter in Words mode only.
-    if (PageMode != page_mode::Words) return;
-    if (behaviour_->hover(*this, hotspot, twipsPos)) return;
     if (TopicMode* m = activeMode()) m->hover(hotspot, twipsPos);
 }
 
 void TopicPage::pointerOffHotspots() {
-    if (PageMode != page_mode::Words) return;
     if (TopicMode* m = activeMode()) m->pointerLeft();
-    behaviour_->pointerLeft(*this);
 }
 
 void TopicPage::labelClicked() {
-    // In Quiz, Write and Test the caption says the question again.
-    if (PageMode == page_mode::Quiz || PageMode == page_mode::Write || PageMode == page_mode::Test) {
-        if (TopicMode* m = activeMode()) m->labelClicked();
-    }
+    if (TopicMode* m = activeMode()) m->labelClicked();
 }
 
 void TopicPage::mouseMoveEvent(QMouseEvent* event) {
@@ -370,13 +380,10 @@ void TopicPage::mouseMoveEvent(QMouseEvent* event) {
 
 // ---- PageBehaviour's default click rule, the template's own.
 
-int PageBehaviour::clickedItem(TopicPage& page, int hotspot, int mode) {
-    const int topicId = page.topicId();
-    const int item = content::itemForHotspot(topicId, hotspot);
-    if (mode == page_mode::Words &&
-        (!content::wordsModeClickActs(topicId, item) || content::itemClickDead(topicId, item)))
-        return -1;
-    if ((mode == page_mode::Quiz || mode == page_mode::Test) && !content::hotspotClicksOutsideWordsMode(topicId))
-        return -1;
+int PageBehaviour::clickedItem(TopicPage& page, int hotspot, ModeId mode) {
+    const content::Topic& topic = page.topic();
+    const int item = topic.itemForHotspot(hotspot);
+    if (mode == ModeId::Words && (!topic.wordsModeClickActs(item) || topic.itemClickDead(item))) return -1;
+    if ((mode == ModeId::Quiz || mode == ModeId::Test) && !topic.hotspotClicksOutsideWordsMode()) return -1;
     return item;
 }

@@ -21,9 +21,11 @@
 #include "app/Timer.h"
 #include "app/WindowPlacement.h"
 #include "content/PageFacts.h"
+#include "content/PageVariants.h"
+#include "content/Topic.h"
 #include "topic/PageBehaviour.h"
 #include "topic/PageLayout.h"
-#include "topic/PageVariants.h"
+#include "topic/PageListeners.h"
 #include "topic/TopicMode.h"
 
 namespace content {
@@ -40,11 +42,6 @@ class ExerciseModeFactory;
 class WordLabel;
 class WordsMode;
 
-// The values of PageMode.
-namespace page_mode {
-constexpr int16_t None = 0, Words = 1, Sentences = 2, Quiz = 3, Write = 4, Test = 5;
-}
-
 class TopicPage : public PlacedWindow {
     Q_OBJECT
 public:
@@ -60,6 +57,8 @@ public:
     ~TopicPage() override;
 
     int topicId() const { return topicId_; }
+    // Everything the program knows about the page's topic.
+    const content::Topic& topic() const { return content::Topic::of(topicId_); }
     const content::TopicRecord& record() const;
     const variants::PageVariant& variant() const { return variant_; }
     // The page's layout file, read the first time something asks for it.
@@ -67,22 +66,16 @@ public:
     // What the layout file had that the page could not use (the page ignores it).
     const QStringList& layoutProblems() const;
 
-    // ---- Fields of the page.
-    int16_t HoverItem = 0;               // the hotspot last entered in Words mode
-    QString CurrentWord;                 // what WordList gave for the last look-up
-    int16_t PageMode = page_mode::None;  // 0 none, 1 Words, 2 Sentences, 3 Quiz, 4 Write, 5 Test
-    int16_t AnswerItem = 0;              // the item clicked as an answer (Quiz, Test)
-    int16_t AnswerRight = 0;             // -1 when AnswerItem was judged right
-    int16_t FlashItem = 0;               // the item whose highlight TimerFlash2 toggles
-    QString ArticleText;                 // the article split off CurrentWord in Write mode
+    // ---- Fields of the page. What one mode needs for its run is that mode's own.
+    QString CurrentWord;             // what WordList gave for the last look-up
+    ModeId PageMode = ModeId::None;  // the mode whose button was pressed last, None outside them
+    int16_t LastMouseButton = 0;     // the button last pressed on a hotspot (1 left, 2 right, 4 middle)
     // Rotation memories of Quiz and Write: one flag per item number up to the page's highest
     // hotspot; cleared each time the page is opened.
     std::vector<int16_t> QuizUsed;
     std::vector<int16_t> WriteUsed;
     int16_t QuizUsedCount = 0;
     int16_t WriteUsedCount = 0;
-    int16_t PointerX = 0;  // pointer inside the hovered hotspot, twips
-    int16_t PointerY = 0;
 
     // ---- Timers of the page and of its Words and Sentences modes (one-shot). The exercise
     // modes own theirs.
@@ -104,6 +97,7 @@ public:
     PictureBox* overlay(const QString& name) const;             // Picture2..4 on House and Town
     WordLabel* label() const { return label_; }
     Button* button(int i) const { return buttons_.at(size_t(i)); }
+    Button* button(ModeId mode) const { return button(int(mode)); }
     RoundedShape* shape3() const { return shape3_; }
     // The Sentences dialog, made the first time it is asked for.
     SentencesDialog* sentencesDialog() const;
@@ -145,6 +139,7 @@ public:
     void ResetPage();
     // A click on Buttons(i): the mode switch.
     void modeButtonClicked(int i);
+    void modeButtonClicked(ModeId mode) { modeButtonClicked(int(mode)); }
     // The page picture of the topic, shown in Picture1 (a behaviour may have replaced it).
     void showPagePicture();
     // Another picture of the Pictures folder in Picture1 (the restaurant's picture per mode);
@@ -155,13 +150,20 @@ public:
     // Lets go of every decoded picture of the page (a closed page keeps none).
     void releasePictures();
 
+    // A special page's behaviour: what it presents (PageBehaviour) and the listeners it derives
+    // from (PageListeners.h), which the page then tells what happens.
     void attachBehaviour(std::unique_ptr<PageBehaviour> behaviour);
     PageBehaviour& behaviour() { return *behaviour_; }
+    // The listeners of the attached behaviour; one that does nothing where it joins none.
+    PageLifeListener& pageLife() { return *pageLife_; }
+    SentenceListener& sentenceListener() { return *sentenceListener_; }
+    ExerciseListener& exerciseListener() { return *exerciseListener_; }
     // Gives the page its Quiz, Write and Test modes (a mode the page's behaviour supplies itself
     // is kept). Any run of the modes replaced is stopped first.
     void installExerciseModes(const ExerciseModeFactory& factory);
     // The object of mode 1..5 (nullptr for none), and of the mode the page is in.
     TopicMode* mode(int i) const;
+    TopicMode* mode(ModeId m) const { return mode(int(m)); }
     TopicMode* activeMode() const { return mode(PageMode); }
 
     WordsMode& words() { return *words_; }
@@ -196,7 +198,7 @@ private:
     void printCaption(CaptionLabel* hotspot, const QString& caption) const;
     void fitCaptions() const;
     void applyTooltips();
-    void placeMarker(int mode);
+    void placeMarker(ModeId mode);
     void stopAllTimers();
     void setWriteOnlyHotspotVisible(bool visible);
 
@@ -242,8 +244,14 @@ private:
     void stopModes();
 
     std::unique_ptr<PageBehaviour> behaviour_;
+    PageLifeListener* pageLife_ = nullptr;
+    SentenceListener* sentenceListener_ = nullptr;
+    ExerciseListener* exerciseListener_ = nullptr;
+    void findListeners();
     // modes_[i] runs mode button i (index 0, the Menu button, has none).
     std::array<std::unique_ptr<TopicMode>, ButtonCount> modes_;
+    // Which buttons run a mode of the page's behaviour (the exercise modes leave those alone).
+    std::array<bool, ButtonCount> ownModes_{};
     WordsMode* words_ = nullptr;
     SentencesMode* sentences_ = nullptr;
 };

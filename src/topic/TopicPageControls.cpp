@@ -127,7 +127,7 @@ void TopicPage::buildControls() {
     buildInsetBox();
     buildButtonBar();
     buildKeys();
-    placeMarker(page_mode::Words);
+    placeMarker(ModeId::Words);
 }
 
 SentencesDialog* TopicPage::sentencesDialog() const {
@@ -176,8 +176,8 @@ void TopicPage::buildHotspots() const {
             hotspot = image;
         }
         hotspot->setObjectName(indexed("ClickFrame", n));
-        if (variant_.captionedHotspots) printCaption(hotspot, content::hotspotCaption(topicId_, n).value_or(QString()));
-        const QString word = content::word(topicId_, n).value_or(QString()).trimmed();
+        if (variant_.captionedHotspots) printCaption(hotspot, topic().hotspotCaption(n).value_or(QString()));
+        const QString word = topic().word(n).value_or(QString()).trimmed();
         if (!word.isEmpty()) hotspot->setAccessibleName(word);
         place(hotspot, geometry->second.box);
         connect(hotspot, &CaptionLabel::mouseDown, self,
@@ -194,10 +194,10 @@ void TopicPage::buildHotspots() const {
     stackSmallHotspotsOnTop();
     fitCaptions();
     // Body's writing-only hotspot is hidden outside Write mode, as the mode switch leaves it.
-    if (PageMode != page_mode::None && PageMode != page_mode::Write) {
+    if (PageMode != ModeId::None && PageMode != ModeId::Write) {
         if (CaptionLabel* h = clickFrame(record().clickRules.writeModeOnlyHotspot)) h->hide();
     }
-    behaviour_->hotspotsMade(*self);
+    pageLife_->hotspotsMade(*self);
     // The keyboard, waiting on the picture until it had objects, goes to the first of them.
     if (objectKeys_) {
         objectKeys_->refresh();
@@ -356,10 +356,11 @@ void TopicPage::buildButtonBar() {
         buttons_[size_t(i)] = b;
     }
     // A topic without sentences has no Sentences mode.
-    if (record().sentenceStyle == content::SentenceStyle::None) buttons_[page_mode::Sentences]->setEnabled(false);
+    if (record().sentenceStyle == content::SentenceStyle::None) buttons_[size_t(ModeId::Sentences)]->setEnabled(false);
 }
 
-void TopicPage::placeMarker(int mode) {
+void TopicPage::placeMarker(ModeId id) {
+    const int mode = int(id);
     if (mode < 1 || mode >= ButtonCount) return;
     const ButtonPlace* places = variant_.verticalButtonBar ? ColumnPlaces : BarPlaces;
     // Along the bar the marker keeps its Top and moves sideways; in Europe's column it keeps its

@@ -8,8 +8,10 @@
 #include "app/ObjectKeys.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
+#include "topic/WordsMode.h"
 
 namespace {
 // The ring around the focused object: black outside, yellow inside, seen on any picture.
@@ -28,7 +30,7 @@ void TopicPage::buildKeys() {
     objectKeys_->setFollowers(buttons);
     // Escape leaves the picture for the button of the mode the page is in.
     objectKeys_->setEscape([this] {
-        Button* b = button(PageMode > page_mode::None ? PageMode : page_mode::Words);
+        Button* b = button(PageMode > ModeId::None ? PageMode : ModeId::Words);
         if (!b->isEnabled()) b = button(0);
         b->setFocus(Qt::OtherFocusReason);
     });
@@ -38,7 +40,7 @@ void TopicPage::buildKeys() {
     objectKeys_->setBeforePress([this](QWidget* object) {
         // A word pressed by key shows its label as one pointed at and clicked does.
         const int n = hotspotNumber(object);
-        if (n >= 0 && (HoverItem != n || !label()->isVisible())) objectFocusedByKey(object);
+        if (n >= 0 && (words_->HoverItem != n || !label()->isVisible())) objectFocusedByKey(object);
     });
     objectKeys_->refresh();
 }
@@ -47,7 +49,7 @@ std::vector<QWidget*> TopicPage::keyboardObjects() const {
     std::vector<QWidget*> objects;
     // Hotspots that are not made yet cannot be seen: nothing to reach.
     for (const auto& [n, hotspot] : hotspots_) {
-        if (!content::clickIgnored(topicId_, n)) objects.push_back(hotspot);
+        if (!topic().clickIgnored(n)) objects.push_back(hotspot);
     }
     for (QWidget* w : behaviour_->keyboardObjects(*const_cast<TopicPage*>(this))) {
         if (w) objects.push_back(w);
@@ -64,7 +66,7 @@ int TopicPage::hotspotNumber(const QWidget* object) const {
 
 void TopicPage::objectFocusedByKey(QWidget* object) {
     const int n = hotspotNumber(object);
-    if (n < 0 || PageMode != page_mode::Words) return;
+    if (n < 0 || PageMode != ModeId::Words) return;
     // As the pointer resting at the object's centre.
     hotspotMouseMoved(n, twips::fromPx(object->rect().center()));
 }

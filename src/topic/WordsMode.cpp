@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
 
@@ -16,22 +17,23 @@ WordsMode::WordsMode(TopicPage& page) : page_(page) {
 }
 
 void WordsMode::hover(int hotspot, QPoint twipsPos) {
+    if (page_.behaviour().hover(page_, hotspot, twipsPos)) return;
     const variants::PageVariant& variant = page_.variant();
     if (variant.hoverShowsNothing) return;
     WordLabel* label = page_.label();
-    if (hotspot == page_.HoverItem && label->isVisible()) return;
-    if (hotspot != page_.HoverItem) {
+    if (hotspot == HoverItem && label->isVisible()) return;
+    if (hotspot != HoverItem) {
         // A word sound still waiting for the previous object is dropped.
         page_.SoundTimer1.stop();
         page_.LabelTimer1.stop();
     }
-    page_.PointerX = int16_t(twipsPos.x());
-    page_.PointerY = int16_t(twipsPos.y());
+    PointerX = int16_t(twipsPos.x());
+    PointerY = int16_t(twipsPos.y());
     label->setCaption(QString());
     // Each movement restarts the label delay, except while a clicked word's sound is waiting.
     if (!page_.SoundTimer1.enabled()) page_.LabelTimer1.stop();
     label->hide();
-    page_.HoverItem = int16_t(hotspot);
+    HoverItem = int16_t(hotspot);
     if (!content::containsItem(variant.hoverWithoutLabel, hotspot)) page_.LabelTimer1.start();
 }
 
@@ -46,12 +48,13 @@ void WordsMode::pointerLeft() {
     label->hide();
     page_.SoundTimer1.stop();
     page_.LabelTimer1.stop();
+    page_.behaviour().pointerLeft(page_);
 }
 
 void WordsMode::click(int item) {
     const variants::PageVariant& variant = page_.variant();
     AppState& s = appState();
-    s.NextSoundFile = content::wordSoundName(page_.topicId(), item);
+    NextSoundFile = page_.topic().wordSoundName(item);
     const bool labelUp = page_.label()->isVisible() || page_.behaviour().ownWordLabelShown(page_);
     int delay = labelUp ? SoundDelayShownMs : SoundDelayHiddenMs;
     if (variant.fixedWordSoundDelay > 0) delay = variant.fixedWordSoundDelay;
@@ -70,7 +73,7 @@ QString WordsMode::labelText(int item, const QString& word) const {
 
 void WordsMode::showLabel() {
     page_.LabelTimer1.stop();
-    const int hotspot = page_.HoverItem;
+    const int hotspot = HoverItem;
     if (page_.behaviour().showOwnWordLabel(page_, hotspot)) return;
     page_.WordList(page_.behaviour().hoverWordItem(page_, hotspot));
     if (page_.CurrentWord.isEmpty() && !page_.variant().labelForEmptyWord) return;
@@ -79,9 +82,9 @@ void WordsMode::showLabel() {
 
     WordLabel* label = page_.label();
     label->setFittedCaption(labelText(hotspot, page_.CurrentWord));
-    int top = twips::top(frame) + page_.PointerY - LabelAbovePointer;
+    int top = twips::top(frame) + PointerY - LabelAbovePointer;
     if (top < LabelMinTop) top = LabelMinTop;
-    int left = twips::left(frame) + page_.PointerX + LabelRightOfPointer;
+    int left = twips::left(frame) + PointerX + LabelRightOfPointer;
     const int rightEdge = page_.variant().wordLabelRightEdge;
     if (left > rightEdge - twips::width(label)) left = rightEdge - twips::width(label);
     twips::move(label, left, top);
@@ -90,5 +93,5 @@ void WordsMode::showLabel() {
 
 void WordsMode::playWord() {
     page_.SoundTimer1.stop();
-    PlaySound(appState().NextSoundFile);
+    PlaySound(NextSoundFile);
 }

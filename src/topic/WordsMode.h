@@ -10,6 +10,8 @@
 // leaves a shown label where it is; leaving the hotspots (or a mode button) drops both and hides
 // and empties the label; a second click on the same hotspot restarts the sound delay.
 #include <QPoint>
+#include <QString>
+#include <cstdint>
 
 #include "topic/TopicMode.h"
 
@@ -30,7 +32,8 @@ public:
     // Words mode is driven by the pointer: starting it does nothing more than the mode switch.
     void start() override {}
     void stop() override;
-    // The pointer moved over hotspot n, at a position inside it (twips).
+    // The pointer moved over hotspot n, at a position inside it (twips); a special page may take
+    // the move itself (a shop's sign, a dish).
     void hover(int hotspot, QPoint twipsPos) override;
     // The pointer moved off the hotspots: onto the picture, the window background or the label.
     void pointerLeft() override;
@@ -39,6 +42,11 @@ public:
 
     // The label's text for a word of item n (" word ", or Time's " word. ").
     QString labelText(int item, const QString& word) const;
+
+    int16_t HoverItem = 0;  // the hotspot last entered
+    int16_t PointerX = 0;   // the pointer inside it, twips
+    int16_t PointerY = 0;
+    QString NextSoundFile;  // the word a click asked for, played after the sound delay
 
 private:
     void showLabel();

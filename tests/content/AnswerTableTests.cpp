@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer tables of Quiz and Test: which hotspots answer a question right, what the page shows
 // with a revealed answer, where the exercise dialogs stand and what the test result asks.
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/ExerciseDialogs.h"
+#include "content/ExerciseSets.h"
 
 #include <QtTest>
 
@@ -209,9 +212,6 @@ void AnswerTableTests::reviewOffer() {
     QCOMPARE(content::reviewOffer(id), offer);
 }
 
-int runAnswerTableTests(int argc, char** argv) {
-    AnswerTableTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(AnswerTableTests)
 
 #include "AnswerTableTests.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The topic catalogue: placement and captions on the index, tooltip titles, hotspots, sentence
 // styles and sequences, and the consistency of each topic's folder and file stems.
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
@@ -263,9 +263,6 @@ void CatalogueTests::delays() {
     QCOMPARE(topic(id).dialogDelayMs, dialogDelay);
 }
 
-int runCatalogueTests(int argc, char** argv) {
-    CatalogueTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(CatalogueTests)
 
 #include "CatalogueTests.moc"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The click rules by which some topics depart from the page template.
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "content/Vocabulary.h"
 
 #include <QtTest>
@@ -205,9 +206,6 @@ void ClickRuleTests::otherTopicsFollowTheTemplate() {
     QVERIFY(topic(topic_id::Shops).clickRules.signsCountAsShops);
 }
 
-int runClickRuleTests(int argc, char** argv) {
-    ClickRuleTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(ClickRuleTests)
 
 #include "ClickRuleTests.moc"

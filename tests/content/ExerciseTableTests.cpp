@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise tables: draw sets and test lengths, question wording and recordings, the
 // feedback recordings, and Write mode's split of a word with its sentence start and prompt.
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
+#include "content/QuestionWording.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 
 #include <QtTest>
 
@@ -341,9 +343,6 @@ void ExerciseTableTests::writeFeedback() {
     QCOMPARE(writeAnswerSoundName(topic_id::House, 6), u"House\\House106.wav"_s);
 }
 
-int runExerciseTableTests(int argc, char** argv) {
-    ExerciseTableTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(ExerciseTableTests)
 
 #include "ExerciseTableTests.moc"

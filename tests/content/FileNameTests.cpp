@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of recordings and pictures built from the catalogue.
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
+#include "content/FileNames.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -131,9 +133,6 @@ void FileNameTests::noRecordingCarriesAThreeDigitItemNumber() {
     QCOMPARE(wordSoundName(topic_id::Town, itemForHotspot(topic_id::Town, 103)), u"Town\\Town124.wav"_s);
 }
 
-int runFileNameTests(int argc, char** argv) {
-    FileNameTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(FileNameTests)
 
 #include "FileNameTests.moc"

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list of every recording the program can ask for, and the Alphabet song's timing.
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
 #include "content/AlphabetSong.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/ExerciseSets.h"
+#include "content/FileNames.h"
+#include "content/PromptTexts.h"
+#include "content/QuestionWording.h"
 #include "content/Recordings.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 
 #include <QHash>
 #include <QSet>
@@ -213,9 +218,6 @@ void RecordingListTests::songTiming() {
     QCOMPARE(alphabet::songLengthMs(), 20130);
 }
 
-int runRecordingListTests(int argc, char** argv) {
-    RecordingListTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(RecordingListTests)
 
 #include "RecordingListTests.moc"

@@ -2,9 +2,10 @@
 // The word and sentence tables, the captions of hotspot labels, Shops' signs and the texts of
 // the special pages: spot checks against the texts as the pupil sees them, and the structure of
 // the tables (no item listed twice, every word on a hotspot).
-#include "ContentTests.h"
+#include "support/TestRunner.h"
 
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "content/SpecialTexts.h"
 #include "content/TopicText.h"
 #include "content/Vocabulary.h"
@@ -463,9 +464,6 @@ void VocabularyTests::menuHeadingTooltips() {
     QCOMPARE(food::menuHeadingTooltips(41)->german, u" die Speisekarte "_s);
 }
 
-int runVocabularyTests(int argc, char** argv) {
-    VocabularyTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+PARLAVISTA_TEST(VocabularyTests)
 
 #include "VocabularyTests.moc"

@@ -6,9 +6,12 @@
 // a missing file is made again.
 #include "content/AlphabetSong.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/FileNames.h"
+#include "content/QuestionWording.h"
 #include "content/Recordings.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

@@ -10,9 +10,11 @@
 
 #include "app/Controls.h"
 #include "app/Twips.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 #include "exercise/ExerciseModes.h"
 #include "exercise/WriteMode.h"
 #include "exercise/Writer.h"
@@ -72,11 +74,11 @@ private slots:
         for (int q : content::drawSetItems(content::quizItems(topicId))) {
             page->modeButtonClicked(1);
             page->modeButtonClicked(3);
-            AppState& s = t.state();
+            auto& s = dynamic_cast<exercise::ExerciseRun&>(*page->mode(ModeId::Quiz));
             s.QuestionList[0] = int16_t(q);
             const size_t before = t.sound.events.size();
-            for (int waited = 0; waited < 3000 && s.AwaitingAnswer != -1; waited += 20) t.clock.advance(20);
-            if (s.AwaitingAnswer != -1) {
+            for (int waited = 0; waited < 3000 && !s.AwaitingAnswer; waited += 20) t.clock.advance(20);
+            if (!s.AwaitingAnswer) {
                 failures << QStringLiteral("%1: never awaited").arg(q);
                 continue;
             }
@@ -94,8 +96,7 @@ private slots:
                 }
                 fixture::click(page, point);
             }
-            if (page->AnswerRight != -1)
-                failures << QStringLiteral("%1: judged wrong (clicked %2)").arg(q).arg(page->AnswerItem);
+            if (!s.AnswerRight) failures << QStringLiteral("%1: judged wrong (clicked %2)").arg(q).arg(s.AnswerItem);
             t.clock.advance(100);  // the praise
             for (size_t i = before; i < t.sound.events.size(); ++i) {
                 if (t.sound.events[i].alert)
@@ -142,7 +143,7 @@ private slots:
             typed.setCommitString(asked.targetWord);
             QCoreApplication::sendEvent(mode.writer().text1(), &typed);
             QTest::keyClick(mode.writer().text1(), Qt::Key_Return);
-            if (t.state().Score != 3)
+            if (mode.Score != 3)
                 failures << QStringLiteral("%1: typing \"%2\" is not right").arg(q).arg(asked.targetWord);
             t.clock.advance(1000);
             QStringList heard;

@@ -29,7 +29,10 @@
 #include "app/Twips.h"
 #include "app/WavSoundOutput.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
+#include "content/FileNames.h"
 #include "content/PageFacts.h"
+#include "content/PageVariants.h"
 #include "content/Recordings.h"
 #include "content/Vocabulary.h"
 #include "exercise/QuizForm.h"
@@ -37,7 +40,6 @@
 #include "index/Pointer.h"
 #include "support/PageFixture.h"
 #include "support/TestMain.h"
-#include "topic/PageVariants.h"
 #include "topic/TopicPage.h"
 #include "topic/special/FoodAndDrinkPage.h"
 

@@ -315,7 +315,6 @@ private slots:
         QuizForm f;
         f.setQuestionScreen("Correct !", false);
         QVERIFY(!f.onFinalScreen());
-        t.state().Score = 24;
         f.setFinalScreen(24);
         QVERIFY(f.onFinalScreen());
         QCOMPARE(f.label1()->caption(), QString::fromUtf8("Tu as marqué 24 sur 30."));
@@ -416,10 +415,13 @@ private slots:
         TestProgram t;
         QuizForm f;
         t.state().InterfaceLanguage = int16_t(language);
-        t.state().AttemptCount = int16_t(attempts);
-        t.state().Score = 24;
         f.label1()->setToolTip("from an earlier showing");
-        prepare(&f, screen);
+        if (screen == "Faux" && attempts > 2) {
+            // The third wrong answer offers no other try: the quiz moves on.
+            f.setQuestionScreen("Faux !", false);
+        } else {
+            prepare(&f, screen);
+        }
         Showing showing;
         showing.show(&f);
         t.clock.advance(19);

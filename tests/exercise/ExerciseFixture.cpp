@@ -4,13 +4,14 @@
 #include <QTest>
 
 #include "app/Controls.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/PageVariants.h"
 #include "exercise/ExerciseModes.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestMode.h"
 #include "support/PageFixture.h"
-#include "topic/PageVariants.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 
@@ -93,14 +94,10 @@ void Page::clickButton(Button* button) {
 
 void Page::advance(int ms) { t.clock.advance(ms); }
 
-int Page::question() const {
-    const AppState& s = t.program().state;
-    if (s.QuestionIndex < 0 || size_t(s.QuestionIndex) >= s.QuestionList.size()) return -1;
-    return s.QuestionList[size_t(s.QuestionIndex)];
-}
+int Page::question() const { return run().currentQuestion(); }
 
 void Page::setQuestion(int item) {
-    AppState& s = t.program().state;
+    exercise::ExerciseRun& s = run();
     auto& list = s.QuestionList;
     // Keep the list's items distinct: the item swaps places with the current question.
     const auto other = std::find(list.begin(), list.end(), int16_t(item));
@@ -109,9 +106,11 @@ void Page::setQuestion(int item) {
 }
 
 void Page::waitForAnswerWait(int limitMs) {
-    for (int waited = 0; waited < limitMs && t.program().state.AwaitingAnswer != -1; waited += 10) advance(10);
-    QCOMPARE(int(t.program().state.AwaitingAnswer), -1);
+    for (int waited = 0; waited < limitMs && !run().AwaitingAnswer; waited += 10) advance(10);
+    QCOMPARE(run().AwaitingAnswer, true);
 }
+
+exercise::ExerciseRun& Page::run() const { return dynamic_cast<exercise::ExerciseRun&>(*page->activeMode()); }
 
 exercise::QuizMode& Page::quiz() const { return dynamic_cast<exercise::QuizMode&>(*page->mode(3)); }
 exercise::TestMode& Page::test() const { return dynamic_cast<exercise::TestMode&>(*page->mode(5)); }

@@ -12,6 +12,7 @@
 class Button;
 class TopicPage;
 namespace exercise {
+class ExerciseRun;
 class QuizMode;
 class TestMode;
 }  // namespace exercise
@@ -49,6 +50,8 @@ struct Page {
     // Lets the current question be asked until the answer wait begins.
     void waitForAnswerWait(int limitMs = 3000);
 
+    // The run of the mode the page is in (Quiz, Write or Test).
+    exercise::ExerciseRun& run() const;
     exercise::QuizMode& quiz() const;
     exercise::TestMode& test() const;
 

@@ -222,11 +222,11 @@ private slots:
         keyboard::settle();
         QCOMPARE(focusName(&w), QStringLiteral("Text1"));
         for (const QString& key : keys) keyboard::press(&w, keyNamed(key));
-        QCOMPARE(int(t.state().AttemptCount), attempts);
+        QCOMPARE(int(w.run().AttemptCount), attempts);
         QCOMPARE(codes, answers);
         QCOMPARE(w.isVisible(), answers.isEmpty());
         if (keys == QStringList{"Tab", "Enter"}) {
-            QCOMPARE(int(t.state().WordHelpCount), 1);
+            QCOMPARE(int(w.WordHelpCount), 1);
             QCOMPARE(w.text1()->text(), QStringLiteral("p??????"));
         }
     }

@@ -9,6 +9,7 @@
 
 #include "ExerciseFixture.h"
 #include "content/Catalogue.h"
+#include "content/ExerciseSets.h"
 #include "exercise/QuestionDraw.h"
 #include "support/TestMain.h"
 #include "topic/TopicPage.h"
@@ -112,13 +113,12 @@ private slots:
         // An item just asked in a quiz can be the first question of a write run: the two
         // memories of a page are separate, and opening the page again clears both.
         exercise_fixture::Page p(id::Zoo);
-        exercise::DrawQuestions(*p.page, exercise::RunKind::Quiz);
-        const std::set<int> quiz = asSet(p.t.state().QuestionList);
+        const std::set<int> quiz = asSet(exercise::DrawQuestions(*p.page, exercise::RunKind::Quiz));
         QCOMPARE(int(p.page->QuizUsedCount), 10);
         QCOMPARE(int(p.page->WriteUsedCount), 0);
         for (int item : quiz) QCOMPARE(int(p.page->QuizUsed[size_t(item)]), -1);
         QVERIFY(std::all_of(p.page->WriteUsed.begin(), p.page->WriteUsed.end(), [](int16_t f) { return f == 0; }));
-        exercise::DrawQuestions(*p.page, exercise::RunKind::Write);
+        QCOMPARE(int(exercise::DrawQuestions(*p.page, exercise::RunKind::Write).size()), 10);
         QCOMPARE(int(p.page->WriteUsedCount), 10);
         p.page->unload(true);
         p.page->load();

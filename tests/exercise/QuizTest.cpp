@@ -10,11 +10,14 @@
 #include "ExerciseFixture.h"
 #include "app/Controls.h"
 #include "app/Twips.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/ExerciseSets.h"
 #include "content/Vocabulary.h"
 #include "exercise/QuizForm.h"
 #include "exercise/QuizMode.h"
+#include "exercise/TestMode.h"
 #include "support/TestMain.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
@@ -76,11 +79,11 @@ private slots:
         QCOMPARE(p.takeSounds(), QStringList{"House\\House306.wav"});
         // A click before the answer wait begins is not judged and not counted.
         p.clickHotspot(6);
-        QCOMPARE(int(p.t.state().AttemptCount), 0);
+        QCOMPARE(int(p.quiz().AttemptCount), 0);
         p.advance(99);
-        QCOMPARE(int(p.t.state().AwaitingAnswer), 0);
+        QCOMPARE(p.quiz().AwaitingAnswer, false);
         p.advance(1);
-        QCOMPARE(int(p.t.state().AwaitingAnswer), -1);
+        QCOMPARE(p.quiz().AwaitingAnswer, true);
     }
 
     void wordTopicsSayTrouveThenTheWord_data() {
@@ -108,7 +111,7 @@ private slots:
         p.advance(1);
         QCOMPARE(p.takeSounds(), QStringList{word});
         p.advance(100);
-        QCOMPARE(int(p.t.state().AwaitingAnswer), -1);
+        QCOMPARE(p.quiz().AwaitingAnswer, true);
     }
 
     void rightAnswersByAttempt_data() {
@@ -137,11 +140,11 @@ private slots:
             // The same question again, caption and recording; the attempts count on.
             QCOMPARE(p.question(), 3);
             p.waitForAnswerWait();
-            QCOMPARE(int(p.t.state().AttemptCount), i + 1);
+            QCOMPARE(int(p.quiz().AttemptCount), i + 1);
         }
         p.takeSounds();
         p.clickHotspot(3);
-        QCOMPARE(int(p.t.state().Score), points);
+        QCOMPARE(int(p.quiz().Score), points);
         p.advance(100);
         QCOMPARE(p.takeSounds(), QStringList{praise});
         QCOMPARE(p.quiz().form().label1()->text(), "Correct !");
@@ -165,7 +168,7 @@ private slots:
         p.advance(100);
         p.clickButton(p.quiz().form().command1());
         answerRightAndGoOn(p);
-        QCOMPARE(int(p.t.state().Score), 8);
+        QCOMPARE(int(p.quiz().Score), 8);
         const QStringList praise = p.sounds().filter(QRegularExpression("^gen[12]"));
         QCOMPARE(praise, (QStringList{"gen101.wav", "gen207.wav", "gen102.wav"}));
     }
@@ -222,14 +225,14 @@ private slots:
         Page p(id::Zoo);  // 26 quiz items
         p.press(3);
         for (int i = 0; i < 10; ++i) answerRightAndGoOn(p);
-        const auto first = p.t.state().QuestionList;
+        const auto first = p.quiz().QuestionList;
         p.advance(20);
         p.clickButton(p.quiz().form().comAgain());
         QCOMPARE(int(p.page->PageMode), 3);
         QVERIFY(p.page->shape3()->isVisible());
-        QCOMPARE(int(p.t.state().Score), 0);
-        QCOMPARE(int(p.t.state().QuestionIndex), 0);
-        const auto second = p.t.state().QuestionList;
+        QCOMPARE(int(p.quiz().Score), 0);
+        QCOMPARE(int(p.quiz().QuestionIndex), 0);
+        const auto second = p.quiz().QuestionList;
         for (int item : second) QVERIFY(std::find(first.begin(), first.end(), item) == first.end());
         QCOMPARE(int(p.page->QuizUsedCount), 20);
         p.advance(500);
@@ -258,7 +261,7 @@ private slots:
         Page p(topicId);
         startQuizWith(p, question);
         p.clickHotspot(hotspot);
-        QCOMPARE(p.page->AnswerRight == -1, right);
+        QCOMPARE(p.quiz().AnswerRight, right);
     }
 
     void aHotspotWithTheSameWordButNotListedIsWrong() {
@@ -275,8 +278,8 @@ private slots:
                     Page p(topicId);
                     startQuizWith(p, q);
                     p.clickHotspot(h);
-                    QCOMPARE(int(p.page->AnswerRight), 0);
-                    QCOMPARE(int(p.t.state().AttemptCount), 1);
+                    QCOMPARE(p.quiz().AnswerRight, false);
+                    QCOMPARE(int(p.quiz().AttemptCount), 1);
                     return;
                 }
             }
@@ -353,9 +356,9 @@ private slots:
         p.page->labelClicked();
         p.advance(200);
         QCOMPARE(p.takeSounds().filter("Kitchen3"), QStringList{"Kitchen\\Kitchen312.wav"});
-        QCOMPARE(int(p.t.state().AwaitingAnswer), 0);
+        QCOMPARE(p.quiz().AwaitingAnswer, false);
         p.clickHotspot(12);
-        QCOMPARE(int(p.t.state().AttemptCount), 3);
+        QCOMPARE(int(p.quiz().AttemptCount), 3);
         p.advance(1799);
         QVERIFY(!form.isVisible());
         p.advance(1);
@@ -370,9 +373,9 @@ private slots:
         QVERIFY(!frame->isVisible());
         p.advance(1000);
         QVERIFY(!frame->isVisible());
-        QCOMPARE(int(p.t.state().Score), 0);
-        QCOMPARE(int(p.t.state().QuestionIndex), 1);
-        QCOMPARE(int(p.t.state().AttemptCount), 0);
+        QCOMPARE(int(p.quiz().Score), 0);
+        QCOMPARE(int(p.quiz().QuestionIndex), 1);
+        QCOMPARE(int(p.quiz().AttemptCount), 0);
     }
 
     void quizFormStandsWhereTheTopicPutsIt_data() {
@@ -458,21 +461,21 @@ private slots:
         Page p(id::Time);
         startQuizWith(p, 3);
         p.clickHotspot(14);
-        QCOMPARE(int(p.t.state().AttemptCount), 0);
-        QCOMPARE(int(p.t.state().AwaitingAnswer), -1);
+        QCOMPARE(int(p.quiz().AttemptCount), 0);
+        QCOMPARE(p.quiz().AwaitingAnswer, true);
         p.clickHotspot(5);
-        QCOMPARE(int(p.t.state().AttemptCount), 1);
-        QCOMPARE(int(p.page->AnswerRight), 0);
+        QCOMPARE(int(p.quiz().AttemptCount), 1);
+        QCOMPARE(p.quiz().AnswerRight, false);
     }
 
     void aClickLeftOverFromATestIsNotAQuizAnswer() {
         Page p(id::Zoo);
         p.press(5);  // a test waits for its answer from the start
-        QCOMPARE(int(p.t.state().AwaitingAnswer), -1);
+        QCOMPARE(p.test().AwaitingAnswer, true);
         p.press(3);
         p.clickHotspot(p.question());
-        QCOMPARE(int(p.t.state().AttemptCount), 0);
-        QCOMPARE(int(p.t.state().Score), 0);
+        QCOMPARE(int(p.quiz().AttemptCount), 0);
+        QCOMPARE(int(p.quiz().Score), 0);
     }
 };
 

@@ -10,7 +10,7 @@
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/FileNames.h"
 #include "exercise/QuizForm.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestForm.h"
@@ -28,9 +28,9 @@ namespace {
 
 // Answers every question of the test, wrongly at the question indices listed.
 void answerAll(Page& p, const std::set<int>& wrongAt = {}) {
-    const int length = int(p.t.state().QuestionList.size());
+    const int length = int(p.test().QuestionList.size());
     for (int i = 0; i < length; ++i) {
-        QCOMPARE(int(p.t.state().QuestionIndex), i);
+        QCOMPARE(int(p.test().QuestionIndex), i);
         const int q = p.question();
         p.advance(500);  // asked
         p.clickHotspot(wrongAt.count(i) ? exercise_fixture::wrongHotspot(p.page->topicId(), q) : q);
@@ -57,7 +57,7 @@ private slots:
         Page p(id::House);
         p.press(5);
         QCOMPARE(int(p.t.state().Progress.TestLength[id::House]), 33);
-        const auto list = p.t.state().QuestionList;
+        const auto list = p.test().QuestionList;
         QCOMPARE(std::set<int>(list.begin(), list.end()).size(), size_t(33));
         answerAll(p);
         // One click sound per answer, and no praise or correction on the way.
@@ -80,7 +80,7 @@ private slots:
     void aReviewOfThreeErrors() {
         Page p(id::Zoo);
         p.press(5);
-        const auto list = p.t.state().QuestionList;
+        const auto list = p.test().QuestionList;
         answerAll(p, {2, 5, 9});
         TestForm& form = p.test().form();
         QCOMPARE(form.label1()->text(), "Tu as marqué 23 sur 26.");
@@ -95,7 +95,7 @@ private slots:
             const QString word = content::wordSoundName(id::Zoo, item);
             QCOMPARE(p.takeSounds(), QStringList{word});
             QVERIFY(next.isVisible());
-            QCOMPARE(int(p.page->FlashItem), item);
+            QCOMPARE(int(p.test().FlashItem), item);
             QWidget* frame = p.page->shape2(item);
             QVERIFY(frame->isVisible());
             p.advance(500);
@@ -106,7 +106,7 @@ private slots:
                 // "Répéter": the same word again, the same object flashing.
                 p.clickButton(next.command2());
                 QCOMPARE(p.takeSounds(), QStringList{word});
-                QCOMPARE(int(p.page->FlashItem), item);
+                QCOMPARE(int(p.test().FlashItem), item);
                 QVERIFY(next.isVisible());
             }
             if (k < 2) {
@@ -149,14 +149,14 @@ private slots:
         p.clickButton(form.comYes());
         TestNextForm& next = p.test().nextForm();
         QVERIFY(next.isVisible());
-        const int first = p.page->FlashItem;
+        const int first = p.test().FlashItem;
         next.setWindowState(Qt::WindowMinimized);
         p.advance(3000);
-        QCOMPARE(int(p.page->FlashItem), first);
+        QCOMPARE(int(p.test().FlashItem), first);
         next.setWindowState(Qt::WindowNoState);
         next.show();
         p.clickButton(next.command1());
-        QVERIFY(p.page->FlashItem != first);
+        QVERIFY(p.test().FlashItem != first);
         QVERIFY(next.isVisible());
     }
 
@@ -177,7 +177,7 @@ private slots:
             answerAll(p, {0});
             if (stage == 2) p.clickButton(p.test().form().comYes());
         }
-        const int flashed = p.page->FlashItem;
+        const int flashed = p.test().FlashItem;
         p.page->close();
         QVERIFY(!p.test().form().isVisible());
         QVERIFY(!p.test().nextForm().isVisible());
@@ -204,14 +204,14 @@ private slots:
         p.press(5);
         const int first = p.question();
         p.clickHotspot(first);
-        QCOMPARE(int(p.t.state().Score), 1);
-        QCOMPARE(int(p.t.state().QuestionRight[0]), -1);
+        QCOMPARE(int(p.test().Score), 1);
+        QCOMPARE(p.test().QuestionRight[0], true);
         QCOMPARE(p.takeSounds(), QStringList{"Click.wav"});
         // Clicks between questions are ignored.
         p.clickHotspot(first);
-        QCOMPARE(int(p.t.state().Score), 1);
+        QCOMPARE(int(p.test().Score), 1);
         p.advance(400);
-        QCOMPARE(int(p.t.state().QuestionIndex), 1);
+        QCOMPARE(int(p.test().QuestionIndex), 1);
     }
 
     void timeTakesOneAnswerPerQuestion() {
@@ -223,7 +223,7 @@ private slots:
         p.clickHotspot(p.question());
         p.advance(350);  // "Trouve", the word and the pause are past
         p.clickHotspot(p.question());
-        QCOMPARE(int(p.t.state().Score), 1);
+        QCOMPARE(int(p.test().Score), 1);
         QCOMPARE(p.sounds().count("Click.wav"), 1);
     }
 
@@ -238,10 +238,11 @@ private slots:
         }
         // An answer given just before the switch asks no test question in the new mode.
         p.press(3);
-        QCOMPARE(int(p.t.state().QuestionIndex), 0);
+        QCOMPARE(int(p.quiz().QuestionIndex), 0);
         p.takeSounds();
         p.advance(400);
-        QCOMPARE(int(p.t.state().QuestionIndex), 0);
+        QCOMPARE(int(p.quiz().QuestionIndex), 0);
+        QCOMPARE(int(p.test().QuestionIndex), 5);  // the test went no further
         QVERIFY(!p.test().TimerWait2.enabled());
         QCOMPARE(int(p.t.state().Progress.BestTest[id::Zoo]), 4);
         QCOMPARE(int(p.t.state().Progress.TestLength[id::Zoo]), 26);
@@ -251,7 +252,7 @@ private slots:
         // Bathroom's item 32 lies low in the picture: its review dialog stands at 5505.
         Page p(id::Bathroom);
         p.press(5);
-        const auto list = p.t.state().QuestionList;
+        const auto list = p.test().QuestionList;
         const int at = int(std::find(list.begin(), list.end(), 32) - list.begin());
         answerAll(p, {at});
         p.clickButton(p.test().form().comYes());

@@ -10,8 +10,9 @@
 #include "app/Controls.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 #include "exercise/AnswerLine.h"
 #include "exercise/WriteMode.h"
 #include "exercise/Writer.h"
@@ -46,13 +47,13 @@ void startWriteWith(Page& p, int item) {
 }
 
 // The word asked now, as the pupil must type it.
-QString target(Page& p) { return p.t.state().TargetWord; }
+QString target(Page& p) { return writeMode(p).writer().TargetWord; }
 
 // Answers the current word right and goes on with "Suivant" (the tenth closes by itself).
 void answerRight(Page& p) {
     Writer& writer = writeMode(p).writer();
     typeAndCheck(writer, target(p));
-    if (p.t.state().QuestionIndex < 9) {
+    if (writeMode(p).QuestionIndex < 9) {
         p.clickButton(writer.command1());  // "Suivant"
         p.advance(500);
     } else {
@@ -94,7 +95,7 @@ private slots:
         const int q = p.question();
         p.takeSounds();
         typeAndCheck(writeMode(p).writer(), target(p));
-        QCOMPARE(int(p.t.state().Score), 3);
+        QCOMPARE(int(writeMode(p).Score), 3);
         QCOMPARE(p.takeSounds(), QStringList{"gen002.wav"});
         p.advance(500);
         QCOMPARE(p.takeSounds(), QStringList{content::writeAnswerSoundName(id::Zoo, q)});
@@ -102,7 +103,7 @@ private slots:
         p.clickButton(writeMode(p).writer().command1());
         p.advance(500);
         QCOMPARE(int(p.t.state().Progress.BestWrite[id::Zoo]), 3);
-        QCOMPARE(int(p.t.state().QuestionIndex), 1);
+        QCOMPARE(int(writeMode(p).QuestionIndex), 1);
         QVERIFY(writeMode(p).writer().isVisible());  // the next word
     }
 
@@ -115,11 +116,11 @@ private slots:
         QVERIFY(form.isVisible());
         QCOMPARE(form.label1()->caption(), "Tu as marqué 30 sur 30.");
         QCOMPARE(int(p.t.state().Progress.BestWrite[id::Farm]), 30);
-        const auto first = p.t.state().QuestionList;
+        const auto first = writeMode(p).QuestionList;
         p.advance(20);
         p.clickButton(form.comAgain());
         QCOMPARE(int(p.page->PageMode), 4);
-        for (int item : p.t.state().QuestionList) QVERIFY(std::find(first.begin(), first.end(), item) == first.end());
+        for (int item : writeMode(p).QuestionList) QVERIFY(std::find(first.begin(), first.end(), item) == first.end());
         QVERIFY(writeMode(p).writer().isVisible());
     }
 
@@ -206,7 +207,7 @@ private slots:
         QCOMPARE(target(p), targetWord);
         typeAndCheck(writeMode(p).writer(), typed);
         QCOMPARE(writeMode(p).writer().line().text(), targetWord);
-        QCOMPARE(int(p.t.state().Score), 3);
+        QCOMPARE(int(writeMode(p).Score), 3);
     }
 
     void shopsRevealsItsSignAfterTheThirdCheck() {
@@ -220,7 +221,7 @@ private slots:
         p.clickButton(writer.command1());
         p.advance(500);
         QVERIFY(!shops.sign(q)->isVisible());
-        QCOMPARE(int(p.t.state().Score), 0);
+        QCOMPARE(int(writeMode(p).Score), 0);
     }
 
     void modeButtonsAndClosingLeaveNothingBehind() {

@@ -459,8 +459,8 @@ private slots:
         s.ask(wordFor("office du tourisme", "C'est un magasin de "));
         perform(s.writer, "keys:office");
         perform(s.writer, "OK");
-        t.state().AttemptCount = 2;
-        t.state().WordHelpCount = 4;
+        s.writer.run().AttemptCount = 2;
+        s.writer.WordHelpCount = 4;
 
         WriterWord word = wordFor(target, leadIn);
         word.narrowLeadIn = narrow;
@@ -482,9 +482,9 @@ private slots:
         QCOMPARE(d.text1()->maxLength(), target.size());
         QCOMPARE(d.text1()->cursorPosition(), 0);
         QCOMPARE(controls(d), Typing);
-        QCOMPARE(t.state().TargetWord, target);
-        QCOMPARE(int(t.state().AttemptCount), 0);
-        QCOMPARE(int(t.state().WordHelpCount), 0);
+        QCOMPARE(s.writer.TargetWord, target);
+        QCOMPARE(int(s.writer.run().AttemptCount), 0);
+        QCOMPARE(int(s.writer.WordHelpCount), 0);
         // The lead-in names the box for screen readers.
         QCOMPARE(QAccessible::queryAccessibleInterface(d.text1())->text(QAccessible::Name), leadIn);
 
@@ -554,7 +554,7 @@ private slots:
         QCOMPARE(s.writer.text1()->cursorPosition(), cursor);
         QCOMPARE(toolkit::beepCount() - beepsBefore, beeps);
         QCOMPARE(controls(s.writer), Typing);
-        QCOMPARE(int(t.state().AttemptCount), 0);
+        QCOMPARE(int(s.writer.run().AttemptCount), 0);
         QVERIFY(s.writer.isVisible());
         QVERIFY(s.answers.isEmpty());
     }
@@ -609,8 +609,8 @@ private slots:
         QFETCH(int, wordAfter);
         QFETCH(QString, box);
         TestProgram t;
-        t.state().Score = int16_t(scoreBefore);
         Session s;
+        s.writer.run().Score = int16_t(scoreBefore);
         WriterWord word = wordFor("pelouse");
         if (numbersOrRoad) {
             word.rightSound = "gen005.wav";
@@ -628,7 +628,7 @@ private slots:
             perform(s.writer, "keys:" + attempts[i]);
             // Enter checks the first time, OK after that.
             perform(s.writer, i == 0 ? "key:Return" : "OK");
-            QCOMPARE(int(t.state().AttemptCount), i + 1);
+            QCOMPARE(int(s.writer.run().AttemptCount), i + 1);
             QVERIFY(boxShowsLine(s.writer));
             if (!last) {
                 QCOMPARE(controls(s.writer), Typing);
@@ -637,7 +637,7 @@ private slots:
                 QCOMPARE(focusName(&s.writer), QStringLiteral("Text1"));
             }
         }
-        QCOMPARE(int(t.state().Score), score);
+        QCOMPARE(int(s.writer.run().Score), score);
         QCOMPARE(t.sound.names(), sounds);
         QCOMPARE(s.writer.text1()->text(), box);
         QCOMPARE(s.reveals, revealed ? 1 : 0);
@@ -690,8 +690,8 @@ private slots:
         QFETCH(QList<int>, answers);
         QFETCH(bool, wordHeard);
         TestProgram t;
-        t.state().WriteHelpCount = 20;
         Session s;
+        s.writer.WriteHelpCount = 20;
         WriterWord word = wordFor("pelouse");
         word.lastWord = lastWord;
         s.ask(word);
@@ -731,7 +731,7 @@ private slots:
             QCOMPARE(focusName(&s.writer), QStringLiteral("Text1"));
         }
         // Shown again for a word, it works as new.
-        t.state().WriteHelpCount = 0;
+        s.writer.WriteHelpCount = 0;
         s.ask(wordFor("fleur"));
         QCOMPARE(controls(s.writer), Typing);
         QCOMPARE(s.writer.text1()->text(), "?????");
@@ -780,8 +780,8 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QList<int>, counts);
         TestProgram t;
-        t.state().WriteHelpCount = int16_t(runHelpBefore);
         Session s;
+        s.writer.WriteHelpCount = int16_t(runHelpBefore);
         s.ask(wordFor(target));
         t.clock.advance(20);
         if (!typed.isEmpty()) perform(s.writer, "keys:" + typed);
@@ -794,14 +794,15 @@ private slots:
         QCOMPARE(s.writer.text1()->cursorPosition(), cursor);
         QCOMPARE(controls(s.writer), state);
         QCOMPARE(focusName(&s.writer), focus);
-        const AppState& a = t.state();
-        QCOMPARE((QList<int>{a.AttemptCount, a.Score, a.WordHelpCount, a.WriteHelpCount}), counts);
+        const Writer& a = s.writer;
+        QCOMPARE((QList<int>{s.writer.run().AttemptCount, s.writer.run().Score, a.WordHelpCount, a.WriteHelpCount}),
+                 counts);
     }
 
     void runHelpBudgetLastsIntoTheNextWord() {
         TestProgram t;
-        t.state().WriteHelpCount = 19;
         Session s;
+        s.writer.WriteHelpCount = 19;
         s.ask(wordFor("pelouse"));
         perform(s.writer, "help");
         QVERIFY(!s.writer.command1()->isEnabled());
@@ -815,7 +816,7 @@ private slots:
         QVERIFY(!s.writer.command1()->isEnabled());
         s.ask(wordFor("fleur"));
         QVERIFY(!s.writer.command1()->isEnabled());
-        QCOMPARE(int(t.state().WordHelpCount), 0);
+        QCOMPARE(int(s.writer.WordHelpCount), 0);
     }
 
     // While the answer is judged, the accent buttons change nothing and leave the focus alone.

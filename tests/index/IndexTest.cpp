@@ -9,6 +9,7 @@
 #include "app/PolishHint.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "help/HelpWindow.h"
 #include "index/FakePrintDevice.h"
 #include "index/IndexPage.h"

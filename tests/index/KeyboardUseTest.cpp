@@ -15,13 +15,17 @@
 #include "app/FocusRing.h"
 #include "app/ObjectKeys.h"
 #include "app/Splash.h"
+#include "content/AcceptedAnswers.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ClickRules.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
-#include "exercise/QuestionDraw.h"
+#include "exercise/WriteMode.h"
+#include "exercise/Writer.h"
 #include "index/IndexPage.h"
 #include "index/Shell.h"
 #include "support/Keyboard.h"
+#include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProgram.h"
 #include "topic/TopicPage.h"
@@ -106,7 +110,9 @@ struct Run {
     // Lets time pass until the question is asked and an answer is awaited.
     bool awaitQuestion() {
         for (int waited = 0; waited < 5000; waited += 50) {
-            if (t.state().AwaitingAnswer == True) return true;
+            TopicPage* shown = page();
+            auto* run = shown ? dynamic_cast<exercise::ExerciseRun*>(shown->activeMode()) : nullptr;
+            if (run && run->AwaitingAnswer) return true;
             t.clock.advance(50);
             keyboard::settle();
         }
@@ -251,9 +257,9 @@ private slots:
 
         // Quiz: one wrong answer, then the right one for two points.
         QVERIFY(r.pressButton("Quiz"));
-        QCOMPARE(int(page->PageMode), int(page_mode::Quiz));
+        QCOMPARE(int(page->PageMode), int(ModeId::Quiz));
         QVERIFY(r.awaitQuestion());
-        int q = exercise::currentQuestion();
+        int q = fixture::run(page).currentQuestion();
         QWidget* wrong = r.wrongFor(page, q);
         QVERIFY(wrong);
         QVERIFY(r.reachObject(wrong));
@@ -265,26 +271,27 @@ private slots:
         // The dialog closed: the focus is back on the object the pupil answered with.
         QCOMPARE(r.focused(), wrong);
         QVERIFY(r.awaitQuestion());
-        QCOMPARE(exercise::currentQuestion(), q);
+        QCOMPARE(fixture::run(page).currentQuestion(), q);
         QVERIFY(r.reachObject(r.answerFor(page, q)));
         r.key(Qt::Key_Return);
         QVERIFY(r.awaitDialog("QuizForm"));
-        QCOMPARE(int(s.Score), 2);
+        QCOMPARE(int(fixture::run(page, ModeId::Quiz).Score), 2);
         QVERIFY(r.pressButton("Finir"));
-        QCOMPARE(int(page->PageMode), int(page_mode::None));
+        QCOMPARE(int(page->PageMode), int(ModeId::None));
 
         // Test: the first answer wrong, every other right, to the result.
         QVERIFY(r.pressButton("Test"));
-        QCOMPARE(int(page->PageMode), int(page_mode::Test));
+        QCOMPARE(int(page->PageMode), int(ModeId::Test));
         int asked = 0;
         QWidget* result = nullptr;
         while (!(result = r.awaitDialog("TestForm", 0)) && asked < 80) {
             QVERIFY(r.awaitQuestion());
-            q = exercise::currentQuestion();
+            q = fixture::run(page).currentQuestion();
             QVERIFY(r.reachObject(asked == 0 ? r.wrongFor(page, q) : r.answerFor(page, q)));
             r.key(Qt::Key_Return);
             ++asked;
-            for (int waited = 0; waited < 3000 && s.AwaitingAnswer == True; waited += 50) r.t.clock.advance(50);
+            for (int waited = 0; waited < 3000 && fixture::run(page, ModeId::Test).AwaitingAnswer; waited += 50)
+                r.t.clock.advance(50);
             result = r.awaitDialog("TestForm", 1500);
             if (result) break;
         }
@@ -299,10 +306,11 @@ private slots:
         QWidget* writer = r.awaitDialog("Writer");
         QVERIFY(writer);
         QCOMPARE(writer->accessibleName(), QString("Ecrire"));
-        QTest::keyClicks(r.focused(), s.TargetWord);
-        const int before = s.Score;
+        Writer& answers = dynamic_cast<exercise::WriteMode&>(*page->mode(ModeId::Write)).writer();
+        QTest::keyClicks(r.focused(), answers.TargetWord);
+        const int before = answers.run().Score;
         r.key(Qt::Key_Return);
-        QCOMPARE(int(s.Score), before + 3);
+        QCOMPARE(int(answers.run().Score), before + 3);
         // "Suivant" has the focus; Enter on it asks the next word in the answer box, and nothing
         // on the page takes the keyboard from it while the pupil types.
         QCOMPARE(qobject_cast<QAbstractButton*>(r.focused())->text(), QString("Suivant"));
@@ -310,12 +318,12 @@ private slots:
         r.t.clock.advance(1000);
         QWidget* box = r.focused();
         QVERIFY(qobject_cast<QLineEdit*>(box));
-        QTest::keyClicks(box, s.TargetWord.left(1));
+        QTest::keyClicks(box, answers.TargetWord.left(1));
         r.t.clock.advance(2000);
         keyboard::settle();
         QCOMPARE(r.focused(), box);
         if (QApplication::focusWidget()) QCOMPARE(QApplication::focusWidget(), box);
-        QVERIFY(s.TargetWord != QString());
+        QVERIFY(answers.TargetWord != QString());
         // Escape ends the round as the window system's close does; the result screens the same.
         for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
             r.key(Qt::Key_Escape);
@@ -335,7 +343,6 @@ private slots:
 
     void theFamilyByKeys() {
         Run r;
-        AppState& s = r.t.state();
         TopicPage* page = r.open(id::Family);
         QVERIFY(page);
         auto* family = dynamic_cast<special::FamilyPage*>(&page->behaviour());
@@ -358,13 +365,13 @@ private slots:
         // Quiz: the item's person comes into view, and its hotspot answers.
         QVERIFY(r.pressButton("Quiz"));
         QVERIFY(r.awaitQuestion());
-        const int q = exercise::currentQuestion();
+        const int q = fixture::run(page).currentQuestion();
         // The object asked for is named as the quiz asks for it, whoever's relative it is.
         QCOMPARE(r.answerFor(page, q)->accessibleName(), content::word(id::Family, q).value_or(QString()).trimmed());
         QVERIFY(r.reachObject(r.answerFor(page, q)));
         r.key(Qt::Key_Return);
         QVERIFY(r.awaitDialog("QuizForm"));
-        QCOMPARE(int(s.Score), 3);
+        QCOMPARE(int(fixture::run(page, ModeId::Quiz).Score), 3);
         r.key(Qt::Key_Escape);
         QVERIFY(r.pressButton("Menu"));
         r.settle();
@@ -373,12 +380,11 @@ private slots:
 
     void theRestaurantByKeys() {
         Run r;
-        AppState& s = r.t.state();
         TopicPage* page = r.open(id::FoodAndDrink);
         QVERIFY(page);
         QVERIFY(r.pressButton("Quiz"));
         QVERIFY(r.awaitQuestion());
-        const int q = exercise::currentQuestion();
+        const int q = fixture::run(page).currentQuestion();
         // The answer boxes over the dishes are the picture's objects now; a wrong one, then the
         // right one.
         QWidget* wrong = r.wrongFor(page, q);
@@ -387,13 +393,13 @@ private slots:
         QVERIFY(r.reachObject(wrong));
         r.key(Qt::Key_Return);
         QVERIFY(r.awaitDialog("QuizForm"));
-        QCOMPARE(int(s.AttemptCount), 1);
+        QCOMPARE(int(fixture::run(page, ModeId::Quiz).AttemptCount), 1);
         QVERIFY(r.pressButton("Encore"));
         QVERIFY(r.awaitQuestion());
         QVERIFY(r.reachObject(r.answerFor(page, q)));
         r.key(Qt::Key_Return);
         QVERIFY(r.awaitDialog("QuizForm"));
-        QCOMPARE(int(s.Score), 2);
+        QCOMPARE(int(fixture::run(page, ModeId::Quiz).Score), 2);
     }
 };
 

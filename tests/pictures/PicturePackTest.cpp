@@ -17,13 +17,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "content/ClickRules.h"
 #include "content/Content.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
+#include "content/FileNames.h"
+#include "content/PageVariants.h"
 #include "content/SpecialTexts.h"
 #include "content/Vocabulary.h"
 #include "support/TestMain.h"
 #include "topic/PageLayout.h"
-#include "topic/PageVariants.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/Program.h"
 #include "app/Splash.h"
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "exercise/ExerciseDialog.h"
 #include "exercise/QuizMode.h"
 #include "exercise/TestMode.h"
@@ -21,9 +21,11 @@
 #include "index/Shell.h"
 #include "support/TestProgram.h"
 #include "topic/SentencesDialog.h"
+#include "topic/SentencesMode.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 #include "topic/WordLabel.h"
+#include "topic/WordsMode.h"
 #include "topic/special/AlphabetPage.h"
 #include "topic/special/FamilyPage.h"
 #include "topic/special/FoodAndDrinkPage.h"
@@ -95,8 +97,8 @@ void checkWindows(Shell& shell, QStringList& broken) {
 
 void checkModes(QStringList& broken) {
     for (TopicPage* page : existingPages()) {
-        if (page->PageMode < page_mode::None || page->PageMode > page_mode::Test)
-            broken << QStringLiteral("%1: PageMode %2").arg(pageName(*page)).arg(page->PageMode);
+        if (page->PageMode < ModeId::None || page->PageMode > ModeId::Test)
+            broken << QStringLiteral("%1: PageMode %2").arg(pageName(*page)).arg(int(page->PageMode));
     }
 }
 
@@ -105,10 +107,22 @@ void outside(QStringList& broken, const QString& what, int value, int low, int h
         broken << QStringLiteral("%1 is %2, outside %3..%4").arg(what).arg(value).arg(low).arg(high);
 }
 
+// The exercise runs of a page: Quiz, Write and Test (the alphabet sings in Write's place).
+std::vector<const exercise::ExerciseRun*> runsOf(const TopicPage& page) {
+    std::vector<const exercise::ExerciseRun*> runs;
+    for (ModeId m : {ModeId::Quiz, ModeId::Write, ModeId::Test}) {
+        if (const auto* run = dynamic_cast<const exercise::ExerciseRun*>(page.mode(m))) runs.push_back(run);
+    }
+    return runs;
+}
+
 void checkScores(const AppState& s, QStringList& broken) {
-    const int questions = int(s.QuestionList.size());
-    outside(broken, QStringLiteral("AttemptCount"), s.AttemptCount, 0, 3);
-    outside(broken, QStringLiteral("WriteHelpCount"), s.WriteHelpCount, 0, Writer::RunHelpLimit);
+    for (TopicPage* page : existingPages()) {
+        for (const exercise::ExerciseRun* run : runsOf(*page))
+            outside(broken, QStringLiteral("AttemptCount"), run->AttemptCount, 0, 3);
+        for (const Writer* writer : page->findChildren<Writer*>())
+            outside(broken, QStringLiteral("WriteHelpCount"), writer->WriteHelpCount, 0, Writer::RunHelpLimit);
+    }
     outside(broken, QStringLiteral("InterfaceLanguage"), s.InterfaceLanguage, -1, 4);
     for (int t = 0; t < content::TopicCount; ++t) {
         const QString topic = content::topic(t).formName;
@@ -127,31 +141,35 @@ void checkScores(const AppState& s, QStringList& broken) {
     const QString where = pageName(*page);
     if (s.CurrentTopic != page->topicId())
         broken << QStringLiteral("%1 shows while CurrentTopic is %2").arg(where).arg(s.CurrentTopic);
+    const auto* run = dynamic_cast<const exercise::ExerciseRun*>(page->activeMode());
+    if (!run) return;
+    const exercise::RunState& r = *run;
+    const int questions = int(r.QuestionList.size());
     switch (page->PageMode) {
-        case page_mode::Quiz:
+        case ModeId::Quiz:
             if (questions == 0) broken << where + QStringLiteral(": a quiz without questions");
-            outside(broken, QStringLiteral("QuestionIndex in the quiz"), s.QuestionIndex, 0,
+            outside(broken, QStringLiteral("QuestionIndex in the quiz"), r.QuestionIndex, 0,
                     std::min(QuizLength, questions) - 1);
-            outside(broken, QStringLiteral("Score in the quiz"), s.Score, 0,
-                    std::min(RunScore, 3 * (s.QuestionIndex + 1)));
+            outside(broken, QStringLiteral("Score in the quiz"), r.Score, 0,
+                    std::min(RunScore, 3 * (r.QuestionIndex + 1)));
             break;
-        case page_mode::Write:
+        case ModeId::Write:
             if (page->topicId() == id::Alphabet) break;  // the song
             if (questions == 0) broken << where + QStringLiteral(": a writing run without words");
-            outside(broken, QStringLiteral("QuestionIndex in Write"), s.QuestionIndex, 0,
+            outside(broken, QStringLiteral("QuestionIndex in Write"), r.QuestionIndex, 0,
                     std::min(QuizLength, questions));
-            outside(broken, QStringLiteral("Score in Write"), s.Score, 0,
-                    std::min(RunScore, 3 * (s.QuestionIndex + 1)));
+            outside(broken, QStringLiteral("Score in Write"), r.Score, 0,
+                    std::min(RunScore, 3 * (r.QuestionIndex + 1)));
             if (const Writer* writer = page->findChild<Writer*>(); writer && writer->isVisible()) {
                 // Half of the word's letters, rounded down; a one-letter word allows its one letter.
                 const int budget = std::max(1, writer->line().length() / 2);
-                outside(broken, QStringLiteral("WordHelpCount"), s.WordHelpCount, 0, budget);
+                outside(broken, QStringLiteral("WordHelpCount"), writer->WordHelpCount, 0, budget);
             }
             break;
-        case page_mode::Test:
+        case ModeId::Test:
             if (questions == 0) broken << where + QStringLiteral(": a test without questions");
-            outside(broken, QStringLiteral("QuestionIndex in the test"), s.QuestionIndex, 0, questions - 1);
-            outside(broken, QStringLiteral("Score in the test"), s.Score, 0, s.QuestionIndex + 1);
+            outside(broken, QStringLiteral("QuestionIndex in the test"), r.QuestionIndex, 0, questions - 1);
+            outside(broken, QStringLiteral("Score in the test"), r.Score, 0, r.QuestionIndex + 1);
             break;
         default:
             break;
@@ -170,20 +188,20 @@ void checkClosedPagesTimers(TestProgram& t, QStringList& broken) {
 
 // `what` shows in mode `mode`, which is not one of its modes.
 void shownOutOfMode(QStringList& broken, const TopicPage& page, const QString& what) {
-    broken << QStringLiteral("%1: %2 shows in PageMode %3").arg(pageName(page), what).arg(page.PageMode);
+    broken << QStringLiteral("%1: %2 shows in PageMode %3").arg(pageName(page), what).arg(int(page.PageMode));
 }
 
 void checkModeDisplays(QStringList& broken) {
     TopicPage* page = shownPage();
     if (!page) return;
-    const int mode = page->PageMode;
-    auto in = [mode](std::initializer_list<int> modes) {
+    const ModeId mode = page->PageMode;
+    auto in = [mode](std::initializer_list<ModeId> modes) {
         return std::find(modes.begin(), modes.end(), mode) != modes.end();
     };
 
-    if (visible(page->label()) && !in({page_mode::Words, page_mode::Sentences, page_mode::Quiz, page_mode::Test}))
+    if (visible(page->label()) && !in({ModeId::Words, ModeId::Sentences, ModeId::Quiz, ModeId::Test}))
         shownOutOfMode(broken, *page, QStringLiteral("the word label \"%1\"").arg(page->label()->caption()));
-    if (mode != page_mode::Sentences) {
+    if (mode != ModeId::Sentences) {
         if (visible(page->insetBox())) shownOutOfMode(broken, *page, QStringLiteral("the sentence picture"));
         for (int k = 0; k < 16; ++k) {
             if (visible(page->shape1(k))) shownOutOfMode(broken, *page, QStringLiteral("Shape1(%1)").arg(k));
@@ -193,10 +211,9 @@ void checkModeDisplays(QStringList& broken) {
             if (visible(page->overlay(name))) shownOutOfMode(broken, *page, QStringLiteral("the overlay ") + name);
         }
     }
-    const bool markerWanted =
-        mode != page_mode::None && (mode != page_mode::Write || page->variant().markerInWriteMode);
+    const bool markerWanted = mode != ModeId::None && (mode != ModeId::Write || page->variant().markerInWriteMode);
     if (visible(page->shape3()) && !markerWanted) shownOutOfMode(broken, *page, QStringLiteral("the mode marker"));
-    if (in({page_mode::None, page_mode::Words})) {
+    if (in({ModeId::None, ModeId::Words})) {
         for (const int n : page->record().hotspotItems) {
             if (visible(page->shape2(n)))
                 shownOutOfMode(broken, *page, QStringLiteral("the highlight Shape2(%1)").arg(n));
@@ -205,32 +222,32 @@ void checkModeDisplays(QStringList& broken) {
         }
     }
     const int writeOnly = page->record().clickRules.writeModeOnlyHotspot;
-    if (mode == page_mode::Words && visible(page->clickFrame(writeOnly)))
+    if (mode == ModeId::Words && visible(page->clickFrame(writeOnly)))
         shownOutOfMode(broken, *page, QStringLiteral("the writing-only hotspot ClickFrame(%1)").arg(writeOnly));
     if (!page->button(0)->isEnabled() && !visible(page->sentencesDialog()))
         broken << pageName(*page) + QStringLiteral(": Menu is disabled with no Sentences dialog up");
 
     PageBehaviour* behaviour = &page->behaviour();
     if (auto* family = dynamic_cast<special::FamilyPage*>(behaviour)) {
-        if (visible(family->chooser()) && mode != page_mode::Words)
+        if (visible(family->chooser()) && mode != ModeId::Words)
             shownOutOfMode(broken, *page, QStringLiteral("the person chooser"));
         for (int k = 0; k < special::FamilyPage::SentenceTagCount; ++k) {
-            if (visible(family->sentenceLabel(k)) && mode != page_mode::Sentences)
+            if (visible(family->sentenceLabel(k)) && mode != ModeId::Sentences)
                 shownOutOfMode(broken, *page, QStringLiteral("SentenceLabel(%1)").arg(k));
         }
     }
     if (auto* food = dynamic_cast<special::FoodAndDrinkPage*>(behaviour)) {
-        if (mode != page_mode::Words) {
+        if (mode != ModeId::Words) {
             for (const auto& [n, text] : page->hotspots()) {
                 if (text->isVisible())
                     shownOutOfMode(broken, *page, QStringLiteral("the menu text ClickFrame(%1)").arg(n));
             }
         }
         for (int n = 0; n < special::FoodAndDrinkPage::DishCount; ++n) {
-            if (visible(food->answerBox(n)) && !in({page_mode::Quiz, page_mode::Test}))
+            if (visible(food->answerBox(n)) && !in({ModeId::Quiz, ModeId::Test}))
                 shownOutOfMode(broken, *page, QStringLiteral("the answer box QuizFrame(%1)").arg(n));
         }
-        if (visible(food->dishBox()) && !in({page_mode::Words, page_mode::Write}))
+        if (visible(food->dishBox()) && !in({ModeId::Words, ModeId::Write}))
             shownOutOfMode(broken, *page, QStringLiteral("the dish box"));
     }
     if (auto* shops = dynamic_cast<special::ShopsPage*>(behaviour)) {
@@ -238,9 +255,9 @@ void checkModeDisplays(QStringList& broken) {
         for (int n = 0; n <= HighestSign; ++n) {
             if (visible(shops->sign(n))) signs << QStringLiteral("Label1(%1)").arg(n);
         }
-        if (!signs.isEmpty() && !in({page_mode::Words, page_mode::Sentences, page_mode::Quiz, page_mode::Write}))
+        if (!signs.isEmpty() && !in({ModeId::Words, ModeId::Sentences, ModeId::Quiz, ModeId::Write}))
             shownOutOfMode(broken, *page, QStringLiteral("the sign ") + signs.join(QStringLiteral(", ")));
-        if (signs.size() > 1 && in({page_mode::Words, page_mode::Sentences}))
+        if (signs.size() > 1 && in({ModeId::Words, ModeId::Sentences}))
             shownOutOfMode(broken, *page,
                            QStringLiteral("more than one sign (%1)").arg(signs.join(QStringLiteral(", "))));
     }
@@ -280,21 +297,21 @@ std::vector<std::pair<const Timer*, QString>> pageTimers(TopicPage& page) {
         timers.emplace_back(&asker.SoundTimer7, mode + QStringLiteral(".SoundTimer7"));
         timers.emplace_back(&asker.PauseTimer1, mode + QStringLiteral(".PauseTimer1"));
     };
-    if (auto* quiz = dynamic_cast<exercise::QuizMode*>(page.mode(page_mode::Quiz))) {
+    if (auto* quiz = dynamic_cast<exercise::QuizMode*>(page.mode(ModeId::Quiz))) {
         addAsker(quiz->asker(), QStringLiteral("Quiz"));
         timers.emplace_back(&quiz->SoundTimer4, QStringLiteral("Quiz.SoundTimer4"));
         timers.emplace_back(&quiz->SoundTimer5, QStringLiteral("Quiz.SoundTimer5"));
         timers.emplace_back(&quiz->TimerWait, QStringLiteral("Quiz.TimerWait"));
         timers.emplace_back(&quiz->TimerFlash, QStringLiteral("Quiz.TimerFlash"));
     }
-    if (auto* test = dynamic_cast<exercise::TestMode*>(page.mode(page_mode::Test))) {
+    if (auto* test = dynamic_cast<exercise::TestMode*>(page.mode(ModeId::Test))) {
         addAsker(test->asker(), QStringLiteral("Test"));
         timers.emplace_back(&test->TimerWait2, QStringLiteral("Test.TimerWait2"));
         timers.emplace_back(&test->TimerFlash2, QStringLiteral("Test.TimerFlash2"));
     }
-    if (auto* write = dynamic_cast<exercise::WriteMode*>(page.mode(page_mode::Write)))
+    if (auto* write = dynamic_cast<exercise::WriteMode*>(page.mode(ModeId::Write)))
         timers.emplace_back(&write->TimerFlash, QStringLiteral("Write.TimerFlash"));
-    if (auto* song = dynamic_cast<special::AlphabetSong*>(page.mode(page_mode::Write)))
+    if (auto* song = dynamic_cast<special::AlphabetSong*>(page.mode(ModeId::Write)))
         timers.emplace_back(&song->SongTimer, QStringLiteral("SongTimer"));
     for (ExerciseDialog* dialog : page.findChildren<ExerciseDialog*>())
         timers.emplace_back(&dialog->timer1(), dialog->objectName() + QStringLiteral(".Timer1"));
@@ -322,14 +339,10 @@ QStringList brokenInvariants(TestProgram& t, Shell& shell) {
 QString stateSignature(TestProgram& t) {
     const AppState& s = t.state();
     QString out;
-    for (const int v : {int(s.DialogChoice), int(s.SentenceIndex), int(s.PagesMaximised), int(s.Score),
-                        int(s.WriteHelpCount), int(s.WordHelpCount), int(s.AwaitingAnswer), int(s.InterfaceLanguage),
-                        int(s.LastMouseButton), int(s.MusicOn), int(s.AttemptCount), int(s.QuestionIndex),
+    for (const int v : {int(s.DialogChoice), int(s.PagesMaximised), int(s.InterfaceLanguage), int(s.MusicOn),
                         int(s.ProgressToReport), int(s.CurrentTopic), int(s.MessageAnswer)})
         out += QString::number(v) + QLatin1Char(',');
-    out += s.NextSoundFile + QLatin1Char('|') + s.TargetWord + QLatin1Char('|') + s.PupilName + QLatin1Char('|');
-    for (const int16_t q : s.QuestionList) out += QString::number(q) + QLatin1Char(' ');
-    for (const int16_t r : s.QuestionRight) out += QString::number(r);
+    out += s.PupilName + QLatin1Char('|');
     for (const auto* row : {&s.Progress.Visited, &s.Progress.WordsUsed, &s.Progress.SentencesDone, &s.Progress.BestQuiz,
                             &s.Progress.BestWrite, &s.Progress.BestTest}) {
         for (const int16_t v : *row) out += QString::number(v) + QLatin1Char(' ');
@@ -337,11 +350,29 @@ QString stateSignature(TestProgram& t) {
     for (TopicPage* page : existingPages()) {
         out += QStringLiteral("%1:%2,%3,%4,%5,%6;")
                    .arg(page->topicId())
-                   .arg(page->PageMode)
-                   .arg(page->HoverItem)
-                   .arg(page->AnswerItem)
-                   .arg(page->AnswerRight)
+                   .arg(int(page->PageMode))
+                   .arg(page->words().HoverItem)
+                   .arg(page->LastMouseButton)
+                   .arg(page->sentences().SentenceIndex)
                    .arg(page->QuizUsedCount * 1000 + page->WriteUsedCount);
+        out += page->words().NextSoundFile + QLatin1Char('|');
+        // Each exercise mode's run.
+        for (const exercise::ExerciseRun* run : runsOf(*page)) {
+            for (const int v : {int(run->Score), int(run->QuestionIndex), int(run->AttemptCount),
+                                int(run->AwaitingAnswer), int(run->AnswerItem), int(run->AnswerRight)})
+                out += QString::number(v) + QLatin1Char(',');
+            for (const int16_t q : run->QuestionList) out += QString::number(q) + QLatin1Char(' ');
+            out += QLatin1Char(';');
+        }
+        if (const auto* test = dynamic_cast<const exercise::TestMode*>(page->mode(ModeId::Test))) {
+            for (const bool right : test->QuestionRight) out += right ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        for (const Writer* writer : page->findChildren<Writer*>()) {
+            out += QStringLiteral("%1,%2,%3;")
+                       .arg(writer->TargetWord)
+                       .arg(writer->WordHelpCount)
+                       .arg(writer->WriteHelpCount);
+        }
     }
     // A menu or a tooltip closes at any click, wherever it goes: they are not the program's state.
     // The toolkit's list of windows has no fixed order.

@@ -9,11 +9,14 @@
 #include "app/Controls.h"
 #include "app/MessagesDialog.h"
 #include "app/Splash.h"
+#include "exercise/WriteMode.h"
+#include "exercise/Writer.h"
 #include "help/HelpWindow.h"
 #include "index/IndexPage.h"
 #include "index/Shell.h"
 #include "random/Invariants.h"
 #include "random/PrintDialogStandIn.h"
+#include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "support/TestProgram.h"
 #include "topic/TopicPage.h"
@@ -57,10 +60,10 @@ private slots:
     void aProgramUsedProperlyKeepsThemAll() {
         Running r;
         QCOMPARE(r.broken(), QString());
-        r.page->modeButtonClicked(page_mode::Quiz);
+        r.page->modeButtonClicked(ModeId::Quiz);
         r.t.clock.advance(1000);
         QCOMPARE(r.broken(), QString());
-        r.page->modeButtonClicked(page_mode::None);
+        r.page->modeButtonClicked(ModeId::None);
         r.t.clock.advance(1000);
         QCOMPARE(r.broken(), QString());
     }
@@ -68,7 +71,8 @@ private slots:
     void eachFaultIsReported_data() {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("a page out of the modes") << Fault([](Running& r) { r.page->PageMode = 6; }) << "PageMode 6";
+        QTest::newRow("a page out of the modes")
+            << Fault([](Running& r) { r.page->PageMode = ModeId(6); }) << "PageMode 6";
         QTest::newRow("the index and a page")
             << Fault([](Running& r) { r.shell.index()->show(); }) << "2 of the index and the pages show";
         QTest::newRow("no window") << Fault([](Running& r) { r.page->hide(); }) << "0 of the index and the pages show";
@@ -80,21 +84,23 @@ private slots:
             << Fault([](Running& r) { r.shell.messages()->ask(QStringLiteral("?"), QString(), {}); })
             << "shows while its window IndexPage does not";
         QTest::newRow("a quiz score beyond its question") << Fault([](Running& r) {
-            r.page->modeButtonClicked(page_mode::Quiz);
-            r.t.state().Score = 4;
+            r.page->modeButtonClicked(ModeId::Quiz);
+            fixture::run(r.page, ModeId::Quiz).Score = 4;
         }) << "Score in the quiz is 4, outside 0..3";
         QTest::newRow("a fourth attempt")
-            << Fault([](Running& r) { r.t.state().AttemptCount = 4; }) << "AttemptCount is 4";
+            << Fault([](Running& r) { fixture::run(r.page, ModeId::Quiz).AttemptCount = 4; }) << "AttemptCount is 4";
         QTest::newRow("a best score beyond 30")
             << Fault([](Running& r) { r.t.state().Progress.BestQuiz[2] = 33; }) << "BestQuiz(Kitchen) is 33";
-        QTest::newRow("help beyond the run's budget")
-            << Fault([](Running& r) { r.t.state().WriteHelpCount = 21; }) << "WriteHelpCount is 21";
+        QTest::newRow("help beyond the run's budget") << Fault([](Running& r) {
+            r.page->modeButtonClicked(ModeId::Write);
+            dynamic_cast<exercise::WriteMode&>(*r.page->mode(ModeId::Write)).writer().WriteHelpCount = 21;
+        }) << "WriteHelpCount is 21";
         QTest::newRow("a timer of a closed page") << Fault([](Running& r) {
-            r.page->modeButtonClicked(page_mode::None);
+            r.page->modeButtonClicked(ModeId::None);
             r.page->LabelTimer1.start();
         }) << "LabelTimer1 runs on the closed page Kitchen";
         QTest::newRow("the word label in Write mode") << Fault([](Running& r) {
-            r.page->modeButtonClicked(page_mode::Write);
+            r.page->modeButtonClicked(ModeId::Write);
             r.page->label()->show();
         }) << "the word label";
         QTest::newRow("a highlight in Words mode") << Fault([](Running& r) {

@@ -23,7 +23,7 @@
 #include "app/Program.h"
 #include "app/Splash.h"
 #include "content/Catalogue.h"
-#include "exercise/QuestionDraw.h"
+#include "exercise/ExerciseRun.h"
 #include "exercise/QuizForm.h"
 #include "exercise/Writer.h"
 #include "index/Shell.h"
@@ -209,7 +209,7 @@ private:
     static bool leavesTheRun(const QWidget* control) {
         const QString name = control->objectName();
         if (const auto* page = qobject_cast<const TopicPage*>(control->window()))
-            return name.startsWith(QStringLiteral("Buttons(")) && page->PageMode >= page_mode::Quiz;
+            return name.startsWith(QStringLiteral("Buttons(")) && page->PageMode >= ModeId::Quiz;
         return name == QStringLiteral("Command2") || name == QStringLiteral("ComOK") ||
                name == QStringLiteral("Command3");
     }
@@ -424,7 +424,7 @@ private:
             }
         }
         if (!writer || blocked(writer)) return mouse(Gesture::Click);
-        QString word = t().state().TargetWord;
+        QString word = writer->TargetWord;
         if (chance(30) && !word.isEmpty()) {
             const int at = uniform(0, int(word.size()) - 1);
             if (chance(50)) {
@@ -454,9 +454,10 @@ private:
     // A click on the object asked for, where the pupil sees it.
     void answerQuestion() {
         TopicPage* page = shownPage();
-        if (!page || blocked(page) || (page->PageMode != page_mode::Quiz && page->PageMode != page_mode::Test))
+        if (!page || blocked(page) || (page->PageMode != ModeId::Quiz && page->PageMode != ModeId::Test))
             return mouse(Gesture::Click);
-        const int q = exercise::currentQuestion();
+        const auto* run = dynamic_cast<const exercise::ExerciseRun*>(page->activeMode());
+        const int q = run ? run->currentQuestion() : -1;
         if (q < 0) return mouse(Gesture::Click);
         const int stride = page->record().clickRules.personStride;
         QWidget* target = page->topicId() == id::FoodAndDrink
@@ -547,12 +548,13 @@ private:
                 name += QStringLiteral(" (quiz result)");
             now.insert(name);
         }
-        if (TopicPage* page = shownPage(); page && page->PageMode >= page_mode::Quiz &&
-                                           !(page->topicId() == id::Alphabet && page->PageMode == page_mode::Write)) {
-            static const char* const Modes[] = {"quiz", "write", "test"};
-            now.insert(QStringLiteral("%1 question %2")
-                           .arg(QLatin1String(Modes[page->PageMode - page_mode::Quiz]))
-                           .arg(t().state().QuestionIndex + 1));
+        if (TopicPage* page = shownPage()) {
+            if (const auto* run = dynamic_cast<const exercise::ExerciseRun*>(page->activeMode())) {
+                static const char* const Modes[] = {"quiz", "write", "test"};
+                now.insert(QStringLiteral("%1 question %2")
+                               .arg(QLatin1String(Modes[int(page->PageMode) - int(ModeId::Quiz)]))
+                               .arg(run->QuestionIndex + 1));
+            }
         }
         for (const QString& name : now) {
             if (!seenWindows_.count(name)) ++outcome.reached[name];

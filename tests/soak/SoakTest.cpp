@@ -133,11 +133,12 @@ private:
         TopicPage* page = TopicPages::current().existing(topic);
         if (!page || !page->isVisible()) return name + QStringLiteral(" did not open");
         t.clock.advance(20);
-        click(page->button(page_mode::Quiz));
-        AppState& s = t.state();
-        for (int waited = 0; waited < 3000 && s.AwaitingAnswer != True; waited += 50) t.clock.advance(50);
-        if (s.AwaitingAnswer != True) return name + QStringLiteral(": the quiz never waited for an answer");
-        const int q = exercise::currentQuestion();
+        click(page->button(ModeId::Quiz));
+        auto* run = dynamic_cast<exercise::QuizMode*>(page->mode(ModeId::Quiz));
+        if (!run) return name + QStringLiteral(": no quiz");
+        for (int waited = 0; waited < 3000 && !run->AwaitingAnswer; waited += 50) t.clock.advance(50);
+        if (!run->AwaitingAnswer) return name + QStringLiteral(": the quiz never waited for an answer");
+        const int q = run->currentQuestion();
         const int stride = page->record().clickRules.personStride;
         QWidget* target = topic == id::FoodAndDrink
                               ? page->picture1()->findChild<QWidget*>(QStringLiteral("QuizFrame(%1)").arg(q))
@@ -149,10 +150,10 @@ private:
             click(target, point);
         }
         t.clock.advance(200);
-        auto* quiz = dynamic_cast<exercise::QuizMode*>(page->mode(page_mode::Quiz));
+        auto* quiz = dynamic_cast<exercise::QuizMode*>(page->mode(ModeId::Quiz));
         if (!quiz || !quiz->form().isVisible()) return name + QStringLiteral(": no question screen after the answer");
         click(quiz->form().command2());  // "Finir"
-        if (page->PageMode != page_mode::None) return name + QStringLiteral(": the quiz did not end");
+        if (page->PageMode != ModeId::None) return name + QStringLiteral(": the quiz did not end");
         click(page->button(0));  // Menu
         t.clock.advance(100);
         if (page->isVisible() || !shell.index()->isVisible())

@@ -2,10 +2,14 @@
 #include "FrenchTexts.h"
 
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseDialogs.h"
+#include "content/ExerciseSets.h"
+#include "content/FileNames.h"
+#include "content/QuestionWording.h"
 #include "content/Recordings.h"
 #include "content/SpecialTexts.h"
 #include "content/Vocabulary.h"
+#include "content/WriteSplit.h"
 #include "help/HelpPages.h"
 
 #include <QHash>

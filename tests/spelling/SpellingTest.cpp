@@ -8,7 +8,7 @@
 #include "FrenchTexts.h"
 
 #include "content/Catalogue.h"
-#include "content/ExerciseTables.h"
+#include "content/ExerciseSets.h"
 #include "content/Vocabulary.h"
 #include "support/TestMain.h"
 

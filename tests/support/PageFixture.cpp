@@ -6,6 +6,7 @@
 
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 
@@ -56,6 +57,12 @@ QStringList soundsAfterOpening(const TestProgram& t) {
     QStringList names = t.sound.names();
     if (!names.isEmpty() && names.first().endsWith(QStringLiteral("001.wav"))) names.removeFirst();
     return names;
+}
+
+exercise::ExerciseRun& run(const TopicPage* page) { return dynamic_cast<exercise::ExerciseRun&>(*page->activeMode()); }
+
+exercise::ExerciseRun& run(const TopicPage* page, ModeId mode) {
+    return dynamic_cast<exercise::ExerciseRun&>(*page->mode(mode));
 }
 
 }  // namespace fixture

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 
+#include "exercise/ExerciseRun.h"
 #include "support/TestProgram.h"
 #include "topic/PageLayout.h"
 
@@ -33,5 +34,9 @@ void click(TopicPage* page, QPoint windowPx, Qt::MouseButton button = Qt::LeftBu
 
 // The names played so far that are not the welcome recording.
 QStringList soundsAfterOpening(const TestProgram& t);
+
+// The run of the exercise mode the page is in, or of exercise mode `mode` (Quiz, Write, Test).
+exercise::ExerciseRun& run(const TopicPage* page);
+exercise::ExerciseRun& run(const TopicPage* page, ModeId mode);
 
 }  // namespace fixture

@@ -23,6 +23,7 @@
 #include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/SentencesDialog.h"
+#include "topic/SentencesMode.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 #include "topic/WordLabel.h"
@@ -104,8 +105,8 @@ struct Page {
 
     // Puts `item` where the exercise is about to ask (before its caption is shown).
     void setQuestion(int item) {
-        auto& list = t.state().QuestionList;
-        const size_t at = size_t(t.state().QuestionIndex);
+        auto& list = fixture::run(page).QuestionList;
+        const size_t at = size_t(fixture::run(page).QuestionIndex);
         const auto other = std::find(list.begin(), list.end(), int16_t(item));
         if (other != list.end()) *other = list[at];
         list[at] = int16_t(item);
@@ -227,22 +228,22 @@ private slots:
         QCOMPARE(p.visible(), (QStringList{personShown(person), pictureShown(person)}));
         QCOMPARE(p.page->highlight(item), static_cast<QWidget*>(p.page->shape2(hotspot)));
         p.advance(120);
-        QCOMPARE(int(p.t.state().AwaitingAnswer), -1);
+        QCOMPARE(fixture::run(p.page).AwaitingAnswer, true);
         // A relative the person does not name is no answer at all.
         p.clickHotspot(deadHotspot);
-        QCOMPARE(int(p.t.state().AttemptCount), 0);
-        QCOMPARE(int(p.t.state().AwaitingAnswer), -1);
+        QCOMPARE(int(fixture::run(p.page).AttemptCount), 0);
+        QCOMPARE(fixture::run(p.page).AwaitingAnswer, true);
         // The item's hotspot with this person in view is right at the first attempt.
         p.clickHotspot(hotspot);
-        QCOMPARE(int(p.t.state().AttemptCount), 1);
-        QCOMPARE(int(p.page->AnswerItem), item);
-        QCOMPARE(int(p.page->AnswerRight), -1);
+        QCOMPARE(int(fixture::run(p.page).AttemptCount), 1);
+        QCOMPARE(int(fixture::run(p.page).AnswerItem), item);
+        QCOMPARE(fixture::run(p.page).AnswerRight, true);
     }
 
     void testReviewBringsEachPersonBack() {
         Page p;
         p.press(5);
-        AppState& s = p.t.state();
+        exercise::ExerciseRun& s = fixture::run(p.page);
         s.QuestionList = {5, 20, 40};
         struct Answer {
             int question, person, hotspot, answerItem;
@@ -256,7 +257,7 @@ private slots:
             QCOMPARE(p.visible(), (QStringList{personShown(a.person), pictureShown(a.person)}));
             p.advance(120);
             p.clickHotspot(a.hotspot);
-            QCOMPARE(int(p.page->AnswerItem), a.answerItem);
+            QCOMPARE(int(s.AnswerItem), a.answerItem);
             QCOMPARE(p.sounds().last(), "Click.wav");
             p.advance(400);
         }
@@ -279,7 +280,7 @@ private slots:
         // the persons away.
         Page p;
         p.press(4);
-        const int q = p.t.state().QuestionList[0];
+        const int q = fixture::run(p.page).QuestionList[0];
         const int person = q < 15 ? 0 : q < 30 ? 1 : 2;
         QCOMPARE(int(p.family().SelectedPerson), person);
         QCOMPARE(p.visible(), (QStringList{personShown(person), pictureShown(person), frameShown(q - 15 * person)}));
@@ -311,7 +312,7 @@ private slots:
         p.choose(1);
         p.press(2);
         for (int k = 0; k < 8; ++k) {
-            QCOMPARE(int(p.t.state().SentenceIndex), k);
+            QCOMPARE(int(p.page->sentences().SentenceIndex), k);
             QCOMPARE(int(p.family().SelectedPerson), rows[k].person);
             QCOMPARE(p.visible(), rows[k].shown);
             p.advance(20);
@@ -354,13 +355,13 @@ private slots:
                 break;
             case 4:
                 p.press(4);
-                p.page->behaviour().focusItem(*p.page, 22);
+                p.page->exerciseListener().focusItem(*p.page, 22);
                 p.page->showHighlight(22);
                 break;
             default:
                 p.press(from);
                 p.advance(500);
-                p.page->showHighlight(p.t.state().QuestionList[size_t(p.t.state().QuestionIndex)]);
+                p.page->showHighlight(fixture::run(p.page).QuestionList[size_t(fixture::run(p.page).QuestionIndex)]);
                 break;
         }
         QVERIFY(p.visible() != shownAtStart(to));
@@ -369,7 +370,7 @@ private slots:
         QStringList expected = shownAtStart(to);
         if (to == 4) {
             // Write asks its first word at once: that item's person and frame.
-            const int q = p.t.state().QuestionList[0];
+            const int q = fixture::run(p.page).QuestionList[0];
             const int person = q < 15 ? 0 : q < 30 ? 1 : 2;
             expected = {personShown(person), pictureShown(person), frameShown(q - 15 * person)};
         }

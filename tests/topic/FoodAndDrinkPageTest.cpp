@@ -94,42 +94,40 @@ private slots:
         for (int n = 0; n < MenuTexts; ++n) menu.push_back(p.page->clickFrame(n));
         for (int n = 0; n < FoodAndDrinkPage::DishCount; ++n) boxes.push_back(food.answerBox(n));
 
-        auto check = [&](int mode) {
-            const QByteArray where = QByteArray("in mode ") + QByteArray::number(mode);
-            const int picture = mode == page_mode::Words   ? CardWidth
-                                : mode == page_mode::Write ? KitchenWidth
-                                                           : RestaurantWidth;
+        auto check = [&](ModeId mode) {
+            const QByteArray where = QByteArray("in mode ") + QByteArray::number(int(mode));
+            const int picture = mode == ModeId::Words   ? CardWidth
+                                : mode == ModeId::Write ? KitchenWidth
+                                                        : RestaurantWidth;
             QVERIFY2(p.pictureWidth() == picture, where);
-            QVERIFY2(mode == page_mode::Words ? allVisible(menu) : !anyVisible(menu), where);
-            const bool answering = mode == page_mode::Quiz || mode == page_mode::Test;
+            QVERIFY2(mode == ModeId::Words ? allVisible(menu) : !anyVisible(menu), where);
+            const bool answering = mode == ModeId::Quiz || mode == ModeId::Test;
             QVERIFY2(answering ? allVisible(boxes) : !anyVisible(boxes), where);
             // Words shows the empty dish box at its place on the card; Write places it on the
             // kitchen table and shows it only with a dish.
             // Write shows the dish of the word it asks.
-            QVERIFY2(food.dishBox()->isVisible() == (mode == page_mode::Words || mode == page_mode::Write), where);
-            const AppState& s = p.t.state();
-            QVERIFY2(p.dishWidthItem() == (mode == page_mode::Write ? s.QuestionList[size_t(s.QuestionIndex)] : -1),
-                     where);
-            if (mode == page_mode::Words) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WordsDishPlace, where);
-            if (mode == page_mode::Write) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WriteDishPlace, where);
+            QVERIFY2(food.dishBox()->isVisible() == (mode == ModeId::Words || mode == ModeId::Write), where);
+            QVERIFY2(p.dishWidthItem() == (mode == ModeId::Write ? fixture::run(p.page).currentQuestion() : -1), where);
+            if (mode == ModeId::Words) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WordsDishPlace, where);
+            if (mode == ModeId::Write) QVERIFY2(p.dishBoxPlace() == FoodAndDrinkPage::WriteDishPlace, where);
             QVERIFY2(!p.page->label()->isVisible(), where);
         };
-        auto use = [&](int mode) {
+        auto use = [&](ModeId mode) {
             // Leave something of the mode on screen for the next mode change to take away.
-            if (mode == page_mode::Words) {
+            if (mode == ModeId::Words) {
                 fixture::moveTo(p.page, p.onCard());
                 fixture::moveTo(p.page, p.on(p.page->clickFrame(3)));
                 p.t.clock.advance(300);
                 QCOMPARE(p.dishWidthItem(), 3);
-            } else if (mode == page_mode::Write) {
+            } else if (mode == ModeId::Write) {
                 QVERIFY(food.markWriteItem(*p.page, 5));
                 QVERIFY(food.dishBox()->isVisible());
             }
         };
-        check(page_mode::Words);
+        check(ModeId::Words);
         // Every change from one mode to another.
-        for (int from = page_mode::Words; from <= page_mode::Test; ++from) {
-            for (int to = page_mode::Words; to <= page_mode::Test; ++to) {
+        for (ModeId from : {ModeId::Words, ModeId::Sentences, ModeId::Quiz, ModeId::Write, ModeId::Test}) {
+            for (ModeId to : {ModeId::Words, ModeId::Sentences, ModeId::Quiz, ModeId::Write, ModeId::Test}) {
                 if (from == to) continue;
                 if (p.page->PageMode != from) {
                     p.page->modeButtonClicked(from);
@@ -164,7 +162,7 @@ private slots:
         for (int n = 0; n < FoodAndDrinkPage::DishCount; ++n)
             QVERIFY(p.food().answerBox(n) && !p.food().answerBox(n)->isVisible());
         p.t.clock.advance(20);
-        QCOMPARE(int(p.page->PageMode), int(page_mode::Words));
+        QCOMPARE(int(p.page->PageMode), int(ModeId::Words));
         for (const auto& [n, text] : p.page->hotspots()) QVERIFY(text->isVisible());
     }
 
@@ -180,7 +178,7 @@ private slots:
         QVERIFY(!p.food().Timer1.enabled());
         // The place is measured from the page picture's corner.
         QCOMPARE(p.food().dishBox()->parentWidget(), p.page->picture1());
-        QCOMPARE(int(p.page->PageMode), int(page_mode::None));
+        QCOMPARE(int(p.page->PageMode), int(ModeId::None));
     }
 
     void theMenuShowsDishesAndSpeaksThem() {
@@ -281,11 +279,11 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<int>("clicked");
-        QTest::newRow("Test, left, right answer") << int(page_mode::Test) << Qt::LeftButton << 7;
-        QTest::newRow("Test, right button") << int(page_mode::Test) << Qt::RightButton << 7;
-        QTest::newRow("Test, middle button, wrong") << int(page_mode::Test) << Qt::MiddleButton << 30;
-        QTest::newRow("Quiz, right button") << int(page_mode::Quiz) << Qt::RightButton << 7;
-        QTest::newRow("Quiz, left, wrong") << int(page_mode::Quiz) << Qt::LeftButton << 26;
+        QTest::newRow("Test, left, right answer") << int(ModeId::Test) << Qt::LeftButton << 7;
+        QTest::newRow("Test, right button") << int(ModeId::Test) << Qt::RightButton << 7;
+        QTest::newRow("Test, middle button, wrong") << int(ModeId::Test) << Qt::MiddleButton << 30;
+        QTest::newRow("Quiz, right button") << int(ModeId::Quiz) << Qt::RightButton << 7;
+        QTest::newRow("Quiz, left, wrong") << int(ModeId::Quiz) << Qt::LeftButton << 26;
     }
     void answerBoxesAnswerWithAnyButton() {
         QFETCH(int, mode);
@@ -294,16 +292,16 @@ private slots:
         Page p;
         p.open();
         p.page->modeButtonClicked(mode);
-        AppState& s = p.t.state();
+        exercise::ExerciseRun& s = fixture::run(p.page);
         s.QuestionList[size_t(s.QuestionIndex)] = 7;
-        for (int waited = 0; waited < 5000 && s.AwaitingAnswer != -1; waited += 20) p.t.clock.advance(20);
-        QCOMPARE(int(s.AwaitingAnswer), -1);
+        for (int waited = 0; waited < 5000 && !s.AwaitingAnswer; waited += 20) p.t.clock.advance(20);
+        QCOMPARE(s.AwaitingAnswer, true);
         const qsizetype before = p.t.sound.names().size();
         fixture::click(p.page, p.on(p.food().answerBox(clicked)), button);
-        QCOMPARE(int(p.page->AnswerItem), clicked);
-        QCOMPARE(p.page->AnswerRight == -1, clicked == 7);
+        QCOMPARE(int(s.AnswerItem), clicked);
+        QCOMPARE(s.AnswerRight, clicked == 7);
         const QStringList after = p.t.sound.names().mid(before);
-        if (mode == page_mode::Test) {
+        if (mode == int(ModeId::Test)) {
             QVERIFY(!after.isEmpty());
             QCOMPARE(after.first(), "Click.wav");
         } else {
@@ -315,7 +313,7 @@ private slots:
     void writeShowsTheAskedDishAndTheRunsEndTheRestaurant() {
         Page p;
         p.open();
-        p.page->modeButtonClicked(page_mode::Write);
+        p.page->modeButtonClicked(ModeId::Write);
         FoodAndDrinkPage& food = p.food();
         QVERIFY(food.markWriteItem(*p.page, 5));
         QVERIFY(food.dishBox()->isVisible());
@@ -326,7 +324,7 @@ private slots:
         QCOMPARE(p.dishWidthItem(), -1);
         QVERIFY(food.markWriteItem(*p.page, 12));
         QCOMPARE(p.pictureWidth(), KitchenWidth);
-        food.exerciseEnded(*p.page, page_mode::Write);
+        food.exerciseEnded(*p.page, ModeId::Write);
         QCOMPARE(p.pictureWidth(), RestaurantWidth);
         QVERIFY(!food.dishBox()->isVisible());
     }
@@ -343,9 +341,9 @@ private slots:
         fixture::click(p.page, p.on(p.page->clickFrame(26)));
         p.t.clock.advance(100);
         QCOMPARE(p.sounds(), QStringList{"FoodAndDrink\\FoodAndDrink126.wav"});
-        for (int mode : {page_mode::Write, page_mode::Quiz, page_mode::Test, page_mode::Sentences, page_mode::Words}) {
+        for (ModeId mode : {ModeId::Write, ModeId::Quiz, ModeId::Test, ModeId::Sentences, ModeId::Words}) {
             p.page->modeButtonClicked(mode);
-            if (mode == page_mode::Write) QVERIFY(food.markWriteItem(*p.page, 3));
+            if (mode == ModeId::Write) QVERIFY(food.markWriteItem(*p.page, 3));
         }
         QCOMPARE(p.pictureWidth(), CardWidth);
     }

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "content/Catalogue.h"
+#include "content/PageVariants.h"
 #include "support/TestMain.h"
 #include "topic/PageLayout.h"
-#include "topic/PageVariants.h"
 
 namespace id = content::topic_id;
 

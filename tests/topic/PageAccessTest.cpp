@@ -6,11 +6,13 @@
 
 #include "app/Controls.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
 #include "support/Keyboard.h"
 #include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/SentencesDialog.h"
+#include "topic/SentencesMode.h"
 #include "topic/TopicPage.h"
 
 namespace id = content::topic_id;
@@ -79,7 +81,7 @@ private slots:
             keyboard::press(p.dialog(), key == "Enter" ? Qt::Key_Return : key == "Tab" ? Qt::Key_Tab : Qt::Key_Escape);
         }
         QVERIFY(!p.dialog()->isVisible());
-        QCOMPARE(int(p.t.state().SentenceIndex), sentence);
+        QCOMPARE(int(p.page->sentences().SentenceIndex), sentence);
         QCOMPARE(int(p.page->PageMode), pageMode);
         // Whichever way it closed, the Menu button is back and Suivant is ready for the next run.
         QVERIFY(p.page->button(0)->isEnabled());

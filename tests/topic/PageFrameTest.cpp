@@ -47,7 +47,7 @@ private:
     void write(const QString& what) {
         static const char* const names[] = {"", "", "", "Quiz", "Write", "Test"};
         // The page mode as the mode object sees it, to show the switch has set it first.
-        log_ << QStringLiteral("%1%2 %3").arg(QLatin1String(names[mode_])).arg(page_.PageMode).arg(what);
+        log_ << QStringLiteral("%1%2 %3").arg(QLatin1String(names[mode_])).arg(int(page_.PageMode)).arg(what);
     }
     QStringList& log_;
     TopicPage& page_;
@@ -57,8 +57,8 @@ private:
 class LoggingModes final : public ExerciseModeFactory {
 public:
     explicit LoggingModes(QStringList& log) : log_(log) {}
-    std::unique_ptr<TopicMode> make(TopicPage& page, int mode) const override {
-        return std::make_unique<LoggingMode>(log_, page, mode);
+    std::unique_ptr<TopicMode> make(TopicPage& page, ModeId mode) const override {
+        return std::make_unique<LoggingMode>(log_, page, int(mode));
     }
 
 private:
@@ -219,7 +219,7 @@ private slots:
         QTest::mouseClick(page->button(3), Qt::LeftButton);
         QCOMPARE(log, QStringList{"Quiz3 start"});
         // With PageMode 0 every button works, its own included.
-        page->PageMode = 0;
+        page->PageMode = ModeId::None;
         QTest::mouseClick(page->button(3), Qt::LeftButton);
         QCOMPARE(log, (QStringList{"Quiz3 start", "Quiz3 start"}));
     }
@@ -432,7 +432,7 @@ private slots:
         QCOMPARE(fixture::soundsAfterOpening(t), QStringList());
         QCOMPARE(int(t.state().Progress.WordsUsed[id::House]), 0);
         QCOMPARE(log, QStringList());
-        QCOMPARE(int(t.state().LastMouseButton), button == int(Qt::RightButton) ? 2 : 4);
+        QCOMPARE(int(page->LastMouseButton), button == int(Qt::RightButton) ? 2 : 4);
     }
 
     void drawingOrderDoesNotDependOnWhatIsMadeFirst_data() {
@@ -716,13 +716,13 @@ private slots:
     }
 
     void behaviourHooksAreCalled() {
-        struct Recorder : PageBehaviour {
+        struct Recorder : PageBehaviour, PageLifeListener {
             QStringList* log;
             explicit Recorder(QStringList* l) : log(l) {}
             void loaded(TopicPage&) override { *log << "loaded"; }
             void tooltipsApplied(TopicPage&, int language) override { *log << QString("tooltips %1").arg(language); }
             void reset(TopicPage&) override { *log << "reset"; }
-            void modeStarted(TopicPage&, int mode) override { *log << QString("mode %1").arg(mode); }
+            void modeStarted(TopicPage&, ModeId mode) override { *log << QString("mode %1").arg(int(mode)); }
             void unloaded(TopicPage&) override { *log << "unloaded"; }
         };
         TestProgram t;

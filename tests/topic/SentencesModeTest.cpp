@@ -11,6 +11,7 @@
 #include "support/PageFixture.h"
 #include "support/TestMain.h"
 #include "topic/SentencesDialog.h"
+#include "topic/SentencesMode.h"
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 #include "topic/WordLabel.h"
@@ -76,7 +77,7 @@ private slots:
             p.t.writeFile(QString("Pictures/Jobs1/Jobs1%1.bmp").arg(k), TestProgram::png(272, 196));
         p.phrases();
         QCOMPARE(int(p.page->PageMode), 2);
-        QCOMPARE(int(p.t.state().SentenceIndex), 0);
+        QCOMPARE(int(p.page->sentences().SentenceIndex), 0);
         QCOMPARE(visibleDisplays(p.page), QStringList{"Picture2"});
         QCOMPARE(p.page->insetBox()->geometry(), twips::rect((14010 - 4350) / 2, 2640, 4350, 3210));
         QCOMPARE(p.page->insetPicture()->geometry(), twips::rect(120, 120, 4080, 2940));
@@ -110,7 +111,7 @@ private slots:
                 QCOMPARE(int(p.t.state().DialogChoice), 1);
                 QVERIFY(p.page->button(0)->isEnabled());
                 QVERIFY(!p.page->label()->isVisible());
-                QCOMPARE(int(p.t.state().SentenceIndex), k + 1);
+                QCOMPARE(int(p.page->sentences().SentenceIndex), k + 1);
                 QCOMPARE(p.page->insetPicture()->accessibleName(), content::sentence(id::Jobs1, k + 1)->simplified());
             }
         }
@@ -134,7 +135,7 @@ private slots:
 
         // "Phrases" starts afresh from sentence 0.
         p.phrases();
-        QCOMPARE(int(p.t.state().SentenceIndex), 0);
+        QCOMPARE(int(p.page->sentences().SentenceIndex), 0);
         p.untilDialog();
         QVERIFY(p.dialog()->command1()->isEnabled());
         QCOMPARE(p.sounds().last(), QStringLiteral("Jobs1\\Jobs1200.wav"));
@@ -444,13 +445,13 @@ private slots:
         p.page->setWindowState(Qt::WindowMinimized);
         p.dialog()->setWindowState(Qt::WindowMinimized);
         p.t.clock.advance(5000);
-        QCOMPARE(int(p.t.state().SentenceIndex), 0);
+        QCOMPARE(int(p.page->sentences().SentenceIndex), 0);
         QCOMPARE(int(p.page->PageMode), 2);
         p.page->setWindowState(Qt::WindowNoState);
         p.dialog()->setWindowState(Qt::WindowNoState);
         p.dialog()->show();
         QTest::mouseClick(p.dialog()->command1(), Qt::LeftButton);
-        QCOMPARE(int(p.t.state().SentenceIndex), content::topic(id::Zoo).sentenceSequence.at(1));
+        QCOMPARE(int(p.page->sentences().SentenceIndex), content::topic(id::Zoo).sentenceSequence.at(1));
         p.t.clock.advance(20);
         QCOMPARE(p.page->label()->caption(), sentenceText(id::Zoo, content::topic(id::Zoo).sentenceSequence.at(1)));
     }

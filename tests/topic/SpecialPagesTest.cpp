@@ -11,13 +11,13 @@
 #include "app/Twips.h"
 #include "content/AlphabetSong.h"
 #include "content/Catalogue.h"
+#include "content/PageVariants.h"
 #include "content/Vocabulary.h"
 #include "exercise/ExerciseModes.h"
 #include "exercise/QuizForm.h"
 #include "exercise/QuizMode.h"
 #include "support/PageFixture.h"
 #include "support/TestMain.h"
-#include "topic/PageVariants.h"
 #include "topic/SentencesDialog.h"
 #include "topic/SentencesMode.h"
 #include "topic/TopicPage.h"
@@ -125,9 +125,9 @@ private slots:
         p.press(3);
         QCOMPARE(visibleSigns(p.page), QStringList());
         auto& quiz = dynamic_cast<exercise::QuizMode&>(*p.page->mode(3));
-        p.t.state().QuestionList[0] = 9;
+        quiz.QuestionList[0] = 9;
         for (int attempt = 0; attempt < 3; ++attempt) {
-            for (int waited = 0; waited < 3000 && p.t.state().AwaitingAnswer != -1; waited += 20) p.t.clock.advance(20);
+            for (int waited = 0; waited < 3000 && !quiz.AwaitingAnswer; waited += 20) p.t.clock.advance(20);
             fixture::click(p.page, p.on(0));
             // The clicked shop shows its sign before it is judged.
             QVERIFY(visibleSigns(p.page).contains("Label1(0)"));
@@ -147,14 +147,14 @@ private slots:
         Page p(id::Shops);
         p.press(3);
         auto& quiz = dynamic_cast<exercise::QuizMode&>(*p.page->mode(3));
-        p.t.state().QuestionList[0] = 9;
-        for (int waited = 0; waited < 3000 && p.t.state().AwaitingAnswer != -1; waited += 20) p.t.clock.advance(20);
+        quiz.QuestionList[0] = 9;
+        for (int waited = 0; waited < 3000 && !quiz.AwaitingAnswer; waited += 20) p.t.clock.advance(20);
         fixture::click(p.page, p.on(0));
         QCOMPARE(visibleSigns(p.page), QStringList{"Label1(0)"});
         p.t.clock.advance(100);
         QVERIFY(quiz.form().isVisible());
         QTest::mouseClick(quiz.form().command2(), Qt::LeftButton);
-        QCOMPARE(p.page->PageMode, page_mode::None);
+        QCOMPARE(p.page->PageMode, ModeId::None);
         QCOMPARE(visibleSigns(p.page), QStringList());
     }
 
@@ -254,7 +254,7 @@ private slots:
         for (int step = 0; step < 60; ++step) {
             int next = 1 + int(random() % 5);
             if (next == 2 && topic.sentenceStyle == content::SentenceStyle::None) next = 1;
-            if (p.page->PageMode == next) continue;  // the active mode's button does nothing
+            if (int(p.page->PageMode) == next) continue;  // the active mode's button does nothing
             p.page->modeButtonClicked(next);
             mode = next;
             QStringList allowed;
@@ -269,8 +269,7 @@ private slots:
             if (mode == 4 && topicId == id::Alphabet) allowed << "Shape2(0)";
             if (mode == 4 && topicId != id::Alphabet) {
                 // Write asks its first word at once and marks it.
-                const AppState& s = p.t.state();
-                if (QWidget* mark = p.page->highlight(s.QuestionList[size_t(s.QuestionIndex)]))
+                if (QWidget* mark = p.page->highlight(fixture::run(p.page).currentQuestion()))
                     allowed << mark->objectName();
             }
             if (topicId == id::Seasons)

@@ -12,6 +12,7 @@
 #include "topic/TopicPage.h"
 #include "topic/TopicPages.h"
 #include "topic/WordLabel.h"
+#include "topic/WordsMode.h"
 
 namespace id = content::topic_id;
 using fixture::box;
@@ -82,7 +83,7 @@ private slots:
         fixture::moveTo(p.page, p.in(A, 900, 900));
         p.t.clock.advance(1000);
         QCOMPARE(twips::left(p.page->label()), 3000 + 300 + 30);
-        QCOMPARE(int(p.page->HoverItem), A);
+        QCOMPARE(int(p.page->words().HoverItem), A);
         QCOMPARE(p.sounds(), QStringList());
         QCOMPARE(int(p.t.state().Progress.WordsUsed[id::House]), 0);  // hovering does not mark
     }
@@ -173,7 +174,7 @@ private slots:
         const qint64 clickedAt = p.t.clock.now();
         QTest::mouseClick(p.page->windowHandle(), Qt::LeftButton, Qt::NoModifier, p.in(A, 150, 300));
         QCOMPARE(int(p.t.state().Progress.WordsUsed[id::House]), -1);
-        QCOMPARE(p.t.state().NextSoundFile, QStringLiteral("House\\House106.wav"));
+        QCOMPARE(p.page->words().NextSoundFile, QStringLiteral("House\\House106.wav"));
         p.t.clock.advance(delay - 1);
         QCOMPARE(p.sounds(), QStringList());
         p.t.clock.advance(1);
@@ -347,7 +348,7 @@ private slots:
 
     void noModeMeansNoReaction() {
         Page p;
-        p.page->PageMode = 0;
+        p.page->PageMode = ModeId::None;
         fixture::click(p.page, p.in(A, 150, 300));
         p.t.clock.advance(1000);
         QVERIFY(!p.page->label()->isVisible());

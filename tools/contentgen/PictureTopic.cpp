@@ -12,6 +12,7 @@
 #include "SceneChecks.h"
 #include "SceneRenderer.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "content/Vocabulary.h"
 
 namespace {

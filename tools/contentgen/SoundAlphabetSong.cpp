@@ -14,6 +14,7 @@
 
 #include "content/AlphabetSong.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,6 +17,7 @@
 
 #include "content/AlphabetSong.h"
 #include "content/Catalogue.h"
+#include "content/FileNames.h"
 #include "content/Recordings.h"
 
 #include <QDir>

@@ -30,7 +30,7 @@ void AlphabetSong::nextLetter() {
     SongTimer.stop();
     letter_ = -1;
     page_.shape3()->hide();
-    page_.PageMode = page_mode::None;
+    page_.PageMode = ModeId::None;
 }
 
 void AlphabetSong::stop() {
@@ -43,10 +43,10 @@ void AlphabetSong::stop() {
     letter_ = -1;
 }
 
-AlphabetPage::AlphabetPage(TopicPage& page) { page.button(page_mode::Write)->setText(QStringLiteral("Chanson")); }
+AlphabetPage::AlphabetPage(TopicPage& page) { page.button(ModeId::Write)->setText(QStringLiteral("Chanson")); }
 
-std::unique_ptr<TopicMode> AlphabetPage::ownMode(TopicPage& page, int mode) {
-    if (mode == page_mode::Write) return std::make_unique<AlphabetSong>(page);
+std::unique_ptr<TopicMode> AlphabetPage::ownMode(TopicPage& page, ModeId mode) {
+    if (mode == ModeId::Write) return std::make_unique<AlphabetSong>(page);
     return nullptr;
 }
 

@@ -31,7 +31,7 @@ private:
 class AlphabetPage final : public PageBehaviour {
 public:
     explicit AlphabetPage(TopicPage& page);
-    std::unique_ptr<TopicMode> ownMode(TopicPage& page, int mode) override;
+    std::unique_ptr<TopicMode> ownMode(TopicPage& page, ModeId mode) override;
 };
 
 }  // namespace special

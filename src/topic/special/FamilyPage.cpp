@@ -14,6 +14,7 @@
 #include "app/Program.h"
 #include "app/Twips.h"
 #include "content/Catalogue.h"
+#include "content/ClickRules.h"
 #include "content/Vocabulary.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
@@ -336,13 +337,13 @@ void FamilyPage::tooltipsApplied(TopicPage&, int interfaceLanguage) {
 
 void FamilyPage::reset(TopicPage&) { hideEverything(); }
 
-void FamilyPage::modeStarted(TopicPage&, int mode) {
+void FamilyPage::modeStarted(TopicPage&, ModeId mode) {
     const bool opening = opening_;
     opening_ = false;
-    if (mode != page_mode::Words && mode != page_mode::Sentences) return;
+    if (mode != ModeId::Words && mode != ModeId::Sentences) return;
     SelectedPerson = 0;
     nameHotspots();
-    if (mode == page_mode::Sentences) return;
+    if (mode == ModeId::Sentences) return;
     if (QRadioButton* first = option(0)) {
         const QSignalBlocker quiet(first);
         first->setChecked(true);
@@ -357,12 +358,11 @@ void FamilyPage::modeStarted(TopicPage&, int mode) {
 
 int FamilyPage::hoverWordItem(TopicPage&, int hotspot) { return content::familyItem(hotspot, SelectedPerson); }
 
-int FamilyPage::clickedItem(TopicPage& page, int hotspot, int mode) {
+int FamilyPage::clickedItem(TopicPage& page, int hotspot, ModeId mode) {
     const int item = content::itemForHotspot(page.topicId(), hotspot, SelectedPerson);
     // Items without a relative (11, 12, 26, 28, above 42) do nothing in Words and Quiz mode; in a
     // test every click is an answer.
-    if ((mode == page_mode::Words || mode == page_mode::Quiz) && content::itemClickDead(page.topicId(), item))
-        return -1;
+    if ((mode == ModeId::Words || mode == ModeId::Quiz) && content::itemClickDead(page.topicId(), item)) return -1;
     return item;
 }
 
@@ -394,6 +394,6 @@ int FamilyPage::highlightNumber(TopicPage& page, int item) {
     return content::hasHotspot(page.topicId(), hotspot) ? hotspot : -1;
 }
 
-void FamilyPage::exerciseEnded(TopicPage&, int) { showOnly(-1, -1); }
+void FamilyPage::exerciseEnded(TopicPage&, ModeId) { showOnly(-1, -1); }
 
 }  // namespace special

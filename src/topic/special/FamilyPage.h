@@ -20,6 +20,7 @@
 
 #include "content/SpecialTexts.h"
 #include "topic/PageBehaviour.h"
+#include "topic/PageListeners.h"
 
 class CaptionLabel;
 class PictureBox;
@@ -30,7 +31,10 @@ class QWidget;
 
 namespace special {
 
-class FamilyPage final : public PageBehaviour {
+class FamilyPage final : public PageBehaviour,
+                         public PageLifeListener,
+                         public SentenceListener,
+                         public ExerciseListener {
 public:
     static constexpr int PersonCount = content::family::PersonCount;
     static constexpr int PictureCount = PersonCount + 1;  // the three persons, and Robert's couple
@@ -64,14 +68,14 @@ public:
     std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void tooltipsApplied(TopicPage& page, int interfaceLanguage) override;
     void reset(TopicPage& page) override;
-    void modeStarted(TopicPage& page, int mode) override;
+    void modeStarted(TopicPage& page, ModeId mode) override;
     int hoverWordItem(TopicPage& page, int hotspot) override;
-    int clickedItem(TopicPage& page, int hotspot, int mode) override;
+    int clickedItem(TopicPage& page, int hotspot, ModeId mode) override;
     void sentenceShown(TopicPage& page, int sentence) override;
     void sentenceHidden(TopicPage& page, int sentence) override;
     void focusItem(TopicPage& page, int item) override;
     int highlightNumber(TopicPage& page, int item) override;
-    void exerciseEnded(TopicPage& page, int mode) override;
+    void exerciseEnded(TopicPage& page, ModeId mode) override;
 
 private:
     void buildChooser(TopicPage& page);

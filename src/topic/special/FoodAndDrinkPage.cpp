@@ -16,6 +16,7 @@
 #include "content/Vocabulary.h"
 #include "topic/TopicPage.h"
 #include "topic/WordLabel.h"
+#include "topic/WordsMode.h"
 
 namespace special {
 
@@ -214,21 +215,21 @@ void FoodAndDrinkPage::hideAll(TopicPage& page) {
 
 void FoodAndDrinkPage::reset(TopicPage& page) { hideAll(page); }
 
-void FoodAndDrinkPage::modeStarted(TopicPage& page, int mode) {
+void FoodAndDrinkPage::modeStarted(TopicPage& page, ModeId mode) {
     switch (mode) {
-        case page_mode::Words:
+        case ModeId::Words:
             page.showPicture(MenuCard);
             for (const auto& [n, text] : page.hotspots()) text->show();
             placeDishBox(WordsDishPlace);
             if (dishBox_) dishBox_->show();
             break;
-        case page_mode::Write:
+        case ModeId::Write:
             page.showPicture(KitchenPicture);
             // Write shows the box with each dish it asks for.
             placeDishBox(WriteDishPlace);
             break;
-        case page_mode::Quiz:
-        case page_mode::Test:
+        case ModeId::Quiz:
+        case ModeId::Test:
             page.showPagePicture();
             for (auto& [n, box] : answerBoxes_) box->show();
             break;
@@ -268,7 +269,7 @@ void FoodAndDrinkPage::hideDishBox() {
 bool FoodAndDrinkPage::hover(TopicPage& page, int hotspot, QPoint) {
     if (hotspot != 36 && hotspot != 37) hint_->cancel();
     // Resting on the entry whose dish is up changes nothing.
-    if (hotspot == page.HoverItem && dishItem_ == hotspot) return true;
+    if (hotspot == page.words().HoverItem && dishItem_ == hotspot) return true;
     clearDish();
     // The template's label delay follows; it ends in showOwnWordLabel.
     return false;
@@ -290,7 +291,7 @@ bool FoodAndDrinkPage::markWriteItem(TopicPage&, int item) {
     return true;
 }
 
-void FoodAndDrinkPage::exerciseEnded(TopicPage& page, int) {
+void FoodAndDrinkPage::exerciseEnded(TopicPage& page, ModeId) {
     // The run is over and the page in no mode: nothing is asked or answered any more, and the
     // restaurant comes back.
     hideAll(page);

@@ -19,6 +19,7 @@
 
 #include "app/Timer.h"
 #include "topic/PageBehaviour.h"
+#include "topic/PageListeners.h"
 
 class CaptionLabel;
 class PictureBox;
@@ -26,7 +27,7 @@ class PolishHint;
 
 namespace special {
 
-class FoodAndDrinkPage final : public PageBehaviour {
+class FoodAndDrinkPage final : public PageBehaviour, public PageLifeListener, public ExerciseListener {
 public:
     static constexpr int DishCount = 36;  // menu entries 0-35 are dishes and drinks
     static constexpr int FirstHeading = 36;
@@ -59,7 +60,7 @@ public:
     std::vector<QWidget*> keyboardObjects(TopicPage&) override;
     void tooltipsApplied(TopicPage&, int interfaceLanguage) override;
     void reset(TopicPage&) override;
-    void modeStarted(TopicPage& page, int mode) override;
+    void modeStarted(TopicPage& page, ModeId mode) override;
     bool hover(TopicPage& page, int hotspot, QPoint twipsPos) override;
     void pointerLeft(TopicPage&) override { clearDish(); }
     void hotspotsMade(TopicPage& page) override;
@@ -67,7 +68,7 @@ public:
     bool ownWordLabelShown(TopicPage&) override { return dishItem_ >= 0; }
     bool markWriteItem(TopicPage&, int item) override;
     void unmarkWriteItem(TopicPage&, int) override { hideDishBox(); }
-    void exerciseEnded(TopicPage& page, int mode) override;
+    void exerciseEnded(TopicPage& page, ModeId mode) override;
 
 private:
     void printMenu(TopicPage& page);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "topic/PageBehaviour.h"
+#include "topic/PageListeners.h"
 
 class CaptionLabel;
 class PictureBox;
@@ -13,7 +14,7 @@ class PolishHint;
 
 namespace special {
 
-class SeasonsPage final : public PageBehaviour {
+class SeasonsPage final : public PageBehaviour, public PageLifeListener {
 public:
     static constexpr int HintDelayMs = 700;
     static constexpr int HintBelowPointer = 315;  // twips

@@ -8,6 +8,7 @@
 #include "app/Twips.h"
 #include "content/Vocabulary.h"
 #include "topic/TopicPage.h"
+#include "topic/WordsMode.h"
 
 namespace special {
 
@@ -76,7 +77,7 @@ void ShopsPage::showSign(int item) {
 
 bool ShopsPage::hover(TopicPage& page, int hotspot, QPoint) {
     // Resting on the shop whose sign is up changes nothing; any other move starts over.
-    if (hotspot == page.HoverItem && sign(hotspot) && sign(hotspot)->isVisible()) return true;
+    if (hotspot == page.words().HoverItem && sign(hotspot) && sign(hotspot)->isVisible()) return true;
     hideSigns();
     return false;
 }
@@ -88,7 +89,7 @@ bool ShopsPage::showOwnWordLabel(TopicPage&, int hotspot) {
 }
 
 bool ShopsPage::ownWordLabelShown(TopicPage& page) {
-    const CaptionLabel* label = sign(page.HoverItem);
+    const CaptionLabel* label = sign(page.words().HoverItem);
     return label && label->isVisible();
 }
 
@@ -97,8 +98,8 @@ void ShopsPage::sentenceShown(TopicPage&, int sentence) {
     showSign(content::shopSignForSentence(sentence));
 }
 
-void ShopsPage::answerClicked(TopicPage&, int item, int mode) {
-    if (mode == page_mode::Quiz) showSign(item);
+void ShopsPage::answerClicked(TopicPage&, int item, ModeId mode) {
+    if (mode == ModeId::Quiz) showSign(item);
 }
 
 }  // namespace special

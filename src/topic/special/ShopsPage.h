@@ -9,12 +9,16 @@
 #include <map>
 
 #include "topic/PageBehaviour.h"
+#include "topic/PageListeners.h"
 
 class CaptionLabel;
 
 namespace special {
 
-class ShopsPage final : public PageBehaviour {
+class ShopsPage final : public PageBehaviour,
+                        public PageLifeListener,
+                        public SentenceListener,
+                        public ExerciseListener {
 public:
     CaptionLabel* sign(int item) const;
     void hideSigns();
@@ -30,7 +34,7 @@ public:
     bool ownWordLabelShown(TopicPage&) override;
     void sentenceShown(TopicPage&, int sentence) override;
     void sentenceHidden(TopicPage&, int) override { hideSigns(); }
-    void answerClicked(TopicPage&, int item, int mode) override;
+    void answerClicked(TopicPage&, int item, ModeId mode) override;
     void answerRevealed(TopicPage&, int item) override { showSign(item); }
     void questionClosed(TopicPage&) override { hideSigns(); }
 

@@ -4,7 +4,7 @@
 // highlighted, where the sentence and question labels go, the inset box, the overlay pictures of
 // the sentence run, and the small differences of the button bar, the marker and the word label.
 // One row per topic; the page template reads its row and nothing else decides these things.
-// (Qt Core only, like the content tables, so the content builder can use it too.)
+// (Qt Core only, one of the content tables, so the content builder can use it too.)
 #include <QString>
 
 #include <vector>

@@ -2,7 +2,7 @@
 // The per-page values of the topic page template, one row per topic. The rows are assembled once
 // from the tables below: highlights, the sentence and question labels, and the pages whose other
 // details differ.
-#include "topic/PageVariants.h"
+#include "content/PageVariants.h"
 
 #include <QtGlobal>
 
