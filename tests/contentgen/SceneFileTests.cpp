@@ -178,14 +178,15 @@ private slots:
             << QJsonObject{{"version", 2}, {"backgroud", "#ffffff"}, {"objects", alphabetAreas()}}
             << "Alphabet.json: top level: unknown key \"backgroud\" in a scene";
 
-        // A key one drawing takes is still unknown to another: "width" is a line's, not a rectangle's.
+        // A key one drawing takes is still unknown to another: "radius" is a rectangle's, not a line's.
         QTest::newRow("key of another drawing")
             << QJsonObject{{"version", 2},
                            {"draw",
-                            QJsonArray{QJsonObject{{"shape", "line"}, {"points", QJsonArray{0, 0, 9, 9}}, {"width", 2}},
-                                       QJsonObject{{"shape", "rect"}, {"line", "#000000"}, {"width", 2}}}},
+                            QJsonArray{
+                                QJsonObject{{"shape", "rect"}, {"line", "#000000"}, {"radius", 2}},
+                                QJsonObject{{"shape", "line"}, {"points", QJsonArray{0, 0, 9, 9}}, {"radius", 2}}}},
                            {"objects", alphabetAreas()}}
-            << "Alphabet.json: top level.draw[1]: unknown key \"width\" in a \"rect\" drawing";
+            << "Alphabet.json: top level.draw[1]: unknown key \"radius\" in a \"line\" drawing";
 
         QJsonArray grouped = alphabetAreas(4);
         grouped.prepend(QJsonObject{{"grid", QJsonObject{{"box", QJsonArray{0, 470, 400, 100}}, {"colums", 4}}},

@@ -298,7 +298,7 @@ void bodyChart(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerAnatomyShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("body"), bodyChart, {"view", "skin", "hair", "trunks"},
+    r.add(QStringLiteral("body"), bodyChart, {{"view", type::choice({"front", "back"})}, "skin", "hair", "trunks"},
           QStringLiteral("a child in swimming trunks for naming the parts of the body, \"view\" front or back"));
 }
 

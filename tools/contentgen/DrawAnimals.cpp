@@ -46,7 +46,8 @@ QStringList beastKinds() {
 }
 
 void registerAnimalShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("beast"), beast, {"kind", "flip", "fill", "mouth"},
+    r.add(QStringLiteral("beast"), beast,
+          {{"kind", type::choice(beastKinds())}, "flip", "fill", {"mouth", type::choice({"open"})}},
           QStringLiteral("a whole animal drawn from its kind's recipe"));
 }
 

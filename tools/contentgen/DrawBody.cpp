@@ -14,14 +14,36 @@
 
 namespace body {
 
-QStringList optionKeys() {
-    return {QStringLiteral("hat"),        QStringLiteral("hatColor"), QStringLiteral("apron"),
-            QStringLiteral("apronColor"), QStringLiteral("coat"),     QStringLiteral("coatLength"),
-            QStringLiteral("tie"),        QStringLiteral("scarf"),    QStringLiteral("belt"),
-            QStringLiteral("buttons"),    QStringLiteral("badge"),    QStringLiteral("stripes"),
-            QStringLiteral("collar"),     QStringLiteral("cross"),    QStringLiteral("stethoscope"),
-            QStringLiteral("mask"),       QStringLiteral("glasses"),  QStringLiteral("beard"),
-            QStringLiteral("moustache"),  QStringLiteral("hold")};
+QStringList hatNames() {
+    return {QStringLiteral("toque"),    QStringLiteral("cap"),     QStringLiteral("police"), QStringLiteral("pilot"),
+            QStringLiteral("sailor"),   QStringLiteral("hardhat"), QStringLiteral("miner"),  QStringLiteral("fire"),
+            QStringLiteral("army"),     QStringLiteral("beret"),   QStringLiteral("nurse"),  QStringLiteral("pillbox"),
+            QStringLiteral("surgical"), QStringLiteral("straw"),   QStringLiteral("space"),  QStringLiteral("fedora"),
+            QStringLiteral("rain"),     QStringLiteral("welder"),  QStringLiteral("swim"),   QStringLiteral("fencing"),
+            QStringLiteral("jockey"),   QStringLiteral("cycling")};
+}
+
+std::vector<draw::Key> optionKeys() {
+    return {{"hat", scene::type::choice(hatNames())},
+            "hatColor",
+            "apron",
+            "apronColor",
+            "coat",
+            "coatLength",
+            "tie",
+            "scarf",
+            "belt",
+            "buttons",
+            "badge",
+            "stripes",
+            "collar",
+            "cross",
+            "stethoscope",
+            "mask",
+            "glasses",
+            "beard",
+            "moustache",
+            "hold"};
 }
 
 namespace {

@@ -27,6 +27,10 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <vector>
+
+#include "ShapeRegistry.h"
+
 struct DrawContext;
 class QPainter;
 
@@ -45,8 +49,10 @@ struct Anchors {
     double faceShift = 0;  // how far a turned head's face has moved sideways (pixels, + right)
 };
 
-// The options above, which every person drawing takes.
-QStringList optionKeys();
+// The options above, which every person drawing takes, with their types.
+std::vector<draw::Key> optionKeys();
+// The hats a person may wear.
+QStringList hatNames();
 
 // Clothes over the shirt: drawn after the body, before the head and the arms in front.
 void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a);

@@ -620,7 +620,7 @@ void dish(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerFoodShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("dish"), dish, {"kind", "flip"},
+    r.add(QStringLiteral("dish"), dish, {{"kind", type::choice(drawkinds::kindNames(dishes()))}, "flip"},
           QStringLiteral("a served dish or drink by kind, standing on its box's bottom"));
 }
 

@@ -13,6 +13,7 @@
 namespace {
 
 using drawop::colour;
+using drawop::flag;
 using drawop::num;
 using drawop::Op;
 
@@ -122,8 +123,8 @@ void cabinet(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
     const QColor fill = colour(op, "fill", QColor("#b07a48"));
     const QColor knob = colour(op, "knob", QColor("#e0c060"));
-    const double top = num(op, "top", 8);
-    const bool legs = op.value(QStringLiteral("legs")).toBool(false);
+    const double top = num(op, "thickness", 8);
+    const bool legs = flag(op, "onLegs");
     const double base = legs ? b.height() * 0.12 : num(op, "plinth", 6);
     const QRectF body(b.left(), b.top() + top, b.width(), b.height() - top - base);
     p.setPen(edge(fill));
@@ -141,8 +142,8 @@ void cabinet(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
         p.setBrush(colour(op, "topColor", fill.darker(112)));
         p.drawRect(QRectF(b.left() - 3, b.top(), b.width() + 6, top));
     }
-    const bool byColumns = op.contains(QStringLiteral("cols"));
-    const QJsonArray outer = op.value(byColumns ? QStringLiteral("cols") : QStringLiteral("rows")).toArray();
+    const bool byColumns = op.contains(QStringLiteral("cellColumns"));
+    const QJsonArray outer = op.value(byColumns ? QStringLiteral("cellColumns") : QStringLiteral("cellRows")).toArray();
     const std::vector<double> outerSizes =
         parts(op.value(byColumns ? QStringLiteral("widths") : QStringLiteral("heights")), int(outer.size()));
     double at = 0;
@@ -242,14 +243,24 @@ void chair(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 }
 
 void registerFurnitureShapes(ShapeRegistry& r) {
+    const auto cells = type::choiceRows({"door", "doorLeft", "doorRight", "drawer", "shelf", "glass", "panel"});
     r.add(QStringLiteral("sofa"), sofa, {"fill", "seats", "arm"},
           QStringLiteral("a sofa, or an armchair with one seat"));
     r.add(QStringLiteral("cabinet"), cabinet,
-          {"fill", "knob", "top", "topColor", "plinth", "legs", "rows", "cols", "widths", "heights"},
+          {"fill",
+           "knob",
+           "thickness",
+           "topColor",
+           "plinth",
+           "onLegs",
+           {"cellRows", cells},
+           {"cellColumns", cells},
+           "widths",
+           "heights"},
           QStringLiteral("a cupboard of door, doorLeft, doorRight, drawer, shelf, glass or panel cells"));
     r.add(QStringLiteral("table"), furnitureTable, {"fill", "thickness", "shelf", "cloth", "drop"},
           QStringLiteral("a table seen from the front"));
-    r.add(QStringLiteral("chair"), chair, {"fill", "seat", "back", "view", "facing"},
+    r.add(QStringLiteral("chair"), chair, {"fill", "seat", "back", {"view", type::choice({"front", "side"})}, "facing"},
           QStringLiteral("a chair seen from the front or the side (\"back\" false: a stool)"));
 }
 

@@ -10,9 +10,10 @@ struct DrawContext;
 namespace draw {
 // "sofa": back, seat cushions, arms and feet; one seat ("seats": 1) makes an armchair.
 void sofa(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
-// "cabinet": a top board, a body divided into "rows" (each a list of cells, left to right) or
-// "cols" (each a list of cells, top to bottom) of "door", "drawer", "shelf", "glass" or
-// "panel", and a plinth or "legs".
+// "cabinet": a top board ("thickness" pixels), a body divided into "cellRows" (each a list of
+// cells, left to right) or "cellColumns" (each a list of cells, top to bottom) of "door",
+// "doorLeft", "doorRight", "drawer", "shelf", "glass" or "panel", and a "plinth" or, with
+// "onLegs", legs.
 void cabinet(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 // "table": a top (with a "cloth" hanging down if given) on two legs, seen from the front.
 void furnitureTable(DrawContext& ctx, const QJsonObject& op, const QRectF& box);

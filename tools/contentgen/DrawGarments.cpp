@@ -274,6 +274,12 @@ const Kind Kinds[] = {
     {"blouse", blouse, QRectF(2, 5, 96, 77).adjusted(-1, -1, 1, 1)},
 };
 
+QStringList garmentKinds() {
+    QStringList names;
+    for (const Kind& k : Kinds) names << QLatin1String(k.name);
+    return names;
+}
+
 }  // namespace
 
 namespace draw {
@@ -326,7 +332,7 @@ void hanger(DrawContext& ctx, Op op, const QRectF& b) {
 }
 
 void registerGarmentShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("garment"), garment, {"kind", "color", "trim"},
+    r.add(QStringLiteral("garment"), garment, {{"kind", type::choice(garmentKinds())}, "color", "trim"},
           QStringLiteral("a garment drawn flat: jumper, tights, nightdress, dressingGown or blouse"));
     r.add(QStringLiteral("hanger"), hanger, {"color", "clips"},
           QStringLiteral("a coat hanger: hook on the box's top, bar along its bottom (\"clips\" for trousers)"));

@@ -341,7 +341,8 @@ void registerGlobeShapes(ShapeRegistry& r) {
           QStringLiteral("the Earth seen from space above \"center\" [lon, lat], north up"));
     r.add(QStringLiteral("worldmap"), worldMap, {EARTH_KEYS},
           QStringLiteral("the whole world on a flat map, north up"));
-    r.add(QStringLiteral("regionmap"), regionMap, {"lonlat", "kind", "land", "sea", "colors", "marks"},
+    r.add(QStringLiteral("regionmap"), regionMap,
+          {"lonlat", {"kind", type::choice({"europe", "world"})}, "land", "sea", "colors", "marks"},
           QStringLiteral("a part of the map, \"lonlat\" [west, south, east, north], with places \"marks\""));
 #undef EARTH_KEYS
 }

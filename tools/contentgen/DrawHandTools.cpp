@@ -81,7 +81,7 @@ void handTool(DrawContext& ctx, Op op, const QRectF& box) {
 }
 
 void registerHandToolShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("handtool"), handTool, {"kind"},
+    r.add(QStringLiteral("handtool"), handTool, {{"kind", type::choice({"mirror", "probe"})}},
           QStringLiteral("a dentist's mouth mirror or probe, for a person to hold"));
 }
 

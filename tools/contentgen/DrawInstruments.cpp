@@ -120,7 +120,7 @@ void instrument(DrawContext& ctx, Op op, const QRectF& box) {
 }
 
 void registerInstrumentShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("instrument"), instrument, {"kind", "color"},
+    r.add(QStringLiteral("instrument"), instrument, {{"kind", type::choice({"tambourine", "bagpipes"})}, "color"},
           QStringLiteral("a musical instrument the icons draw only in outline: tambourine or bagpipes"));
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -22,6 +23,13 @@ using Table = std::map<QString, Painter>;
 inline void brush(QPainter& p, const QColor& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
+}
+
+// The kinds a table draws, for the drawing's "kind" in the scene files' schema.
+inline QStringList kindNames(const Table& table) {
+    QStringList names;
+    for (const auto& [name, painter] : table) names << name;
+    return names;
 }
 
 // Paints the drawing's "kind" from the table; a kind the table lacks stops the build

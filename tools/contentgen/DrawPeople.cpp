@@ -360,19 +360,42 @@ void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 
 void registerPeopleShapes(ShapeRegistry& r) {
     // A person in a jointed pose or a side view is drawn by the pose drawing, so it takes its keys.
-    QStringList keys = {
-        QStringLiteral("pose"),  QStringLiteral("view"),      QStringLiteral("facing"),   QStringLiteral("headRight"),
-        QStringLiteral("arms"),  QStringLiteral("armLeft"),   QStringLiteral("armRight"), QStringLiteral("finger"),
-        QStringLiteral("look"),  QStringLiteral("turn"),      QStringLiteral("mouth"),    QStringLiteral("skin"),
-        QStringLiteral("hair"),  QStringLiteral("hairStyle"), QStringLiteral("shirt"),    QStringLiteral("legs"),
-        QStringLiteral("shoes"), QStringLiteral("skirt"),     QStringLiteral("flip"),     QStringLiteral("rotate"),
-        QStringLiteral("torso"), QStringLiteral("legPose"),   QStringLiteral("clip"),     QStringLiteral("only")};
-    keys += body::optionKeys();
+    // An arm by name or by its angle from hanging down (degrees); a jointed pose's arms as for "pose".
+    const scene::ValueType oneArm =
+        type::either({type::choice({"down", "hold", "chest", "side", "out", "point", "reach", "up", "low"}),
+                      type::number(-360, 360)});
+    const scene::ValueType arms = type::either({oneArm, type::numberRows(-360, 360)});
+    std::vector<Key> keys = {
+        {"pose", type::choice(QStringList{"stand", "sit", "sitSide", "floor", "crossLegged", "lie"} + jointedPoses())},
+        "view",
+        "facing",
+        "headRight",
+        {"arms", arms},
+        {"armLeft", oneArm},
+        {"armRight", oneArm},
+        "finger",
+        "look",
+        "turn",
+        "mouth",
+        "skin",
+        "hair",
+        "hairStyle",
+        "shirt",
+        "legs",
+        "shoes",
+        "skirt",
+        "flip",
+        "rotate",
+        "torso",
+        "legPose",
+        "clip",
+        "only"};
+    for (const Key& k : body::optionKeys()) keys.push_back(k);
     r.add(QStringLiteral("person"), person, keys,
           QStringLiteral("a person standing on the box's bottom: \"pose\" stand, sit, sitSide, floor, crossLegged, "
                          "lie or a jointed pose; arms by name or angle; clothes, hats and what the hands hold"));
-    r.add(QStringLiteral("figure"), figure, keys + QStringList{QStringLiteral("bald")},
-          QStringLiteral("a person under the older name (\"bald\": true)"));
+    keys.push_back("bald");
+    r.add(QStringLiteral("figure"), figure, keys, QStringLiteral("a person under the older name (\"bald\": true)"));
 }
 
 }  // namespace draw

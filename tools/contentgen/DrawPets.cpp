@@ -203,9 +203,10 @@ void kennel(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 }
 
 void registerPetShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("cage"), cage, {"kind", "line", "fill", "front"},
+    r.add(QStringLiteral("cage"), cage, {{"kind", type::choice({"bird", "box"})}, "line", "fill", "front"},
           QStringLiteral("a bird cage or a wire cage"));
-    r.add(QStringLiteral("tank"), tank, {"kind"}, QStringLiteral("an aquarium or a vivarium"));
+    r.add(QStringLiteral("tank"), tank, {{"kind", type::choice({"aquarium", "sand", "water"})}},
+          QStringLiteral("an aquarium or a vivarium"));
     r.add(QStringLiteral("hutch"), hutch, {"fill", "roof", "front"}, QStringLiteral("a rabbit hutch on legs"));
     r.add(QStringLiteral("kennel"), kennel, {"fill", "roof"}, QStringLiteral("a dog's kennel"));
 }

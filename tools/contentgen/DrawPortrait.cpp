@@ -213,7 +213,14 @@ void portrait(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 void registerPortraitShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("portrait"), portrait, {"skin", "hair", "hairStyle", "shirt", "glasses", "beard", "moustache"},
+    r.add(QStringLiteral("portrait"), portrait,
+          {"skin",
+           "hair",
+           {"hairStyle", type::choice({"short", "long", "curly", "bald"})},
+           "shirt",
+           "glasses",
+           "beard",
+           "moustache"},
           QStringLiteral("a large head-and-shoulders portrait"));
 }
 

@@ -416,14 +416,37 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
     qp.restore();
 }
 
+QStringList jointedPoses() {
+    return {QStringLiteral("stand"),    QStringLiteral("walk"),  QStringLiteral("carry"),   QStringLiteral("wave"),
+            QStringLiteral("run"),      QStringLiteral("point"), QStringLiteral("write"),   QStringLiteral("sit"),
+            QStringLiteral("climb"),    QStringLiteral("hold"),  QStringLiteral("fall"),    QStringLiteral("ride"),
+            QStringLiteral("crawl"),    QStringLiteral("step"),  QStringLiteral("stretch"), QStringLiteral("swim"),
+            QStringLiteral("lunge"),    QStringLiteral("cycle"), QStringLiteral("jockey"),  QStringLiteral("climbWall"),
+            QStringLiteral("climbOver")};
+}
+
 void registerPoseShapes(ShapeRegistry& r) {
-    QStringList keys = {
-        QStringLiteral("pose"),  QStringLiteral("view"),   QStringLiteral("flip"),    QStringLiteral("rotate"),
-        QStringLiteral("torso"), QStringLiteral("arms"),   QStringLiteral("legPose"), QStringLiteral("clip"),
-        QStringLiteral("only"),  QStringLiteral("skin"),   QStringLiteral("hair"),    QStringLiteral("hairStyle"),
-        QStringLiteral("shirt"), QStringLiteral("legs"),   QStringLiteral("shoes"),   QStringLiteral("skirt"),
-        QStringLiteral("tutu"),  QStringLiteral("pointe"), QStringLiteral("look"),    QStringLiteral("mouth")};
-    keys += body::optionKeys();
+    std::vector<Key> keys = {{"pose", type::choice(jointedPoses())},
+                             "view",
+                             "flip",
+                             "rotate",
+                             "torso",
+                             {"arms", type::numberRows(-360, 360)},
+                             "legPose",
+                             "clip",
+                             "only",
+                             "skin",
+                             "hair",
+                             "hairStyle",
+                             "shirt",
+                             "legs",
+                             "shoes",
+                             "skirt",
+                             "tutu",
+                             "pointe",
+                             "look",
+                             "mouth"};
+    for (const Key& k : body::optionKeys()) keys.push_back(k);
     r.add(QStringLiteral("pose"), posed, keys,
           QStringLiteral("a jointed person walking, running, pointing, writing, climbing, holding, falling, riding, "
                          "crawling, stepping, stretching, waving, carrying, climbing a wall or over one, swimming, "

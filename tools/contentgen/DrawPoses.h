@@ -18,4 +18,6 @@ namespace draw {
 // a person sit behind a desk with the arms on it. A ballet dancer: "tutu" (a colour) spreads a
 // stiff net skirt level round the hips, "pointe" stretches each foot down along its shin.
 void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
+// The poses of the jointed figure.
+QStringList jointedPoses();
 }  // namespace draw

@@ -277,8 +277,9 @@ void crate(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 
 void awning(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
     QPainter& p = ctx.painter;
-    const QColor a = drawop::colour(op, "fill", QColor("#d83a3a")), c = drawop::colour(op, "stripe", QColor("#fff6e8"));
-    const int n = std::max(2, int(drawop::num(op, "stripes", 12)));
+    const QColor a = drawop::colour(op, "fill", QColor("#d83a3a")),
+                 c = drawop::colour(op, "stripes", QColor("#fff6e8"));
+    const int n = std::max(2, int(drawop::num(op, "count", 12)));
     const double w = b.width() / n, flap = b.height() * 0.22;
     for (int i = 0; i < n; ++i) {
         brush(p, i % 2 ? c : a);
@@ -291,10 +292,11 @@ void awning(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 }
 
 void registerProduceShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("produce"), produce, {"kind", "flip"}, QStringLiteral("one fruit or vegetable by kind"));
+    r.add(QStringLiteral("produce"), produce, {{"kind", type::choice(drawkinds::kindNames(kinds()))}, "flip"},
+          QStringLiteral("one fruit or vegetable by kind"));
     r.add(QStringLiteral("crate"), crate, {"part", "fill"},
           QStringLiteral("a market crate, its back or front part to heap produce between"));
-    r.add(QStringLiteral("awning"), awning, {"fill", "stripe", "stripes"}, QStringLiteral("a striped stall awning"));
+    r.add(QStringLiteral("awning"), awning, {"fill", "stripes", "count"}, QStringLiteral("a striped stall awning"));
 }
 
 }  // namespace draw

@@ -14,6 +14,6 @@ void produce(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 // "crate": a wooden market crate; "part" back draws its dark inside, front its slats, to lay
 // over what is heaped in it (both when no part is given).
 void crate(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
-// "awning": a striped, scalloped shop awning ("fill" and "stripe" colours, "stripes" count).
+// "awning": a striped, scalloped shop awning ("fill" and "stripes" colours, "count" stripes).
 void awning(DrawContext& ctx, const QJsonObject& op, const QRectF& box);
 }  // namespace draw

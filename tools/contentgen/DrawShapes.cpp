@@ -83,7 +83,7 @@ void poly(DrawContext& c, Op op, const QRectF& b) {
 
 void line(DrawContext& c, Op op, const QRectF& b) {
     c.painter.setPen(
-        QPen(colour(op, "line", Qt::black), num(op, "width", 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(colour(op, "line", Qt::black), num(op, "lineWidth", 3), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     c.painter.setBrush(Qt::NoBrush);
     c.painter.drawPolyline(points(op, b));
 }
@@ -556,8 +556,8 @@ void registerBasicShapes(ShapeRegistry& r) {
     r.add(QStringLiteral("poly"), poly, {"points", "relative", "fill", "line", "lineWidth"},
           QStringLiteral(
               "a filled polygon: \"points\" [x, y, ...] in pixels, or fractions of the box with \"relative\""));
-    r.add(QStringLiteral("line"), line, {"points", "relative", "line", "width"},
-          QStringLiteral("a line through \"points\" (as for poly), \"width\" pixels wide"));
+    r.add(QStringLiteral("line"), line, {"points", "relative", "line", "lineWidth"},
+          QStringLiteral("a line through \"points\" (as for poly), \"lineWidth\" pixels wide"));
     r.add(QStringLiteral("text"), label, {TEXT_KEYS, "align", "fill", "line", "lineWidth", "radius"},
           QStringLiteral("words in the box (\"align\" left, center or right), on a rectangle when \"fill\" is given"));
     r.add(QStringLiteral("gradient"), gradient, {"top", "bottom"},
@@ -576,11 +576,23 @@ void registerBasicShapes(ShapeRegistry& r) {
     r.add(QStringLiteral("clock"), clockFace, {"time", "line", "fill"},
           QStringLiteral("a clock face showing \"time\" (h:mm)"));
     r.add(
-        QStringLiteral("sign"), sign, {TEXT_KEYS, "base", "post", "fill", "icon", "flip", "slash", "symbol"},
+        QStringLiteral("sign"), sign,
+        {TEXT_KEYS,
+         {"base", type::choice({"triangle", "yield", "circle", "blue", "square", "stop", "noentry", "noparking",
+                                "nostopping", "diamond", "end"})},
+         "post",
+         "fill",
+         "icon",
+         "flip",
+         "slash",
+         {"symbol", type::choice(signSymbols())}},
         QStringLiteral("a French road sign: \"base\" triangle, yield, circle, blue, square, stop, noentry, noparking, "
                        "nostopping, diamond or end, with an icon, a \"symbol\" (DrawSignSymbols.h) or text"));
     r.add(QStringLiteral("card"), card, {TEXT_KEYS, "line", "fill"}, QStringLiteral("a rounded card with words"));
-    r.add(QStringLiteral("form"), form, {"form", "fill"},
+    r.add(QStringLiteral("form"), form,
+          {{"form", type::choice({"square", "circle", "triangle", "oval", "rectangle", "losange", "half", "cube",
+                                  "pyramid", "cylinder", "cone", "sphere"})},
+           "fill"},
           QStringLiteral("a plain shape: \"form\" square, circle, triangle, oval, rectangle, losange, half, cube, "
                          "pyramid, cylinder, cone, sphere"));
     r.add(QStringLiteral("calendar"), calendar, {TEXT_KEYS, "band", "header"}, QStringLiteral("a calendar page"));

@@ -219,14 +219,16 @@ void roundabout(QPainter& p, const QRectF& inner, const QColor& ink) {
 
 namespace draw {
 
-bool isSignSymbol(const QString& name) {
+const QStringList& signSymbols() {
     static const QStringList names = {
         QStringLiteral("bends"),      QStringLiteral("rocks"),         QStringLiteral("deer"),
         QStringLiteral("children"),   QStringLiteral("lights"),        QStringLiteral("deadend"),
         QStringLiteral("narrows"),    QStringLiteral("width"),         QStringLiteral("height"),
         QStringLiteral("crossroads"), QStringLiteral("levelcrossing"), QStringLiteral("roundabout")};
-    return names.contains(name);
+    return names;
 }
+
+bool isSignSymbol(const QString& name) { return signSymbols().contains(name); }
 
 void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QColor& ink, const QString& text) {
     p.save();

@@ -17,6 +17,8 @@ class QPainter;
 namespace draw {
 // The names signSymbol() draws.
 bool isSignSymbol(const QString& name);
+// Every symbol's name.
+const QStringList& signSymbols();
 // Draws the symbol `name` in `inner` (the part of the sign a symbol fills), in `ink`.
 void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QColor& ink, const QString& text);
 }  // namespace draw

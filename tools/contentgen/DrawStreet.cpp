@@ -427,7 +427,12 @@ void trafficLight(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 }
 
 void registerStreetShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("vehicle"), vehicle, {"kind", "flip", "fill", "cab", "text"},
+    r.add(QStringLiteral("vehicle"), vehicle,
+          {{"kind", type::choice({"car", "van", "ambulance", "fire", "lorry", "caravan"})},
+           "flip",
+           "fill",
+           "cab",
+           "text"},
           QStringLiteral("a car, van, ambulance, fire engine, lorry or caravan seen from the side"));
     r.add(QStringLiteral("pram"), pram, {"flip", "fill"}, QStringLiteral("a pram"));
     r.add(QStringLiteral("swings"), swings, {"fill", "count"}, QStringLiteral("an A-frame with swings"));

@@ -13,6 +13,7 @@
 #include "PictureBuild.h"
 #include "SceneFile.h"
 #include "SceneFormat.h"
+#include "SceneSchema.h"
 #include "SceneVersion.h"
 #include "ShapeRegistry.h"
 
@@ -143,9 +144,11 @@ int migrateScenes(const QString& source) {
 
 int listShapes() {
     std::printf("Every drawing takes: %s\n", qPrintable(draw::ShapeRegistry::commonKeys().join(QStringLiteral(", "))));
-    for (const auto& [name, info] : draw::registry().all())
-        std::printf("%s: %s\n    keys: %s\n", qPrintable(name), qPrintable(info.summary),
-                    qPrintable(info.keys.join(QStringLiteral(", "))));
+    for (const auto& [name, info] : draw::registry().all()) {
+        std::printf("%s: %s\n", qPrintable(name), qPrintable(info.summary));
+        for (const QString& key : info.keys)
+            std::printf("    %s: %s\n", qPrintable(key), qPrintable(describe(info.schema.at(key))));
+    }
     return 0;
 }
 

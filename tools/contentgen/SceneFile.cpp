@@ -152,16 +152,22 @@ int topicOfSceneFile(const QString& path) {
 }
 
 Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas, bool anyVersion) {
-    Scene s;
-    s.file = QFileInfo(path).fileName();
-    s.topicId = topicId;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw SceneError(QStringLiteral("%1: cannot be read").arg(path));
+    return parse(file.readAll(), QFileInfo(path).fileName(), topicId, icons, atlas, anyVersion);
+}
+
+Scene parse(const QByteArray& text, const QString& fileName, int topicId, IconLibrary& icons, const MapAtlas& atlas,
+            bool anyVersion) {
+    Scene s;
+    s.file = fileName;
+    s.topicId = topicId;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
         throw SceneError(
             QStringLiteral("%1: not JSON at offset %2: %3").arg(s.file).arg(error.offset).arg(error.errorString()));
+    if (!doc.isObject()) throw SceneError(QStringLiteral("%1: a scene is a JSON object").arg(s.file));
     s.root = doc.object();
     // The migration reads a file as it is, keys the builder does not know included: it moves
     // them along, and the build names them afterwards.

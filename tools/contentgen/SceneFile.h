@@ -72,6 +72,9 @@ std::optional<MapProjection> mapProjection(const QJsonObject& root);
 // SceneVersion.h) unless `anyVersion`, which reads it as it is written, unknown keys and all,
 // for the migration.
 Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas, bool anyVersion = false);
+// The same from the text of a scene file; `fileName` names it in messages.
+Scene parse(const QByteArray& text, const QString& fileName, int topicId, IconLibrary& icons, const MapAtlas& atlas,
+            bool anyVersion = false);
 // The topic whose scene file is `path` (by its form name), or -1.
 int topicOfSceneFile(const QString& path);
 

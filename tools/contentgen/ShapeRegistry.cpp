@@ -6,21 +6,31 @@
 
 namespace draw {
 
-void ShapeRegistry::add(const QString& name, DrawFunction draw, std::initializer_list<const char*> keys,
+void ShapeRegistry::add(const QString& name, DrawFunction draw, std::initializer_list<Key> keys,
                         const QString& summary) {
-    QStringList list;
-    for (const char* k : keys) list << QLatin1String(k);
-    add(name, std::move(draw), std::move(list), summary);
+    add(name, std::move(draw), std::vector<Key>(keys), summary);
 }
 
-void ShapeRegistry::add(const QString& name, DrawFunction draw, QStringList keys, const QString& summary) {
+void ShapeRegistry::add(const QString& name, DrawFunction draw, const std::vector<Key>& keys, const QString& summary) {
     if (shapes_.count(name)) {
         std::fprintf(stderr, "contentgen: the drawing \"%s\" is registered twice\n", qPrintable(name));
         std::abort();
     }
-    keys.removeDuplicates();
-    keys.sort();
-    shapes_.emplace(name, ShapeInfo{std::move(draw), std::move(keys), summary});
+    ShapeInfo info{std::move(draw), {}, {}, summary};
+    for (const QString& common : commonKeys())
+        if (common != QLatin1String("shape")) info.schema[common] = *scene::commonType(common);
+    for (const Key& key : keys) {
+        const scene::ValueType* common = scene::commonType(key.name);
+        if (!key.type && !common) {
+            std::fprintf(stderr, "contentgen: the drawing \"%s\" gives no type for its key \"%s\"\n", qPrintable(name),
+                         qPrintable(key.name));
+            std::abort();
+        }
+        info.schema[key.name] = key.type ? *key.type : *common;
+        if (!info.keys.contains(key.name)) info.keys << key.name;
+    }
+    info.keys.sort();
+    shapes_.emplace(name, std::move(info));
 }
 
 const ShapeInfo* ShapeRegistry::find(const QString& name) const {

@@ -12,24 +12,42 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <vector>
+
+#include "SceneSchema.h"
 
 struct DrawContext;
 
 namespace draw {
 
+namespace type = scene::type;
+
 using DrawFunction = std::function<void(DrawContext&, const QJsonObject&, const QRectF&)>;
+
+// A key a drawing takes: by name alone when it has its common type (scene::commonType), else
+// with the type it has in this drawing.
+struct Key {
+    QString name;
+    std::optional<scene::ValueType> type;
+    Key(const char* n) : name(QLatin1String(n)) {}  // NOLINT: a key by name alone reads best in lists
+    Key(const QString& n) : name(n) {}              // NOLINT
+    Key(const char* n, scene::ValueType t) : name(QLatin1String(n)), type(std::move(t)) {}
+};
 
 struct ShapeInfo {
     DrawFunction draw;
-    QStringList keys;  // the keys of its own, beside the common ones
-    QString summary;   // one line for --list-shapes
+    QStringList keys;      // the keys of its own, beside the common ones
+    scene::Schema schema;  // every key it takes, common ones included, with its type
+    QString summary;       // one line for --list-shapes
 };
 
 class ShapeRegistry {
 public:
-    // Adds a drawing; a name registered twice is a programming fault and aborts.
-    void add(const QString& name, DrawFunction draw, std::initializer_list<const char*> keys, const QString& summary);
-    void add(const QString& name, DrawFunction draw, QStringList keys, const QString& summary);
+    // Adds a drawing; a name registered twice, or a key without a type, is a programming fault
+    // and aborts.
+    void add(const QString& name, DrawFunction draw, std::initializer_list<Key> keys, const QString& summary);
+    void add(const QString& name, DrawFunction draw, const std::vector<Key>& keys, const QString& summary);
     const ShapeInfo* find(const QString& name) const;
     const std::map<QString, ShapeInfo>& all() const { return shapes_; }
     // "shape", "box", "at", "opacity": what every drawing takes.
