@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <map>
 
 #include "DrawOps.h"
 #include "DrawShapes.h"
@@ -13,15 +14,6 @@
 #include "SceneFile.h"
 
 namespace body {
-
-QStringList hatNames() {
-    return {QStringLiteral("toque"),    QStringLiteral("cap"),     QStringLiteral("police"), QStringLiteral("pilot"),
-            QStringLiteral("sailor"),   QStringLiteral("hardhat"), QStringLiteral("miner"),  QStringLiteral("fire"),
-            QStringLiteral("army"),     QStringLiteral("beret"),   QStringLiteral("nurse"),  QStringLiteral("pillbox"),
-            QStringLiteral("surgical"), QStringLiteral("straw"),   QStringLiteral("space"),  QStringLiteral("fedora"),
-            QStringLiteral("rain"),     QStringLiteral("welder"),  QStringLiteral("swim"),   QStringLiteral("fencing"),
-            QStringLiteral("jockey"),   QStringLiteral("cycling")};
-}
 
 std::vector<draw::Key> optionKeys() {
     return {{"hat", scene::type::choice(hatNames())},
@@ -62,232 +54,310 @@ QRectF part(const QRectF& r, double fx, double fy, double fw, double fh) {
     return {r.left() + fx * r.width(), r.top() + fy * r.height(), fw * r.width(), fh * r.height()};
 }
 
-void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a) {
+// A hat is drawn on the head's box `h` (its width `d`) in its colour `c`, with the pen and brush
+// set; `front` is the side a peak or a lamp sticks out on: forward in a side view, else straight on.
+using HatPainter = void (*)(QPainter& p, const QString& hat, const QColor& c, const Anchors& a);
+
+void hatToque(QPainter& p, const QString&, const QColor&, const Anchors& a) {
     const QRectF h = a.head;
     const double d = h.width();
-    // The side a peak or a lamp sticks out on: forward in a side view, else straight on.
+    // A cook's tall white hat: a band and a puffed crown.
+    p.drawRoundedRect(QRectF(h.left() + d * 0.02, h.top() - d * 0.75, d * 0.96, d * 0.85), d * 0.35, d * 0.35);
+    p.drawEllipse(QRectF(h.left() - d * 0.08, h.top() - d * 0.95, d * 0.6, d * 0.55));
+    p.drawEllipse(QRectF(h.left() + d * 0.45, h.top() - d * 0.95, d * 0.6, d * 0.55));
+    p.drawRect(QRectF(h.left() + d * 0.05, h.top() - d * 0.05, d * 0.9, d * 0.28));
+}
+
+void peakedCap(QPainter& p, const QString& hat, const QColor& c, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
     const double front = a.side ? 1 : 0;
-    p.setPen(line(a));
-    p.setBrush(c);
-    if (hat == QLatin1String("toque")) {
-        // A cook's tall white hat: a band and a puffed crown.
-        p.drawRoundedRect(QRectF(h.left() + d * 0.02, h.top() - d * 0.75, d * 0.96, d * 0.85), d * 0.35, d * 0.35);
-        p.drawEllipse(QRectF(h.left() - d * 0.08, h.top() - d * 0.95, d * 0.6, d * 0.55));
-        p.drawEllipse(QRectF(h.left() + d * 0.45, h.top() - d * 0.95, d * 0.6, d * 0.55));
-        p.drawRect(QRectF(h.left() + d * 0.05, h.top() - d * 0.05, d * 0.9, d * 0.28));
-    } else if (hat == QLatin1String("cap") || hat == QLatin1String("police") || hat == QLatin1String("pilot") ||
-               hat == QLatin1String("sailor")) {
-        // A peaked cap: a flat crown over a band, the peak in front.
-        const bool flatTop = hat != QLatin1String("cap");
-        const QRectF crown(h.left() - d * (flatTop ? 0.1 : 0.02), h.top() - d * (flatTop ? 0.22 : 0.08),
-                           d * (flatTop ? 1.2 : 1.04), d * (flatTop ? 0.38 : 0.5));
-        if (flatTop)
-            p.drawRoundedRect(crown, d * 0.12, d * 0.12);
-        else
-            p.drawChord(crown.adjusted(0, 0, 0, crown.height()), 0, 180 * 16);
-        p.setBrush(hat == QLatin1String("sailor") ? QColor("#1a2a50") : c.darker(125));
-        const QRectF band(h.left() + d * 0.02, h.top() + d * 0.12, d * 0.96, d * 0.14);
-        p.drawRect(band);
-        if (hat != QLatin1String("sailor")) {
-            p.setBrush(c.lightness() > 200 ? c.darker(140) : QColor("#202020"));
-            if (a.side)
-                p.drawChord(QRectF(h.center().x(), band.bottom() - d * 0.1, d * 0.75, d * 0.2), 0, 180 * 16);
-            else
-                p.drawChord(QRectF(h.left() + d * 0.1, band.bottom() - d * 0.08, d * 0.8, d * 0.18), 180 * 16,
-                            180 * 16);
-        }
-        if (hat == QLatin1String("police") || hat == QLatin1String("pilot")) {
-            p.setBrush(QColor("#f0c020"));
-            p.drawEllipse(QPointF(h.center().x() + front * d * 0.3, band.top() - d * 0.05), d * 0.09, d * 0.08);
-        }
-    } else if (hat == QLatin1String("hardhat") || hat == QLatin1String("miner") || hat == QLatin1String("fire") ||
-               hat == QLatin1String("army")) {
-        // A helmet: a dome over the head and a brim; the miner's carries a lamp, the firefighter's
-        // a crest and a long neck guard.
-        const QRectF dome(h.left() - d * 0.06, h.top() - d * 0.2, d * 1.12, d * 0.95);
-        p.drawChord(dome, 0, 180 * 16);
-        const double brimY = dome.center().y();
-        p.drawRoundedRect(QRectF(h.left() - d * 0.18, brimY - d * 0.06, d * 1.36, d * 0.12), d * 0.05, d * 0.05);
-        if (hat == QLatin1String("fire")) {
-            p.drawPolygon(QPolygonF{QPointF(h.center().x() - d * 0.1, dome.top() + d * 0.02),
-                                    QPointF(h.center().x() + d * 0.1, dome.top() + d * 0.02),
-                                    QPointF(h.center().x() + d * 0.05, brimY),
-                                    QPointF(h.center().x() - d * 0.05, brimY)});
-        }
-        if (hat == QLatin1String("miner")) {
-            const QPointF lamp(h.center().x() + front * d * 0.35, dome.top() + d * 0.2);
-            p.setBrush(QColor("#606060"));
-            p.drawRoundedRect(QRectF(lamp.x() - d * 0.17, lamp.y() - d * 0.12, d * 0.34, d * 0.24), d * 0.05, d * 0.05);
-            p.setBrush(QColor("#fff6a0"));
-            p.drawEllipse(lamp, d * 0.1, d * 0.09);
-            // The lamp's beam.
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 246, 160, 110));
-            if (a.side)
-                p.drawPolygon(QPolygonF{lamp, lamp + QPointF(d * 1.6, -d * 0.5), lamp + QPointF(d * 1.6, d * 0.6)});
-            else
-                p.drawPolygon(QPolygonF{lamp + QPointF(-d * 0.08, -d * 0.05), lamp + QPointF(-d * 0.45, -d * 0.75),
-                                        lamp + QPointF(d * 0.45, -d * 0.75), lamp + QPointF(d * 0.08, -d * 0.05)});
-        }
-    } else if (hat == QLatin1String("beret")) {
-        p.drawEllipse(QRectF(h.left() - d * 0.12, h.top() - d * 0.14, d * 1.2, d * 0.4));
-        p.drawEllipse(QPointF(h.center().x(), h.top() - d * 0.14), d * 0.05, d * 0.05);
-    } else if (hat == QLatin1String("nurse")) {
-        p.drawRoundedRect(QRectF(h.left() + d * 0.12, h.top() - d * 0.16, d * 0.76, d * 0.3), d * 0.06, d * 0.06);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor("#d02020"));
-        const QPointF c0(h.center().x(), h.top() - d * 0.01);
-        p.drawRect(QRectF(c0.x() - d * 0.04, c0.y() - d * 0.1, d * 0.08, d * 0.2));
-        p.drawRect(QRectF(c0.x() - d * 0.1, c0.y() - d * 0.04, d * 0.2, d * 0.08));
-    } else if (hat == QLatin1String("pillbox")) {
-        p.drawRoundedRect(QRectF(h.center().x() - d * 0.05, h.top() - d * 0.12, d * 0.55, d * 0.24), d * 0.06,
-                          d * 0.06);
-    } else if (hat == QLatin1String("surgical")) {
-        p.drawChord(QRectF(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 0.9), 0, 180 * 16);
-    } else if (hat == QLatin1String("space")) {
-        // A glass bubble round the whole head, on a collar ring.
-        p.setBrush(QColor(200, 230, 255, 90));
-        p.setPen(QPen(Qt::white, std::max(1.5 * a.px, d * 0.08)));
-        p.drawEllipse(h.center(), d * 0.78, d * 0.78);
-        p.setPen(line(a));
-        p.setBrush(QColor("#b0b8c8"));
-        p.drawRoundedRect(QRectF(h.left() - d * 0.2, h.bottom() + d * 0.05, d * 1.4, d * 0.22), d * 0.08, d * 0.08);
-        p.setPen(QPen(Qt::white, std::max(1.0 * a.px, d * 0.06), Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(h.left() - d * 0.1, h.top() - d * 0.1, d * 0.9, d * 0.9), 100 * 16, 50 * 16);
-    } else if (hat == QLatin1String("fedora")) {
-        p.drawEllipse(QRectF(h.left() - d * 0.3, h.top() + d * 0.02, d * 1.6, d * 0.24));
-        p.drawRoundedRect(QRectF(h.left() + d * 0.08, h.top() - d * 0.38, d * 0.84, d * 0.5), d * 0.18, d * 0.18);
-        p.setBrush(QColor("#202020"));
-        p.drawRect(QRectF(h.left() + d * 0.08, h.top() - d * 0.02, d * 0.84, d * 0.1));
-    } else if (hat == QLatin1String("rain")) {
-        // A sou'wester: a round crown and a brim that runs down over the neck.
-        p.drawChord(QRectF(h.left() - d * 0.02, h.top() - d * 0.2, d * 1.04, d * 0.9), 0, 180 * 16);
-        p.drawPolygon(QPolygonF{
-            QPointF(h.left() - d * 0.2, h.top() + d * 0.22), QPointF(h.right() + d * 0.2, h.top() + d * 0.22),
-            QPointF(h.right() + d * 0.28, h.top() + d * 0.42), QPointF(h.left() - d * 0.28, h.top() + d * 0.42)});
-    } else if (hat == QLatin1String("welder")) {
-        // A welding shield over the face with its dark window.
-        p.drawRoundedRect(QRectF(h.left() - d * 0.08, h.top() - d * 0.05, d * 1.16, d * 1.05), d * 0.25, d * 0.25);
-        p.setBrush(QColor("#203040"));
-        p.drawRoundedRect(QRectF(h.left() + d * 0.15, h.top() + d * 0.38, d * 0.7, d * 0.2), d * 0.04, d * 0.04);
-    } else if (hat == QLatin1String("swim")) {
-        // A snug swimming cap over the hair and goggles over the eyes, their strap round the head.
-        p.drawChord(QRectF(h.left() - d * 0.04, h.top() - d * 0.06, d * 1.08, d * 1.02), 0, 180 * 16);
-        const double eyeY = h.top() + d * (a.side ? 0.53 : 0.55);
-        p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.07), Qt::SolidLine, Qt::RoundCap));
+    // A peaked cap: a flat crown over a band, the peak in front.
+    const bool flatTop = hat != QLatin1String("cap");
+    const QRectF crown(h.left() - d * (flatTop ? 0.1 : 0.02), h.top() - d * (flatTop ? 0.22 : 0.08),
+                       d * (flatTop ? 1.2 : 1.04), d * (flatTop ? 0.38 : 0.5));
+    if (flatTop)
+        p.drawRoundedRect(crown, d * 0.12, d * 0.12);
+    else
+        p.drawChord(crown.adjusted(0, 0, 0, crown.height()), 0, 180 * 16);
+    p.setBrush(hat == QLatin1String("sailor") ? QColor("#1a2a50") : c.darker(125));
+    const QRectF band(h.left() + d * 0.02, h.top() + d * 0.12, d * 0.96, d * 0.14);
+    p.drawRect(band);
+    if (hat != QLatin1String("sailor")) {
+        p.setBrush(c.lightness() > 200 ? c.darker(140) : QColor("#202020"));
         if (a.side)
-            p.drawLine(QPointF(h.left() + d * 0.02, eyeY - d * 0.06), QPointF(h.left() + d * 0.7, eyeY));
+            p.drawChord(QRectF(h.center().x(), band.bottom() - d * 0.1, d * 0.75, d * 0.2), 0, 180 * 16);
         else
-            p.drawLine(QPointF(h.left() + d * 0.01, eyeY), QPointF(h.right() - d * 0.01, eyeY));
-        if (!a.back) {
-            p.setPen(line(a));
-            p.setBrush(QColor("#3a6ab0"));
-            if (a.side) {
-                p.drawEllipse(QPointF(h.left() + d * 0.78, eyeY), d * 0.12, d * 0.13);
-            } else {
-                p.drawEllipse(QPointF(h.center().x() - d * 0.2, eyeY), d * 0.15, d * 0.13);
-                p.drawEllipse(QPointF(h.center().x() + d * 0.2, eyeY), d * 0.15, d * 0.13);
-            }
-        }
-    } else if (hat == QLatin1String("fencing")) {
-        // A fencing mask: a dark wire mesh over the whole face, its white bib over the throat.
-        if (a.back) {
-            p.setBrush(Qt::white);
-            p.drawRoundedRect(QRectF(h.left() + d * 0.3, h.top() - d * 0.02, d * 0.4, d * 0.9), d * 0.15, d * 0.15);
-            return;
-        }
-        const QRectF mesh = a.side ? QRectF(h.left() + d * 0.38, h.top() - d * 0.06, d * 0.78, d * 1.04)
-                                   : QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.12, d * 1.04);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(mesh.left() + d * (a.side ? -0.1 : 0.08), mesh.bottom() - d * 0.2,
-                                 mesh.width() * (a.side ? 0.9 : 0.84), d * 0.42),
-                          d * 0.12, d * 0.12);
-        if (a.side) {
-            p.drawChord(QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.0, d * 1.04), 90 * 16, 180 * 16);
-        }
-        p.setBrush(c);
-        p.drawRoundedRect(mesh, d * 0.3, d * 0.3);
-        p.save();
-        QPainterPath inside;
-        inside.addRoundedRect(mesh, d * 0.3, d * 0.3);
-        p.setClipPath(inside, Qt::IntersectClip);
-        p.setPen(QPen(c.lighter(220), std::max(0.5 * a.px, d * 0.03)));
-        for (double x = mesh.left() + d * 0.1; x < mesh.right(); x += d * 0.14)
-            p.drawLine(QPointF(x, mesh.top()), QPointF(x, mesh.bottom()));
-        for (double y = mesh.top() + d * 0.1; y < mesh.bottom(); y += d * 0.14)
-            p.drawLine(QPointF(mesh.left(), y), QPointF(mesh.right(), y));
-        p.restore();
-    } else if (hat == QLatin1String("jockey")) {
-        // A jockey's round skull cap in the silks' colours: quartered, a button on top, a short peak.
-        const QRectF dome(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 1.0);
-        p.drawChord(dome, 0, 180 * 16);
-        p.setBrush(Qt::white);
-        p.drawPie(dome, (a.side ? 90 : 60) * 16, 60 * 16);
-        p.setBrush(c);
-        p.drawEllipse(QPointF(h.center().x(), dome.top() + d * 0.02), d * 0.08, d * 0.06);
-        p.setBrush(c.darker(150));
-        if (a.side)
-            p.drawChord(QRectF(h.center().x() + d * 0.2, dome.center().y() - d * 0.08, d * 0.5, d * 0.16), 0, 180 * 16);
-        else if (!a.back)
-            p.drawChord(QRectF(h.left() + d * 0.15, dome.center().y() - d * 0.06, d * 0.7, d * 0.14), 180 * 16,
-                        180 * 16);
-    } else if (hat == QLatin1String("cycling")) {
-        // A racing cyclist's helmet: a long shell over the top of the head, pointed at the back,
-        // with dark air vents, a strap under the chin.
-        p.save();
-        p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.05)));
-        p.drawLine(QPointF(h.center().x() + (a.side ? d * 0.05 : -d * 0.3), h.top() + d * 0.45),
-                   QPointF(h.center().x() + (a.side ? d * 0.25 : 0), h.bottom() - d * 0.02));
-        if (!a.side)
-            p.drawLine(QPointF(h.center().x() + d * 0.3, h.top() + d * 0.45), h.center() + QPointF(0, d * 0.5));
-        p.restore();
-        QPainterPath shell;
-        if (a.side) {
-            shell.moveTo(h.left() - d * 0.3, h.top() + d * 0.42);
-            shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.2, h.right() - d * 0.1, h.top() - d * 0.25,
-                          h.right() + d * 0.08, h.top() + d * 0.42);
-            shell.lineTo(h.left() + d * 0.1, h.top() + d * 0.4);
-        } else {
-            shell.moveTo(h.left() - d * 0.08, h.top() + d * 0.45);
-            shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.3, h.right() + d * 0.1, h.top() - d * 0.3,
-                          h.right() + d * 0.08, h.top() + d * 0.45);
-        }
-        shell.closeSubpath();
-        p.drawPath(shell);
-        p.setBrush(QColor("#202020"));
-        for (int k = 0; k < 3; ++k) {
-            const double x = h.left() + d * (a.side ? 0.05 + 0.25 * k : 0.18 + 0.24 * k);
-            p.drawRoundedRect(QRectF(x, h.top() + d * 0.02, d * 0.16, d * 0.12), d * 0.05, d * 0.05);
-        }
-    } else if (hat == QLatin1String("straw")) {
-        p.drawEllipse(QRectF(h.left() - d * 0.4, h.top() + d * 0.05, d * 1.8, d * 0.25));
-        p.drawChord(QRectF(h.left() + d * 0.05, h.top() - d * 0.3, d * 0.9, d * 0.8), 0, 180 * 16);
-        p.setBrush(QColor("#c04030"));
-        p.drawRect(QRectF(h.left() + d * 0.06, h.top() + d * 0.02, d * 0.88, d * 0.08));
+            p.drawChord(QRectF(h.left() + d * 0.1, band.bottom() - d * 0.08, d * 0.8, d * 0.18), 180 * 16, 180 * 16);
+    }
+    if (hat == QLatin1String("police") || hat == QLatin1String("pilot")) {
+        p.setBrush(QColor("#f0c020"));
+        p.drawEllipse(QPointF(h.center().x() + front * d * 0.3, band.top() - d * 0.05), d * 0.09, d * 0.08);
     }
 }
 
+void helmet(QPainter& p, const QString& hat, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    const double front = a.side ? 1 : 0;
+    // A helmet: a dome over the head and a brim; the miner's carries a lamp, the firefighter's
+    // a crest and a long neck guard.
+    const QRectF dome(h.left() - d * 0.06, h.top() - d * 0.2, d * 1.12, d * 0.95);
+    p.drawChord(dome, 0, 180 * 16);
+    const double brimY = dome.center().y();
+    p.drawRoundedRect(QRectF(h.left() - d * 0.18, brimY - d * 0.06, d * 1.36, d * 0.12), d * 0.05, d * 0.05);
+    if (hat == QLatin1String("fire")) {
+        p.drawPolygon(QPolygonF{QPointF(h.center().x() - d * 0.1, dome.top() + d * 0.02),
+                                QPointF(h.center().x() + d * 0.1, dome.top() + d * 0.02),
+                                QPointF(h.center().x() + d * 0.05, brimY), QPointF(h.center().x() - d * 0.05, brimY)});
+    }
+    if (hat == QLatin1String("miner")) {
+        const QPointF lamp(h.center().x() + front * d * 0.35, dome.top() + d * 0.2);
+        p.setBrush(QColor("#606060"));
+        p.drawRoundedRect(QRectF(lamp.x() - d * 0.17, lamp.y() - d * 0.12, d * 0.34, d * 0.24), d * 0.05, d * 0.05);
+        p.setBrush(QColor("#fff6a0"));
+        p.drawEllipse(lamp, d * 0.1, d * 0.09);
+        // The lamp's beam.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 246, 160, 110));
+        if (a.side)
+            p.drawPolygon(QPolygonF{lamp, lamp + QPointF(d * 1.6, -d * 0.5), lamp + QPointF(d * 1.6, d * 0.6)});
+        else
+            p.drawPolygon(QPolygonF{lamp + QPointF(-d * 0.08, -d * 0.05), lamp + QPointF(-d * 0.45, -d * 0.75),
+                                    lamp + QPointF(d * 0.45, -d * 0.75), lamp + QPointF(d * 0.08, -d * 0.05)});
+    }
+}
+
+void hatBeret(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    p.drawEllipse(QRectF(h.left() - d * 0.12, h.top() - d * 0.14, d * 1.2, d * 0.4));
+    p.drawEllipse(QPointF(h.center().x(), h.top() - d * 0.14), d * 0.05, d * 0.05);
+}
+
+void hatNurse(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    p.drawRoundedRect(QRectF(h.left() + d * 0.12, h.top() - d * 0.16, d * 0.76, d * 0.3), d * 0.06, d * 0.06);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#d02020"));
+    const QPointF c0(h.center().x(), h.top() - d * 0.01);
+    p.drawRect(QRectF(c0.x() - d * 0.04, c0.y() - d * 0.1, d * 0.08, d * 0.2));
+    p.drawRect(QRectF(c0.x() - d * 0.1, c0.y() - d * 0.04, d * 0.2, d * 0.08));
+}
+
+void hatPillbox(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    p.drawRoundedRect(QRectF(h.center().x() - d * 0.05, h.top() - d * 0.12, d * 0.55, d * 0.24), d * 0.06, d * 0.06);
+}
+
+void hatSurgical(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    p.drawChord(QRectF(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 0.9), 0, 180 * 16);
+}
+
+void hatSpace(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // A glass bubble round the whole head, on a collar ring.
+    p.setBrush(QColor(200, 230, 255, 90));
+    p.setPen(QPen(Qt::white, std::max(1.5 * a.px, d * 0.08)));
+    p.drawEllipse(h.center(), d * 0.78, d * 0.78);
+    p.setPen(line(a));
+    p.setBrush(QColor("#b0b8c8"));
+    p.drawRoundedRect(QRectF(h.left() - d * 0.2, h.bottom() + d * 0.05, d * 1.4, d * 0.22), d * 0.08, d * 0.08);
+    p.setPen(QPen(Qt::white, std::max(1.0 * a.px, d * 0.06), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(h.left() - d * 0.1, h.top() - d * 0.1, d * 0.9, d * 0.9), 100 * 16, 50 * 16);
+}
+
+void hatFedora(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    p.drawEllipse(QRectF(h.left() - d * 0.3, h.top() + d * 0.02, d * 1.6, d * 0.24));
+    p.drawRoundedRect(QRectF(h.left() + d * 0.08, h.top() - d * 0.38, d * 0.84, d * 0.5), d * 0.18, d * 0.18);
+    p.setBrush(QColor("#202020"));
+    p.drawRect(QRectF(h.left() + d * 0.08, h.top() - d * 0.02, d * 0.84, d * 0.1));
+}
+
+void hatRain(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // A sou'wester: a round crown and a brim that runs down over the neck.
+    p.drawChord(QRectF(h.left() - d * 0.02, h.top() - d * 0.2, d * 1.04, d * 0.9), 0, 180 * 16);
+    p.drawPolygon(
+        QPolygonF{QPointF(h.left() - d * 0.2, h.top() + d * 0.22), QPointF(h.right() + d * 0.2, h.top() + d * 0.22),
+                  QPointF(h.right() + d * 0.28, h.top() + d * 0.42), QPointF(h.left() - d * 0.28, h.top() + d * 0.42)});
+}
+
+void hatWelder(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // A welding shield over the face with its dark window.
+    p.drawRoundedRect(QRectF(h.left() - d * 0.08, h.top() - d * 0.05, d * 1.16, d * 1.05), d * 0.25, d * 0.25);
+    p.setBrush(QColor("#203040"));
+    p.drawRoundedRect(QRectF(h.left() + d * 0.15, h.top() + d * 0.38, d * 0.7, d * 0.2), d * 0.04, d * 0.04);
+}
+
+void hatSwim(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // A snug swimming cap over the hair and goggles over the eyes, their strap round the head.
+    p.drawChord(QRectF(h.left() - d * 0.04, h.top() - d * 0.06, d * 1.08, d * 1.02), 0, 180 * 16);
+    const double eyeY = h.top() + d * (a.side ? 0.53 : 0.55);
+    p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.07), Qt::SolidLine, Qt::RoundCap));
+    if (a.side)
+        p.drawLine(QPointF(h.left() + d * 0.02, eyeY - d * 0.06), QPointF(h.left() + d * 0.7, eyeY));
+    else
+        p.drawLine(QPointF(h.left() + d * 0.01, eyeY), QPointF(h.right() - d * 0.01, eyeY));
+    if (!a.back) {
+        p.setPen(line(a));
+        p.setBrush(QColor("#3a6ab0"));
+        if (a.side) {
+            p.drawEllipse(QPointF(h.left() + d * 0.78, eyeY), d * 0.12, d * 0.13);
+        } else {
+            p.drawEllipse(QPointF(h.center().x() - d * 0.2, eyeY), d * 0.15, d * 0.13);
+            p.drawEllipse(QPointF(h.center().x() + d * 0.2, eyeY), d * 0.15, d * 0.13);
+        }
+    }
+}
+
+void hatFencing(QPainter& p, const QString&, const QColor& c, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // A fencing mask: a dark wire mesh over the whole face, its white bib over the throat.
+    if (a.back) {
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(h.left() + d * 0.3, h.top() - d * 0.02, d * 0.4, d * 0.9), d * 0.15, d * 0.15);
+        return;
+    }
+    const QRectF mesh = a.side ? QRectF(h.left() + d * 0.38, h.top() - d * 0.06, d * 0.78, d * 1.04)
+                               : QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.12, d * 1.04);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(mesh.left() + d * (a.side ? -0.1 : 0.08), mesh.bottom() - d * 0.2,
+                             mesh.width() * (a.side ? 0.9 : 0.84), d * 0.42),
+                      d * 0.12, d * 0.12);
+    if (a.side) {
+        p.drawChord(QRectF(h.left() - d * 0.06, h.top() - d * 0.06, d * 1.0, d * 1.04), 90 * 16, 180 * 16);
+    }
+    p.setBrush(c);
+    p.drawRoundedRect(mesh, d * 0.3, d * 0.3);
+    p.save();
+    QPainterPath inside;
+    inside.addRoundedRect(mesh, d * 0.3, d * 0.3);
+    p.setClipPath(inside, Qt::IntersectClip);
+    p.setPen(QPen(c.lighter(220), std::max(0.5 * a.px, d * 0.03)));
+    for (double x = mesh.left() + d * 0.1; x < mesh.right(); x += d * 0.14)
+        p.drawLine(QPointF(x, mesh.top()), QPointF(x, mesh.bottom()));
+    for (double y = mesh.top() + d * 0.1; y < mesh.bottom(); y += d * 0.14)
+        p.drawLine(QPointF(mesh.left(), y), QPointF(mesh.right(), y));
+    p.restore();
+}
+
+void hatJockey(QPainter& p, const QString&, const QColor& c, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // A jockey's round skull cap in the silks' colours: quartered, a button on top, a short peak.
+    const QRectF dome(h.left() - d * 0.05, h.top() - d * 0.1, d * 1.1, d * 1.0);
+    p.drawChord(dome, 0, 180 * 16);
+    p.setBrush(Qt::white);
+    p.drawPie(dome, (a.side ? 90 : 60) * 16, 60 * 16);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(h.center().x(), dome.top() + d * 0.02), d * 0.08, d * 0.06);
+    p.setBrush(c.darker(150));
+    if (a.side)
+        p.drawChord(QRectF(h.center().x() + d * 0.2, dome.center().y() - d * 0.08, d * 0.5, d * 0.16), 0, 180 * 16);
+    else if (!a.back)
+        p.drawChord(QRectF(h.left() + d * 0.15, dome.center().y() - d * 0.06, d * 0.7, d * 0.14), 180 * 16, 180 * 16);
+}
+
+void hatCycling(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    // A racing cyclist's helmet: a long shell over the top of the head, pointed at the back,
+    // with dark air vents, a strap under the chin.
+    p.save();
+    p.setPen(QPen(QColor("#202020"), std::max(a.px, d * 0.05)));
+    p.drawLine(QPointF(h.center().x() + (a.side ? d * 0.05 : -d * 0.3), h.top() + d * 0.45),
+               QPointF(h.center().x() + (a.side ? d * 0.25 : 0), h.bottom() - d * 0.02));
+    if (!a.side) p.drawLine(QPointF(h.center().x() + d * 0.3, h.top() + d * 0.45), h.center() + QPointF(0, d * 0.5));
+    p.restore();
+    QPainterPath shell;
+    if (a.side) {
+        shell.moveTo(h.left() - d * 0.3, h.top() + d * 0.42);
+        shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.2, h.right() - d * 0.1, h.top() - d * 0.25,
+                      h.right() + d * 0.08, h.top() + d * 0.42);
+        shell.lineTo(h.left() + d * 0.1, h.top() + d * 0.4);
+    } else {
+        shell.moveTo(h.left() - d * 0.08, h.top() + d * 0.45);
+        shell.cubicTo(h.left() - d * 0.1, h.top() - d * 0.3, h.right() + d * 0.1, h.top() - d * 0.3,
+                      h.right() + d * 0.08, h.top() + d * 0.45);
+    }
+    shell.closeSubpath();
+    p.drawPath(shell);
+    p.setBrush(QColor("#202020"));
+    for (int k = 0; k < 3; ++k) {
+        const double x = h.left() + d * (a.side ? 0.05 + 0.25 * k : 0.18 + 0.24 * k);
+        p.drawRoundedRect(QRectF(x, h.top() + d * 0.02, d * 0.16, d * 0.12), d * 0.05, d * 0.05);
+    }
+}
+
+void hatStraw(QPainter& p, const QString&, const QColor&, const Anchors& a) {
+    const QRectF h = a.head;
+    const double d = h.width();
+    p.drawEllipse(QRectF(h.left() - d * 0.4, h.top() + d * 0.05, d * 1.8, d * 0.25));
+    p.drawChord(QRectF(h.left() + d * 0.05, h.top() - d * 0.3, d * 0.9, d * 0.8), 0, 180 * 16);
+    p.setBrush(QColor("#c04030"));
+    p.drawRect(QRectF(h.left() + d * 0.06, h.top() + d * 0.02, d * 0.88, d * 0.08));
+}
+
+// Each hat's drawing and the colour it has unless the scene gives "hatColor".
+struct Hat {
+    HatPainter draw;
+    QColor colour;
+};
+
+const std::map<QString, Hat>& hats() {
+    static const std::map<QString, Hat> table = {
+        {QStringLiteral("toque"), {hatToque, Qt::white}},
+        {QStringLiteral("cap"), {peakedCap, QColor("#404040")}},
+        {QStringLiteral("police"), {peakedCap, QColor("#1d2f5c")}},
+        {QStringLiteral("pilot"), {peakedCap, QColor("#1d2f5c")}},
+        {QStringLiteral("sailor"), {peakedCap, Qt::white}},
+        {QStringLiteral("hardhat"), {helmet, QColor("#f4c020")}},
+        {QStringLiteral("miner"), {helmet, QColor("#e8b820")}},
+        {QStringLiteral("fire"), {helmet, QColor("#d02828")}},
+        {QStringLiteral("army"), {helmet, QColor("#556b2f")}},
+        {QStringLiteral("beret"), {hatBeret, QColor("#404040")}},
+        {QStringLiteral("nurse"), {hatNurse, Qt::white}},
+        {QStringLiteral("pillbox"), {hatPillbox, QColor("#1d3f8c")}},
+        {QStringLiteral("surgical"), {hatSurgical, QColor("#6cb8a8")}},
+        {QStringLiteral("space"), {hatSpace, Qt::white}},
+        {QStringLiteral("fedora"), {hatFedora, QColor("#8a6a48")}},
+        {QStringLiteral("rain"), {hatRain, QColor("#f4c820")}},
+        {QStringLiteral("welder"), {hatWelder, QColor("#505860")}},
+        {QStringLiteral("swim"), {hatSwim, QColor("#f0f0f0")}},
+        {QStringLiteral("fencing"), {hatFencing, QColor("#303840")}},
+        {QStringLiteral("jockey"), {hatJockey, QColor("#d02878")}},
+        {QStringLiteral("cycling"), {hatCycling, QColor("#f0c020")}},
+        {QStringLiteral("straw"), {hatStraw, QColor("#e8c870")}},
+    };
+    return table;
+}
+
+void hatShape(QPainter& p, const QString& hat, const QColor& c, const Anchors& a) {
+    const auto it = hats().find(hat);
+    if (it == hats().end()) throw SceneError(QStringLiteral("unknown hat \"%1\"").arg(hat));
+    p.setPen(line(a));
+    p.setBrush(c);
+    it->second.draw(p, hat, c, a);
+}
+
 QColor hatColour(const QString& hat) {
-    if (hat == QLatin1String("toque") || hat == QLatin1String("nurse") || hat == QLatin1String("sailor"))
-        return Qt::white;
-    if (hat == QLatin1String("police") || hat == QLatin1String("pilot")) return QColor("#1d2f5c");
-    if (hat == QLatin1String("hardhat")) return QColor("#f4c020");
-    if (hat == QLatin1String("miner")) return QColor("#e8b820");
-    if (hat == QLatin1String("fire")) return QColor("#d02828");
-    if (hat == QLatin1String("army")) return QColor("#556b2f");
-    if (hat == QLatin1String("surgical")) return QColor("#6cb8a8");
-    if (hat == QLatin1String("straw")) return QColor("#e8c870");
-    if (hat == QLatin1String("pillbox")) return QColor("#1d3f8c");
-    if (hat == QLatin1String("space")) return Qt::white;
-    if (hat == QLatin1String("fedora")) return QColor("#8a6a48");
-    if (hat == QLatin1String("rain")) return QColor("#f4c820");
-    if (hat == QLatin1String("welder")) return QColor("#505860");
-    if (hat == QLatin1String("swim")) return QColor("#f0f0f0");
-    if (hat == QLatin1String("fencing")) return QColor("#303840");
-    if (hat == QLatin1String("jockey")) return QColor("#d02878");
-    if (hat == QLatin1String("cycling")) return QColor("#f0c020");
-    return QColor("#404040");
+    const auto it = hats().find(hat);
+    return it == hats().end() ? QColor("#404040") : it->second.colour;
 }
 
 // One thing in a hand: its box is a square the given part of the person's height, placed so that
@@ -331,6 +401,12 @@ void holdOne(DrawContext& ctx, const QJsonValue& what, const QPointF& hand, cons
 }
 
 }  // namespace
+
+QStringList hatNames() {
+    QStringList names;
+    for (const auto& [name, hat] : hats()) names << name;
+    return names;
+}
 
 void dressBody(DrawContext& ctx, const QJsonObject& op, const Anchors& a) {
     QPainter& p = ctx.painter;

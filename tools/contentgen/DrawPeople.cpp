@@ -6,11 +6,13 @@
 #include <QStringList>
 
 #include <cmath>
+#include <map>
 
 #include "DrawBody.h"
 #include "DrawOps.h"
 #include "DrawPoses.h"
 #include "DrawShapes.h"
+#include "SceneFile.h"
 #include "ShapeRegistry.h"
 
 namespace {
@@ -44,6 +46,17 @@ struct Arm {
     bool inFront = false;
 };
 
+// The straight arms by name: their angle from hanging down, in degrees.
+const std::map<QString, double>& armAngles() {
+    static const std::map<QString, double> table = {{QStringLiteral("down"), 8},    {QStringLiteral("low"), 35},
+                                                    {QStringLiteral("point"), 78},  {QStringLiteral("out"), 90},
+                                                    {QStringLiteral("reach"), 140}, {QStringLiteral("up"), 168}};
+    return table;
+}
+
+// The arms bent or hanging by the body, drawn by arm() itself.
+const QStringList shapedArms = {QStringLiteral("hold"), QStringLiteral("chest"), QStringLiteral("side")};
+
 Arm arm(const Frame& f, const QJsonValue& how, int side) {
     const QPointF shoulder(f.cx + side * (f.bw / 2 - f.armW * 0.35), f.bodyTop + f.armW * 0.55);
     const double L = f.bodyH * 0.95;
@@ -63,19 +76,14 @@ Arm arm(const Frame& f, const QJsonValue& how, int side) {
         a.path = {top, top + QPointF(0, f.bodyH * 0.45), top + QPointF(0, f.bodyH * 0.9)};
         return a;
     }
-    double angle = 8;
-    if (how.isDouble())
+    double angle = armAngles().at(QStringLiteral("down"));
+    if (how.isDouble()) {
         angle = how.toDouble();
-    else if (name == QLatin1String("out"))
-        angle = 90;
-    else if (name == QLatin1String("point"))
-        angle = 78;
-    else if (name == QLatin1String("reach"))
-        angle = 140;
-    else if (name == QLatin1String("up"))
-        angle = 168;
-    else if (name == QLatin1String("low"))
-        angle = 35;
+    } else if (!how.isUndefined()) {
+        const auto it = armAngles().find(name);
+        if (it == armAngles().end()) throw SceneError(QStringLiteral("unknown arm position \"%1\"").arg(name));
+        angle = it->second;
+    }
     const double r = angle * M_PI / 180;
     const QPointF dir(side * std::sin(r), std::cos(r));
     a.path = {shoulder, shoulder + dir * L * 0.5, shoulder + dir * L};
@@ -361,9 +369,14 @@ void figure(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 void registerPeopleShapes(ShapeRegistry& r) {
     // A person in a jointed pose or a side view is drawn by the pose drawing, so it takes its keys.
     // An arm by name or by its angle from hanging down (degrees); a jointed pose's arms as for "pose".
-    const scene::ValueType oneArm =
-        type::either({type::choice({"down", "hold", "chest", "side", "out", "point", "reach", "up", "low"}),
-                      type::number(-360, 360)});
+    const scene::ValueType oneArm = type::either({type::choice(shapedArms +
+                                                               [] {
+                                                                   QStringList names;
+                                                                   for (const auto& [name, angle] : armAngles())
+                                                                       names << name;
+                                                                   return names;
+                                                               }()),
+                                                  type::number(-360, 360)});
     const scene::ValueType arms = type::either({oneArm, type::numberRows(-360, 360)});
     std::vector<Key> keys = {
         {"pose", type::choice(QStringList{"stand", "sit", "sitSide", "floor", "crossLegged", "lie"} + jointedPoses())},

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -36,108 +37,65 @@ struct Pose {
     double rotate = 0;                       // whole figure
 };
 
-Pose preset(const QString& name) {
+// A pose of the table below: the view, the lean of the spine, the arms' and the legs' angles
+// ([upper, lower] for the near and the far limb), the thighs' length, the whole figure's turn.
+Pose made(const char* view, double torso, std::array<double, 4> arm, std::array<double, 4> leg,
+          std::array<double, 2> thigh = {1, 1}, double rotate = 0) {
     Pose p;
-    auto set = [](double(&limb)[2][2], double a0, double a1, double b0, double b1) {
-        limb[0][0] = a0, limb[0][1] = a1, limb[1][0] = b0, limb[1][1] = b1;
-    };
-    if (name == QLatin1String("walk") || name == QLatin1String("carry") || name == QLatin1String("wave")) {
-        p.view = QStringLiteral("side");
-        p.torso = 3;
-        set(p.arm, -22, -8, 24, 50);
-        set(p.leg, 24, 6, -20, -34);
-        if (name == QLatin1String("carry")) set(p.arm, 6, 0, 22, 45);
-        if (name == QLatin1String("wave")) set(p.arm, 150, 175, 18, 35);
-    } else if (name == QLatin1String("run")) {
-        p.view = QStringLiteral("side");
-        p.torso = 14;
-        set(p.arm, -45, 20, 60, 130);
-        set(p.leg, 55, -5, -30, -80);
-    } else if (name == QLatin1String("point")) {
-        set(p.arm, 118, 128, -10, -4);
-    } else if (name == QLatin1String("write") || name == QLatin1String("sit")) {
-        p.thigh[0] = p.thigh[1] = 0.25;
-        set(p.leg, 8, 2, -8, -2);
-        if (name == QLatin1String("write"))
-            set(p.arm, 14, -80, -14, 80);
-        else
-            set(p.arm, 10, -40, -10, 40);
-    } else if (name == QLatin1String("climb")) {
-        p.view = QStringLiteral("back");
-        set(p.arm, 160, 178, -150, -172);
-        set(p.leg, 4, 0, -30, 10);
-        p.thigh[1] = 0.7;
-    } else if (name == QLatin1String("hold")) {
-        p.view = QStringLiteral("side");
-        p.torso = 6;
-        set(p.arm, 75, 95, 95, 115);
-        set(p.leg, 12, 2, -10, -8);
-    } else if (name == QLatin1String("fall")) {
-        p.view = QStringLiteral("side");
-        p.torso = 0;
-        set(p.arm, 140, 100, -150, -120);
-        set(p.leg, 25, 60, -20, 15);
-        p.rotate = 62;
-    } else if (name == QLatin1String("ride")) {
-        p.view = QStringLiteral("side");
-        p.torso = 6;
-        set(p.arm, 40, 85, 48, 92);
-        set(p.leg, 78, 12, 72, 8);
-    } else if (name == QLatin1String("crawl")) {
-        p.view = QStringLiteral("side");
-        p.torso = 78;
-        set(p.arm, -2, 4, 6, 10);
-        set(p.leg, 4, -88, -6, -92);
-    } else if (name == QLatin1String("step")) {
-        p.view = QStringLiteral("side");
-        p.torso = 8;
-        set(p.arm, 62, 100, -15, -5);
-        set(p.leg, 68, 2, -12, -28);
-    } else if (name == QLatin1String("stretch")) {
-        set(p.arm, 150, 168, -150, -168);
-    } else if (name == QLatin1String("climbWall")) {
+    p.view = QLatin1String(view);
+    p.torso = torso;
+    p.arm[0][0] = arm[0], p.arm[0][1] = arm[1], p.arm[1][0] = arm[2], p.arm[1][1] = arm[3];
+    p.leg[0][0] = leg[0], p.leg[0][1] = leg[1], p.leg[1][0] = leg[2], p.leg[1][1] = leg[3];
+    p.thigh[0] = thigh[0], p.thigh[1] = thigh[1];
+    p.rotate = rotate;
+    return p;
+}
+
+// Every pose by its name.
+const std::map<QString, Pose>& presets() {
+    static const std::map<QString, Pose> table = {
+        {QStringLiteral("stand"), Pose()},
+        {QStringLiteral("walk"), made("side", 3, {-22, -8, 24, 50}, {24, 6, -20, -34})},
+        {QStringLiteral("carry"), made("side", 3, {6, 0, 22, 45}, {24, 6, -20, -34})},
+        {QStringLiteral("wave"), made("side", 3, {150, 175, 18, 35}, {24, 6, -20, -34})},
+        {QStringLiteral("run"), made("side", 14, {-45, 20, 60, 130}, {55, -5, -30, -80})},
+        {QStringLiteral("point"), made("front", 0, {118, 128, -10, -4}, {3, 2, -3, -2})},
+        {QStringLiteral("write"), made("front", 0, {14, -80, -14, 80}, {8, 2, -8, -2}, {0.25, 0.25})},
+        {QStringLiteral("sit"), made("front", 0, {10, -40, -10, 40}, {8, 2, -8, -2}, {0.25, 0.25})},
+        {QStringLiteral("climb"), made("back", 0, {160, 178, -150, -172}, {4, 0, -30, 10}, {1, 0.7})},
+        {QStringLiteral("hold"), made("side", 6, {75, 95, 95, 115}, {12, 2, -10, -8})},
+        {QStringLiteral("fall"), made("side", 0, {140, 100, -150, -120}, {25, 60, -20, 15}, {1, 1}, 62)},
+        {QStringLiteral("ride"), made("side", 6, {40, 85, 48, 92}, {78, 12, 72, 8})},
+        {QStringLiteral("crawl"), made("side", 78, {-2, 4, 6, 10}, {4, -88, -6, -92})},
+        {QStringLiteral("step"), made("side", 8, {62, 100, -15, -5}, {68, 2, -12, -28})},
+        {QStringLiteral("stretch"), made("front", 0, {150, 168, -150, -168}, {3, 2, -3, -2})},
         // On a climbing wall, seen from behind: one hand high on a hold, the other out on a hold
         // at the shoulder's height, one foot stepped up high on the side, the other low.
-        p.view = QStringLiteral("back");
-        set(p.arm, 160, 172, -105, -165);
-        set(p.leg, 105, 15, -12, -4);
-    } else if (name == QLatin1String("climbOver")) {
+        {QStringLiteral("climbWall"), made("back", 0, {160, 172, -105, -165}, {105, 15, -12, -4})},
         // Climbing over a wall, seen from behind astride its top: both hands down on the top at
         // the sides, one leg swung over (the thigh along the top, the shin down the far side),
         // the other still hanging down this side.
-        p.view = QStringLiteral("back");
-        set(p.arm, 30, 10, -30, -10);
-        set(p.leg, 95, 10, -8, -2);
-    } else if (name == QLatin1String("swim")) {
+        {QStringLiteral("climbOver"), made("back", 0, {30, 10, -30, -10}, {95, 10, -8, -2})},
         // The front crawl, lying along the water: the near arm swung forward over the surface,
         // the far arm reaching ahead in the water, the legs stretched out behind.
-        p.view = QStringLiteral("side");
-        p.torso = 90;
-        set(p.arm, 165, 115, 95, 92);
-        set(p.leg, -96, -86, -84, -92);
-    } else if (name == QLatin1String("lunge")) {
+        {QStringLiteral("swim"), made("side", 90, {165, 115, 95, 92}, {-96, -86, -84, -92})},
         // A fencer's lunge: the front knee bent over its foot, the back leg straight, the sword
         // arm straight forward at the shoulder's height, the back arm raised behind.
-        p.view = QStringLiteral("side");
-        p.torso = 12;
-        set(p.arm, 88, 90, -115, 175);
-        set(p.leg, 82, 2, -58, -58);
-    } else if (name == QLatin1String("cycle")) {
+        {QStringLiteral("lunge"), made("side", 12, {88, 90, -115, 175}, {82, 2, -58, -58})},
         // A racing cyclist: bent low over the bars, hands forward on them, one foot down on its
         // pedal, the other knee up.
-        p.view = QStringLiteral("side");
-        p.torso = 70;
-        set(p.arm, 31, 54, 26, 58);
-        set(p.leg, 30, 4, 56, -50);
-    } else if (name == QLatin1String("jockey")) {
+        {QStringLiteral("cycle"), made("side", 70, {31, 54, 26, 58}, {30, 4, 56, -50})},
         // A jockey crouched over a racehorse's neck: the back flat, the hands forward low on the
         // reins, the knees high on short stirrups.
-        p.view = QStringLiteral("side");
-        p.torso = 72;
-        set(p.arm, 25, 60, 35, 70);
-        set(p.leg, 100, -25, 95, -30);
-    }
-    return p;
+        {QStringLiteral("jockey"), made("side", 72, {25, 60, 35, 70}, {100, -25, 95, -30})},
+    };
+    return table;
+}
+
+Pose preset(const QString& name) {
+    const auto it = presets().find(name);
+    if (it == presets().end()) throw SceneError(QStringLiteral("unknown pose \"%1\"").arg(name));
+    return it->second;
 }
 
 struct Joints {
@@ -417,12 +375,9 @@ void posed(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
 }
 
 QStringList jointedPoses() {
-    return {QStringLiteral("stand"),    QStringLiteral("walk"),  QStringLiteral("carry"),   QStringLiteral("wave"),
-            QStringLiteral("run"),      QStringLiteral("point"), QStringLiteral("write"),   QStringLiteral("sit"),
-            QStringLiteral("climb"),    QStringLiteral("hold"),  QStringLiteral("fall"),    QStringLiteral("ride"),
-            QStringLiteral("crawl"),    QStringLiteral("step"),  QStringLiteral("stretch"), QStringLiteral("swim"),
-            QStringLiteral("lunge"),    QStringLiteral("cycle"), QStringLiteral("jockey"),  QStringLiteral("climbWall"),
-            QStringLiteral("climbOver")};
+    QStringList names;
+    for (const auto& [name, pose] : presets()) names << name;
+    return names;
 }
 
 void registerPoseShapes(ShapeRegistry& r) {

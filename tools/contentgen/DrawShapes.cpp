@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <map>
 
 #include "IconLibrary.h"
 #include "SceneFile.h"
@@ -370,80 +371,118 @@ void card(DrawContext& c, Op op, const QRectF& b) {
     text(p, b, str(op, "text"), op, b.height() * 0.5, QColor("#203080"));
 }
 
-// A plain shape in a colour: square, circle, triangle, oval, rectangle, losange, half.
+// Where a plain shape is drawn: its box, the square centred in it, the square's side and the
+// colour, the pen and brush already set.
+struct FormPlace {
+    QRectF box, sq;
+    double side;
+    QColor fill;
+};
+
+// A box of the given height over width, as wide as fits `box`, centred in it.
+QRectF flatBox(const QRectF& box, double ratio) {
+    QRectF r(0, 0, box.width(), box.width() * ratio);
+    if (r.height() > box.height()) r = QRectF(0, 0, box.height() / ratio, box.height());
+    r.moveCenter(box.center());
+    return r;
+}
+
+using FormPainter = void (*)(QPainter& p, const FormPlace& f);
+
+// Every plain shape by its name: flat ones in the colour, solids shaded lighter on top and
+// darker on the side away from the light.
+const std::map<QString, FormPainter>& forms() {
+    static const std::map<QString, FormPainter> table = {
+        {QStringLiteral("square"), [](QPainter& p, const FormPlace& f) { p.drawRect(f.sq); }},
+        {QStringLiteral("circle"), [](QPainter& p, const FormPlace& f) { p.drawEllipse(f.sq); }},
+        {QStringLiteral("triangle"),
+         [](QPainter& p, const FormPlace& f) {
+             p.drawPolygon(QPolygonF{QPointF(f.sq.center().x(), f.sq.top()), f.sq.bottomRight(), f.sq.bottomLeft()});
+         }},
+        {QStringLiteral("losange"),
+         [](QPainter& p, const FormPlace& f) {
+             const QRectF& sq = f.sq;
+             p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), QPointF(sq.right(), sq.center().y()),
+                                     QPointF(sq.center().x(), sq.bottom()), QPointF(sq.left(), sq.center().y())});
+         }},
+        {QStringLiteral("oval"), [](QPainter& p, const FormPlace& f) { p.drawEllipse(flatBox(f.box, 0.62)); }},
+        {QStringLiteral("rectangle"), [](QPainter& p, const FormPlace& f) { p.drawRect(flatBox(f.box, 0.55)); }},
+        {QStringLiteral("half"), [](QPainter& p, const FormPlace& f) { p.drawChord(f.sq, 0, 180 * 16); }},
+        {QStringLiteral("sphere"),
+         [](QPainter& p, const FormPlace& f) {
+             QRadialGradient g(f.sq.center() - QPointF(f.side * 0.15, f.side * 0.15), f.side * 0.6);
+             g.setColorAt(0, f.fill.lighter(130));
+             g.setColorAt(1, f.fill.darker(130));
+             p.setBrush(g);
+             p.drawEllipse(f.sq);
+         }},
+        {QStringLiteral("cube"),
+         [](QPainter& p, const FormPlace& f) {
+             const double d = f.side * 0.25, s = f.side - d;
+             const QPointF a = f.sq.topLeft() + QPointF(0, d);
+             p.setBrush(f.fill);
+             p.drawRect(QRectF(a, QSizeF(s, s)));
+             p.setBrush(f.fill.lighter(130));
+             p.drawPolygon(QPolygonF{a, a + QPointF(d, -d), a + QPointF(s + d, -d), a + QPointF(s, 0)});
+             p.setBrush(f.fill.darker(130));
+             p.drawPolygon(
+                 QPolygonF{a + QPointF(s, 0), a + QPointF(s + d, -d), a + QPointF(s + d, s - d), a + QPointF(s, s)});
+         }},
+        {QStringLiteral("pyramid"),
+         [](QPainter& p, const FormPlace& f) {
+             const QRectF& sq = f.sq;
+             const QPointF top(sq.center().x(), sq.top());
+             p.setBrush(f.fill);
+             p.drawPolygon(QPolygonF{top, sq.bottomLeft(), QPointF(sq.center().x() + f.side * 0.1, sq.bottom())});
+             p.setBrush(f.fill.darker(130));
+             p.drawPolygon(QPolygonF{top, QPointF(sq.center().x() + f.side * 0.1, sq.bottom()),
+                                     QPointF(sq.right(), sq.bottom() - f.side * 0.15)});
+         }},
+        {QStringLiteral("cylinder"),
+         [](QPainter& p, const FormPlace& f) {
+             const double side = f.side;
+             const QRectF body = f.sq.adjusted(side * 0.15, side * 0.1, -side * 0.15, -side * 0.1);
+             p.setBrush(f.fill);
+             p.drawRect(body);
+             p.setBrush(f.fill.darker(130));
+             p.drawEllipse(QRectF(body.left(), body.bottom() - side * 0.1, body.width(), side * 0.2));
+             p.setBrush(f.fill.lighter(130));
+             p.drawEllipse(QRectF(body.left(), body.top() - side * 0.1, body.width(), side * 0.2));
+         }},
+        {QStringLiteral("cone"),
+         [](QPainter& p, const FormPlace& f) {
+             const QRectF& sq = f.sq;
+             const double side = f.side;
+             const QRectF base(sq.left() + side * 0.1, sq.bottom() - side * 0.2, side * 0.8, side * 0.2);
+             p.setBrush(f.fill);
+             p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), QPointF(base.left(), base.center().y()),
+                                     QPointF(base.right(), base.center().y())});
+             p.setBrush(f.fill.darker(130));
+             p.drawEllipse(base);
+         }},
+    };
+    return table;
+}
+
+QStringList formNames() {
+    QStringList names;
+    for (const auto& [name, painter] : forms()) names << name;
+    return names;
+}
+
+// A plain shape in a colour, by its "form".
 void form(DrawContext& c, Op op, const QRectF& box) {
     QPainter& p = c.painter;
     const QString kind = str(op, "form", QStringLiteral("square"));
+    const auto it = forms().find(kind);
+    if (it == forms().end()) throw SceneError(QStringLiteral("unknown form \"%1\"").arg(kind));
     const QColor fill = colour(op, "fill", Qt::red);
     p.setPen(QPen(fill == Qt::white ? QColor("#909090") : fill.darker(150), 2));
     p.setBrush(fill);
     const double side = std::min(box.width(), box.height());
     QRectF sq(0, 0, side, side);
     sq.moveCenter(box.center());
-    if (kind == QLatin1String("square")) {
-        p.drawRect(sq);
-    } else if (kind == QLatin1String("circle")) {
-        p.drawEllipse(sq);
-    } else if (kind == QLatin1String("triangle")) {
-        p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), sq.bottomRight(), sq.bottomLeft()});
-    } else if (kind == QLatin1String("losange")) {
-        p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), QPointF(sq.right(), sq.center().y()),
-                                QPointF(sq.center().x(), sq.bottom()), QPointF(sq.left(), sq.center().y())});
-    } else if (kind == QLatin1String("oval")) {
-        QRectF r(0, 0, box.width(), box.width() * 0.62);
-        if (r.height() > box.height()) r = QRectF(0, 0, box.height() / 0.62, box.height());
-        r.moveCenter(box.center());
-        p.drawEllipse(r);
-    } else if (kind == QLatin1String("rectangle")) {
-        QRectF r(0, 0, box.width(), box.width() * 0.55);
-        if (r.height() > box.height()) r = QRectF(0, 0, box.height() / 0.55, box.height());
-        r.moveCenter(box.center());
-        p.drawRect(r);
-    } else if (kind == QLatin1String("half")) {
-        p.drawChord(sq, 0, 180 * 16);
-    } else if (kind == QLatin1String("cube") || kind == QLatin1String("pyramid") || kind == QLatin1String("cylinder") ||
-               kind == QLatin1String("cone") || kind == QLatin1String("sphere")) {
-        const QColor light = fill.lighter(130), dark = fill.darker(130);
-        if (kind == QLatin1String("sphere")) {
-            QRadialGradient g(sq.center() - QPointF(side * 0.15, side * 0.15), side * 0.6);
-            g.setColorAt(0, light);
-            g.setColorAt(1, dark);
-            p.setBrush(g);
-            p.drawEllipse(sq);
-        } else if (kind == QLatin1String("cube")) {
-            const double d = side * 0.25, s = side - d;
-            const QPointF a = sq.topLeft() + QPointF(0, d);
-            p.setBrush(fill);
-            p.drawRect(QRectF(a, QSizeF(s, s)));
-            p.setBrush(light);
-            p.drawPolygon(QPolygonF{a, a + QPointF(d, -d), a + QPointF(s + d, -d), a + QPointF(s, 0)});
-            p.setBrush(dark);
-            p.drawPolygon(
-                QPolygonF{a + QPointF(s, 0), a + QPointF(s + d, -d), a + QPointF(s + d, s - d), a + QPointF(s, s)});
-        } else if (kind == QLatin1String("pyramid")) {
-            const QPointF top(sq.center().x(), sq.top());
-            p.setBrush(fill);
-            p.drawPolygon(QPolygonF{top, sq.bottomLeft(), QPointF(sq.center().x() + side * 0.1, sq.bottom())});
-            p.setBrush(dark);
-            p.drawPolygon(QPolygonF{top, QPointF(sq.center().x() + side * 0.1, sq.bottom()),
-                                    QPointF(sq.right(), sq.bottom() - side * 0.15)});
-        } else if (kind == QLatin1String("cylinder")) {
-            const QRectF body = sq.adjusted(side * 0.15, side * 0.1, -side * 0.15, -side * 0.1);
-            p.setBrush(fill);
-            p.drawRect(body);
-            p.setBrush(dark);
-            p.drawEllipse(QRectF(body.left(), body.bottom() - side * 0.1, body.width(), side * 0.2));
-            p.setBrush(light);
-            p.drawEllipse(QRectF(body.left(), body.top() - side * 0.1, body.width(), side * 0.2));
-        } else {
-            const QRectF base(sq.left() + side * 0.1, sq.bottom() - side * 0.2, side * 0.8, side * 0.2);
-            p.setBrush(fill);
-            p.drawPolygon(QPolygonF{QPointF(sq.center().x(), sq.top()), QPointF(base.left(), base.center().y()),
-                                    QPointF(base.right(), base.center().y())});
-            p.setBrush(dark);
-            p.drawEllipse(base);
-        }
-    }
+    it->second(p, FormPlace{box, sq, side, fill});
 }
 
 // A calendar page: month name on a coloured band, a big number under it.
@@ -589,10 +628,7 @@ void registerBasicShapes(ShapeRegistry& r) {
         QStringLiteral("a French road sign: \"base\" triangle, yield, circle, blue, square, stop, noentry, noparking, "
                        "nostopping, diamond or end, with an icon, a \"symbol\" (DrawSignSymbols.h) or text"));
     r.add(QStringLiteral("card"), card, {TEXT_KEYS, "line", "fill"}, QStringLiteral("a rounded card with words"));
-    r.add(QStringLiteral("form"), form,
-          {{"form", type::choice({"square", "circle", "triangle", "oval", "rectangle", "losange", "half", "cube",
-                                  "pyramid", "cylinder", "cone", "sphere"})},
-           "fill"},
+    r.add(QStringLiteral("form"), form, {{"form", type::choice(formNames())}, "fill"},
           QStringLiteral("a plain shape: \"form\" square, circle, triangle, oval, rectangle, losange, half, cube, "
                          "pyramid, cylinder, cone, sphere"));
     r.add(QStringLiteral("calendar"), calendar, {TEXT_KEYS, "band", "header"}, QStringLiteral("a calendar page"));
@@ -618,11 +654,15 @@ void shape(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
         b = QRectF(box.left() + r.left() * box.width(), box.top() + r.top() * box.height(), r.width() * box.width(),
                    r.height() * box.height());
     }
-    ctx.painter.save();
+    // The painter is given back as it came, also when the drawing stops on a fault.
+    struct Saved {
+        QPainter& p;
+        explicit Saved(QPainter& painter) : p(painter) { p.save(); }
+        ~Saved() { p.restore(); }
+    } saved(ctx.painter);
     ctx.painter.setRenderHint(QPainter::Antialiasing);
     if (op.contains(QStringLiteral("opacity"))) ctx.painter.setOpacity(op.value(QStringLiteral("opacity")).toDouble());
     info->draw(ctx, op, b);
-    ctx.painter.restore();
 }
 
 void shapes(DrawContext& ctx, const QJsonValue& ops, const QRectF& box) {

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <numbers>
+
+#include "SceneFile.h"
 
 namespace {
 
@@ -219,43 +222,60 @@ void roundabout(QPainter& p, const QRectF& inner, const QColor& ink) {
 
 namespace draw {
 
-const QStringList& signSymbols() {
-    static const QStringList names = {
-        QStringLiteral("bends"),      QStringLiteral("rocks"),         QStringLiteral("deer"),
-        QStringLiteral("children"),   QStringLiteral("lights"),        QStringLiteral("deadend"),
-        QStringLiteral("narrows"),    QStringLiteral("width"),         QStringLiteral("height"),
-        QStringLiteral("crossroads"), QStringLiteral("levelcrossing"), QStringLiteral("roundabout")};
+namespace {
+
+using SymbolPainter = void (*)(QPainter& p, const QRectF& inner, const QColor& ink, const QString& text);
+
+// Every symbol by its name; a limit sign writes its "text" (or a usual limit) between its arrows.
+const std::map<QString, SymbolPainter>& symbols() {
+    static const std::map<QString, SymbolPainter> table = {
+        {QStringLiteral("bends"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { bends(p, r, ink); }},
+        {QStringLiteral("rocks"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { rocks(p, r, ink); }},
+        {QStringLiteral("deer"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { deer(p, r, ink); }},
+        {QStringLiteral("children"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { children(p, r, ink); }},
+        {QStringLiteral("lights"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { lights(p, r, ink); }},
+        {QStringLiteral("deadend"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { deadEnd(p, r, ink); }},
+        {QStringLiteral("narrows"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { narrows(p, r, ink); }},
+        {QStringLiteral("crossroads"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { crossroads(p, r, ink); }},
+        {QStringLiteral("levelcrossing"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { levelCrossing(p, r, ink); }},
+        {QStringLiteral("roundabout"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString&) { roundabout(p, r, ink); }},
+        {QStringLiteral("width"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString& text) {
+             limit(p, r, ink, true, text.isEmpty() ? QStringLiteral("2 m") : text);
+         }},
+        {QStringLiteral("height"),
+         [](QPainter& p, const QRectF& r, const QColor& ink, const QString& text) {
+             limit(p, r, ink, false, text.isEmpty() ? QStringLiteral("3,5 m") : text);
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+QStringList signSymbols() {
+    QStringList names;
+    for (const auto& [name, painter] : symbols()) names << name;
     return names;
 }
 
-bool isSignSymbol(const QString& name) { return signSymbols().contains(name); }
+bool isSignSymbol(const QString& name) { return symbols().count(name) > 0; }
 
 void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QColor& ink, const QString& text) {
+    const auto it = symbols().find(name);
+    if (it == symbols().end()) throw SceneError(QStringLiteral("no road sign symbol \"%1\"").arg(name));
     p.save();
-    if (name == QLatin1String("bends"))
-        bends(p, inner, ink);
-    else if (name == QLatin1String("rocks"))
-        rocks(p, inner, ink);
-    else if (name == QLatin1String("deer"))
-        deer(p, inner, ink);
-    else if (name == QLatin1String("children"))
-        children(p, inner, ink);
-    else if (name == QLatin1String("lights"))
-        lights(p, inner, ink);
-    else if (name == QLatin1String("deadend"))
-        deadEnd(p, inner, ink);
-    else if (name == QLatin1String("narrows"))
-        narrows(p, inner, ink);
-    else if (name == QLatin1String("crossroads"))
-        crossroads(p, inner, ink);
-    else if (name == QLatin1String("levelcrossing"))
-        levelCrossing(p, inner, ink);
-    else if (name == QLatin1String("roundabout"))
-        roundabout(p, inner, ink);
-    else if (name == QLatin1String("width"))
-        limit(p, inner, ink, true, text.isEmpty() ? QStringLiteral("2 m") : text);
-    else if (name == QLatin1String("height"))
-        limit(p, inner, ink, false, text.isEmpty() ? QStringLiteral("3,5 m") : text);
+    it->second(p, inner, ink, text);
     p.restore();
 }
 

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -18,7 +19,7 @@ namespace draw {
 // The names signSymbol() draws.
 bool isSignSymbol(const QString& name);
 // Every symbol's name.
-const QStringList& signSymbols();
+QStringList signSymbols();
 // Draws the symbol `name` in `inner` (the part of the sign a symbol fills), in `ink`.
 void signSymbol(QPainter& p, const QString& name, const QRectF& inner, const QColor& ink, const QString& text);
 }  // namespace draw

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -204,23 +205,49 @@ void caravan(QPainter& p, const Frame& f, const QColor& body) {
 
 namespace draw {
 
+namespace {
+
+using VehiclePainter = void (*)(QPainter& p, const Frame& f, Op op, const QString& text);
+
+// Every vehicle by its "kind", each in its usual colour unless the scene gives "fill".
+const std::map<QString, VehiclePainter>& vehicles() {
+    static const std::map<QString, VehiclePainter> table = {
+        {QStringLiteral("car"),
+         [](QPainter& p, const Frame& f, Op op, const QString&) { car(p, f, colour(op, "fill", QColor("#e04040"))); }},
+        {QStringLiteral("van"),
+         [](QPainter& p, const Frame& f, Op op, const QString& text) {
+             van(p, f, colour(op, "fill", QColor("#f2c230")), false, text);
+         }},
+        {QStringLiteral("ambulance"),
+         [](QPainter& p, const Frame& f, Op op, const QString& text) {
+             van(p, f, colour(op, "fill", QColor("#f8f8f8")), true, text);
+         }},
+        {QStringLiteral("fire"), [](QPainter& p, const Frame& f, Op op,
+                                    const QString&) { fireEngine(p, f, colour(op, "fill", QColor("#d82a20"))); }},
+        {QStringLiteral("lorry"),
+         [](QPainter& p, const Frame& f, Op op, const QString& text) {
+             lorry(p, f, colour(op, "fill", QColor("#eef2f6")), colour(op, "cab", QColor("#2f6fc0")), text);
+         }},
+        {QStringLiteral("caravan"), [](QPainter& p, const Frame& f, Op op,
+                                       const QString&) { caravan(p, f, colour(op, "fill", QColor("#f6f0e0"))); }},
+    };
+    return table;
+}
+
+QStringList vehicleKinds() {
+    QStringList names;
+    for (const auto& [name, painter] : vehicles()) names << name;
+    return names;
+}
+
+}  // namespace
+
 void vehicle(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
-    QPainter& p = ctx.painter;
     const Frame f{box, op.value(QStringLiteral("flip")).toBool(false)};
     const QString kind = op.value(QStringLiteral("kind")).toString(QStringLiteral("car"));
-    const QString text = op.value(QStringLiteral("text")).toString();
-    if (kind == QLatin1String("van"))
-        van(p, f, colour(op, "fill", QColor("#f2c230")), false, text);
-    else if (kind == QLatin1String("ambulance"))
-        van(p, f, colour(op, "fill", QColor("#f8f8f8")), true, text);
-    else if (kind == QLatin1String("fire"))
-        fireEngine(p, f, colour(op, "fill", QColor("#d82a20")));
-    else if (kind == QLatin1String("lorry"))
-        lorry(p, f, colour(op, "fill", QColor("#eef2f6")), colour(op, "cab", QColor("#2f6fc0")), text);
-    else if (kind == QLatin1String("caravan"))
-        caravan(p, f, colour(op, "fill", QColor("#f6f0e0")));
-    else
-        car(p, f, colour(op, "fill", QColor("#e04040")));
+    const auto it = vehicles().find(kind);
+    if (it == vehicles().end()) throw SceneError(QStringLiteral("unknown vehicle \"%1\"").arg(kind));
+    it->second(ctx.painter, f, op, op.value(QStringLiteral("text")).toString());
 }
 
 void pram(DrawContext& ctx, const QJsonObject& op, const QRectF& box) {
@@ -427,12 +454,7 @@ void trafficLight(DrawContext& ctx, const QJsonObject& op, const QRectF& b) {
 }
 
 void registerStreetShapes(ShapeRegistry& r) {
-    r.add(QStringLiteral("vehicle"), vehicle,
-          {{"kind", type::choice({"car", "van", "ambulance", "fire", "lorry", "caravan"})},
-           "flip",
-           "fill",
-           "cab",
-           "text"},
+    r.add(QStringLiteral("vehicle"), vehicle, {{"kind", type::choice(vehicleKinds())}, "flip", "fill", "cab", "text"},
           QStringLiteral("a car, van, ambulance, fire engine, lorry or caravan seen from the side"));
     r.add(QStringLiteral("pram"), pram, {"flip", "fill"}, QStringLiteral("a pram"));
     r.add(QStringLiteral("swings"), swings, {"fill", "count"}, QStringLiteral("an A-frame with swings"));

@@ -248,7 +248,8 @@ QString numberMismatch(const QJsonValue& v, const ValueType& t) {
 QString listOfNumbers(const QJsonValue& v, const ValueType& t) {
     if (!v.isArray()) return QStringLiteral("%1 is not a list of numbers").arg(shown(v));
     const QJsonArray a = v.toArray();
-    if (t.count && a.size() != t.count) return QStringLiteral("%1 has %2 numbers, not %3").arg(shown(v)).arg(a.size()).arg(t.count);
+    if (t.count && a.size() != t.count)
+        return QStringLiteral("%1 has %2 numbers, not %3").arg(shown(v)).arg(a.size()).arg(t.count);
     if (!t.count && a.size() % t.step)
         return QStringLiteral("%1 has %2 numbers, not a multiple of %3").arg(shown(v)).arg(a.size()).arg(t.step);
     for (const QJsonValue& e : a)
@@ -266,105 +267,109 @@ QString mismatch(const QJsonValue& v, const ValueType& t) {
         return QStringLiteral("%1 is not %2").arg(shown(v), describe(t));
     }
     switch (t.kind) {
-    case K::Number:
-        return numberMismatch(v, t);
-    case K::Flag:
-        return v.isBool() ? QString() : QStringLiteral("%1 is not true or false").arg(shown(v));
-    case K::Colour:
-        return v.isString() && QColor(v.toString()).isValid() ? QString()
-                                                               : QStringLiteral("%1 is not a colour").arg(shown(v));
-    case K::Choice:
-        return v.isString() && t.choices.contains(v.toString())
-                   ? QString()
-                   : QStringLiteral("%1 is not one of %2").arg(shown(v), t.choices.join(QStringLiteral(", ")));
-    case K::Text:
-        if (!v.isString() || v.toString().isEmpty()) return QStringLiteral("%1 is not a text").arg(shown(v));
-        if (!t.pattern.isEmpty() &&
-            !QRegularExpression(QRegularExpression::anchoredPattern(t.pattern)).match(v.toString()).hasMatch())
-            return QStringLiteral("%1 is not %2").arg(shown(v), t.patternMeans);
-        return {};
-    case K::Box: {
-        const QJsonArray a = v.toArray();
-        bool numbers = v.isArray() && a.size() == 4;
-        for (const QJsonValue& e : a) numbers = numbers && e.isDouble() && std::isfinite(e.toDouble());
-        if (!numbers) return QStringLiteral("%1 is not a box [left, top, width, height]").arg(shown(v));
-        if (a[2].toDouble() < 0 || a[3].toDouble() < 0)
-            return QStringLiteral("%1 has a negative width or height").arg(shown(v));
-        return {};
-    }
-    case K::Numbers:
-        return listOfNumbers(v, t);
-    case K::NumberRows:
-        if (!v.isArray()) return QStringLiteral("%1 is not a list of lists of numbers").arg(shown(v));
-        for (const QJsonValue& row : v.toArray())
-            if (const QString why = listOfNumbers(row, t); !why.isEmpty()) return why;
-        return {};
-    case K::Texts:
-        if (!v.isArray()) return QStringLiteral("%1 is not a list of texts").arg(shown(v));
-        for (const QJsonValue& e : v.toArray())
-            if (!e.isString() || e.toString().isEmpty()) return QStringLiteral("%1 is not a text").arg(shown(e));
-        return {};
-    case K::IconList:
-        if (!v.isArray()) return QStringLiteral("%1 is not a list of icons").arg(shown(v));
-        for (const QJsonValue& e : v.toArray()) {
-            const QJsonArray pair = e.toArray();
-            const bool ok = (e.isString() && !e.toString().isEmpty()) ||
-                            (pair.size() == 2 && pair[0].isString() && pair[1].isDouble() && pair[1].toDouble() > 0);
-            if (!ok) return QStringLiteral("%1 is not an icon name or [name, scale]").arg(shown(e));
+        case K::Number:
+            return numberMismatch(v, t);
+        case K::Flag:
+            return v.isBool() ? QString() : QStringLiteral("%1 is not true or false").arg(shown(v));
+        case K::Colour:
+            return v.isString() && QColor(v.toString()).isValid() ? QString()
+                                                                  : QStringLiteral("%1 is not a colour").arg(shown(v));
+        case K::Choice:
+            return v.isString() && t.choices.contains(v.toString())
+                       ? QString()
+                       : QStringLiteral("%1 is not one of %2").arg(shown(v), t.choices.join(QStringLiteral(", ")));
+        case K::Text:
+            if (!v.isString() || v.toString().isEmpty()) return QStringLiteral("%1 is not a text").arg(shown(v));
+            if (!t.pattern.isEmpty() &&
+                !QRegularExpression(QRegularExpression::anchoredPattern(t.pattern)).match(v.toString()).hasMatch())
+                return QStringLiteral("%1 is not %2").arg(shown(v), t.patternMeans);
+            return {};
+        case K::Box: {
+            const QJsonArray a = v.toArray();
+            bool numbers = v.isArray() && a.size() == 4;
+            for (const QJsonValue& e : a) numbers = numbers && e.isDouble() && std::isfinite(e.toDouble());
+            if (!numbers) return QStringLiteral("%1 is not a box [left, top, width, height]").arg(shown(v));
+            if (a[2].toDouble() < 0 || a[3].toDouble() < 0)
+                return QStringLiteral("%1 has a negative width or height").arg(shown(v));
+            return {};
         }
-        return {};
-    case K::ColourMap: {
-        if (!v.isObject()) return QStringLiteral("%1 is not an object of colours").arg(shown(v));
-        const QJsonObject o = v.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            if (const QString why = mismatch(it.value(), type::colour()); !why.isEmpty())
-                return QStringLiteral("\"%1\": %2").arg(it.key(), why);
-        return {};
-    }
-    case K::ChoiceRows:
-        if (!v.isArray()) return QStringLiteral("%1 is not a list of lists").arg(shown(v));
-        for (const QJsonValue& row : v.toArray()) {
-            if (!row.isArray() || row.toArray().isEmpty()) return QStringLiteral("%1 is not a list").arg(shown(row));
-            for (const QJsonValue& e : row.toArray())
-                if (!e.isString() || !t.choices.contains(e.toString()))
-                    return QStringLiteral("%1 is not one of %2").arg(shown(e), t.choices.join(QStringLiteral(", ")));
+        case K::Numbers:
+            return listOfNumbers(v, t);
+        case K::NumberRows:
+            if (!v.isArray()) return QStringLiteral("%1 is not a list of lists of numbers").arg(shown(v));
+            for (const QJsonValue& row : v.toArray())
+                if (const QString why = listOfNumbers(row, t); !why.isEmpty()) return why;
+            return {};
+        case K::Texts:
+            if (!v.isArray()) return QStringLiteral("%1 is not a list of texts").arg(shown(v));
+            for (const QJsonValue& e : v.toArray())
+                if (!e.isString() || e.toString().isEmpty()) return QStringLiteral("%1 is not a text").arg(shown(e));
+            return {};
+        case K::IconList:
+            if (!v.isArray()) return QStringLiteral("%1 is not a list of icons").arg(shown(v));
+            for (const QJsonValue& e : v.toArray()) {
+                const QJsonArray pair = e.toArray();
+                const bool ok =
+                    (e.isString() && !e.toString().isEmpty()) ||
+                    (pair.size() == 2 && pair[0].isString() && pair[1].isDouble() && pair[1].toDouble() > 0);
+                if (!ok) return QStringLiteral("%1 is not an icon name or [name, scale]").arg(shown(e));
+            }
+            return {};
+        case K::ColourMap: {
+            if (!v.isObject()) return QStringLiteral("%1 is not an object of colours").arg(shown(v));
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                if (const QString why = mismatch(it.value(), type::colour()); !why.isEmpty())
+                    return QStringLiteral("\"%1\": %2").arg(it.key(), why);
+            return {};
         }
-        return {};
-    case K::BoxMap: {
-        if (!v.isObject()) return QStringLiteral("%1 is not an object of boxes by item").arg(shown(v));
-        const QJsonObject o = v.toObject();
-        for (auto it = o.begin(); it != o.end(); ++it) {
-            bool number = false;
-            it.key().toInt(&number);
-            if (!number) return QStringLiteral("\"%1\" is not an item number").arg(it.key());
-            if (const QString why = mismatch(it.value(), type::box()); !why.isEmpty())
-                return QStringLiteral("\"%1\": %2").arg(it.key(), why);
+        case K::ChoiceRows:
+            if (!v.isArray()) return QStringLiteral("%1 is not a list of lists").arg(shown(v));
+            for (const QJsonValue& row : v.toArray()) {
+                if (!row.isArray() || row.toArray().isEmpty())
+                    return QStringLiteral("%1 is not a list").arg(shown(row));
+                for (const QJsonValue& e : row.toArray())
+                    if (!e.isString() || !t.choices.contains(e.toString()))
+                        return QStringLiteral("%1 is not one of %2")
+                            .arg(shown(e), t.choices.join(QStringLiteral(", ")));
+            }
+            return {};
+        case K::BoxMap: {
+            if (!v.isObject()) return QStringLiteral("%1 is not an object of boxes by item").arg(shown(v));
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                bool number = false;
+                it.key().toInt(&number);
+                if (!number) return QStringLiteral("\"%1\" is not an item number").arg(it.key());
+                if (const QString why = mismatch(it.value(), type::box()); !why.isEmpty())
+                    return QStringLiteral("\"%1\": %2").arg(it.key(), why);
+            }
+            return {};
         }
-        return {};
-    }
-    case K::Items: {
-        static const QRegularExpression span(QStringLiteral("^[0-9]+-[0-9]+$"));
-        const auto item = [](const QJsonValue& e) {
-            return e.isDouble() && e.toDouble() >= 0 && e.toDouble() == std::floor(e.toDouble());
-        };
-        if (item(v)) return {};
-        if (!v.isArray() || v.toArray().isEmpty())
-            return QStringLiteral("%1 is not an item number or a list of them").arg(shown(v));
-        for (const QJsonValue& e : v.toArray())
-            if (!item(e) && !(e.isString() && span.match(e.toString()).hasMatch()))
-                return QStringLiteral("%1 is not an item number or a range \"from-to\"").arg(shown(e));
-        return {};
-    }
-    case K::Drawings:
-        return v.isObject() || v.isArray() ? QString() : QStringLiteral("%1 is not a drawing or a list of them").arg(shown(v));
-    case K::Held:
-        return (v.isString() && !v.toString().isEmpty()) || v.isObject()
-                   ? QString()
-                   : QStringLiteral("%1 is not an icon name or a thing to hold").arg(shown(v));
-    case K::Marks:
-        return v.isArray() ? QString() : QStringLiteral("%1 is not a list of places").arg(shown(v));
-    case K::Entries:
-        return {};
+        case K::Items: {
+            static const QRegularExpression span(QStringLiteral("^[0-9]+-[0-9]+$"));
+            const auto item = [](const QJsonValue& e) {
+                return e.isDouble() && e.toDouble() >= 0 && e.toDouble() == std::floor(e.toDouble());
+            };
+            if (item(v)) return {};
+            if (!v.isArray() || v.toArray().isEmpty())
+                return QStringLiteral("%1 is not an item number or a list of them").arg(shown(v));
+            for (const QJsonValue& e : v.toArray())
+                if (!item(e) && !(e.isString() && span.match(e.toString()).hasMatch()))
+                    return QStringLiteral("%1 is not an item number or a range \"from-to\"").arg(shown(e));
+            return {};
+        }
+        case K::Drawings:
+            return v.isObject() || v.isArray() ? QString()
+                                               : QStringLiteral("%1 is not a drawing or a list of them").arg(shown(v));
+        case K::Held:
+            return (v.isString() && !v.toString().isEmpty()) || v.isObject()
+                       ? QString()
+                       : QStringLiteral("%1 is not an icon name or a thing to hold").arg(shown(v));
+        case K::Marks:
+            return v.isArray() ? QString() : QStringLiteral("%1 is not a list of places").arg(shown(v));
+        case K::Entries:
+            return {};
     }
     return {};
 }
@@ -377,44 +382,44 @@ QString describe(const ValueType& t) {
         return parts.join(QStringLiteral(" or "));
     }
     switch (t.kind) {
-    case K::Number:
-        return QStringLiteral("a %1 %2").arg(t.whole ? QStringLiteral("whole number") : QStringLiteral("number"),
-                                             range(t.min, t.max));
-    case K::Flag:
-        return QStringLiteral("true or false");
-    case K::Colour:
-        return QStringLiteral("a colour");
-    case K::Choice:
-        return QStringLiteral("one of ") + t.choices.join(QStringLiteral(", "));
-    case K::Text:
-        return t.pattern.isEmpty() ? QStringLiteral("a text") : t.patternMeans;
-    case K::Box:
-        return QStringLiteral("a box [left, top, width, height]");
-    case K::Numbers:
-        return t.count ? QStringLiteral("%1 numbers %2").arg(t.count).arg(range(t.min, t.max))
-                       : QStringLiteral("numbers %1").arg(range(t.min, t.max));
-    case K::NumberRows:
-        return QStringLiteral("lists of numbers %1").arg(range(t.min, t.max));
-    case K::Texts:
-        return QStringLiteral("a list of texts");
-    case K::IconList:
-        return QStringLiteral("a list of icons");
-    case K::ColourMap:
-        return QStringLiteral("colours by name");
-    case K::ChoiceRows:
-        return QStringLiteral("lists of ") + t.choices.join(QStringLiteral(", "));
-    case K::BoxMap:
-        return QStringLiteral("boxes by item");
-    case K::Items:
-        return QStringLiteral("items");
-    case K::Drawings:
-        return QStringLiteral("drawings");
-    case K::Held:
-        return QStringLiteral("an icon or a thing to hold");
-    case K::Marks:
-        return QStringLiteral("places [lon, lat] with their text");
-    case K::Entries:
-        return QStringLiteral("entries");
+        case K::Number:
+            return QStringLiteral("a %1 %2").arg(t.whole ? QStringLiteral("whole number") : QStringLiteral("number"),
+                                                 range(t.min, t.max));
+        case K::Flag:
+            return QStringLiteral("true or false");
+        case K::Colour:
+            return QStringLiteral("a colour");
+        case K::Choice:
+            return QStringLiteral("one of ") + t.choices.join(QStringLiteral(", "));
+        case K::Text:
+            return t.pattern.isEmpty() ? QStringLiteral("a text") : t.patternMeans;
+        case K::Box:
+            return QStringLiteral("a box [left, top, width, height]");
+        case K::Numbers:
+            return t.count ? QStringLiteral("%1 numbers %2").arg(t.count).arg(range(t.min, t.max))
+                           : QStringLiteral("numbers %1").arg(range(t.min, t.max));
+        case K::NumberRows:
+            return QStringLiteral("lists of numbers %1").arg(range(t.min, t.max));
+        case K::Texts:
+            return QStringLiteral("a list of texts");
+        case K::IconList:
+            return QStringLiteral("a list of icons");
+        case K::ColourMap:
+            return QStringLiteral("colours by name");
+        case K::ChoiceRows:
+            return QStringLiteral("lists of ") + t.choices.join(QStringLiteral(", "));
+        case K::BoxMap:
+            return QStringLiteral("boxes by item");
+        case K::Items:
+            return QStringLiteral("items");
+        case K::Drawings:
+            return QStringLiteral("drawings");
+        case K::Held:
+            return QStringLiteral("an icon or a thing to hold");
+        case K::Marks:
+            return QStringLiteral("places [lon, lat] with their text");
+        case K::Entries:
+            return QStringLiteral("entries");
     }
     return {};
 }

@@ -19,32 +19,32 @@ namespace scene {
 
 struct ValueType {
     enum class Kind {
-        Number,     // min..max, `whole` for a whole number
-        Flag,       // true or false
-        Colour,     // "#rrggbb" or a colour name
-        Choice,     // one of `choices`
-        Text,       // any text that is not empty, or one matching `pattern`
-        Box,        // [left, top, width, height], width and height not negative
-        Numbers,    // a list of numbers in min..max: `count` of them, or any multiple of `step`
-        NumberRows, // a list of lists of numbers in min..max (joint angles)
-        Texts,      // a list of texts
-        IconList,   // a list of icon names, each alone or as [name, scale]
-        ColourMap,  // an object of colours by name
-        ChoiceRows, // a list of lists of `choices` (a cupboard's cells)
-        BoxMap,     // an object of boxes by item number
-        Items,      // an item number, or a list of numbers and "from-to" ranges
-        Drawings,   // one drawing or a list of them
-        Held,       // what a person holds: an icon name, a thing, or {"left", "right"}
-        Marks,      // a list of {"lonlat": [lon, lat], "text"} places on a map
-        Entries,    // checked by the walker itself (objects, sentences, pictures ...)
+        Number,      // min..max, `whole` for a whole number
+        Flag,        // true or false
+        Colour,      // "#rrggbb" or a colour name
+        Choice,      // one of `choices`
+        Text,        // any text that is not empty, or one matching `pattern`
+        Box,         // [left, top, width, height], width and height not negative
+        Numbers,     // a list of numbers in min..max: `count` of them, or any multiple of `step`
+        NumberRows,  // a list of lists of numbers in min..max (joint angles)
+        Texts,       // a list of texts
+        IconList,    // a list of icon names, each alone or as [name, scale]
+        ColourMap,   // an object of colours by name
+        ChoiceRows,  // a list of lists of `choices` (a cupboard's cells)
+        BoxMap,      // an object of boxes by item number
+        Items,       // an item number, or a list of numbers and "from-to" ranges
+        Drawings,    // one drawing or a list of them
+        Held,        // what a person holds: an icon name, a thing, or {"left", "right"}
+        Marks,       // a list of {"lonlat": [lon, lat], "text"} places on a map
+        Entries,     // checked by the walker itself (objects, sentences, pictures ...)
     };
     Kind kind = Kind::Text;
     double min = 0, max = 0;
     bool whole = false;
     int count = 0, step = 1;
     QStringList choices;
-    QString pattern, patternMeans;    // Text: a regular expression and what it stands for
-    std::vector<ValueType> either;     // when not empty: a value of any one of these
+    QString pattern, patternMeans;  // Text: a regular expression and what it stands for
+    std::vector<ValueType> either;  // when not empty: a value of any one of these
 };
 
 using Schema = std::map<QString, ValueType>;
