@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "DrawShapes.h"
 #include "DrawingTools.h"
-#include "SceneFile.h"
-#include "ShapeRegistry.h"
+#include "drawing/DrawShapes.h"
+#include "drawing/ShapeRegistry.h"
+#include "scene/SceneFile.h"
 
 namespace {
 
@@ -52,11 +52,16 @@ void NamedDrawingTests::everyNameDrawsItsOwn_data() {
     QTest::addColumn<int>("least");     // the names there are at least
 
     QTest::newRow("hat") << QByteArray(R"({"shape": "person"})") << "hat" << QString() << 20;
-    QTest::newRow("person's pose") << QByteArray(R"({"shape": "person"})") << "pose" << "stand" << 25;
-    QTest::newRow("jointed pose") << QByteArray(R"({"shape": "pose"})") << "pose" << "stand" << 20;
-    QTest::newRow("arm by name") << QByteArray(R"({"shape": "person"})") << "armRight" << "down" << 9;
-    QTest::newRow("vehicle") << QByteArray(R"({"shape": "vehicle"})") << "kind" << "car" << 6;
-    QTest::newRow("plain shape") << QByteArray(R"({"shape": "form", "fill": "#3070c0"})") << "form" << "square" << 12;
+    QTest::newRow("person's pose") << QByteArray(R"({"shape": "person"})") << "pose"
+                                   << "stand" << 25;
+    QTest::newRow("jointed pose") << QByteArray(R"({"shape": "pose"})") << "pose"
+                                  << "stand" << 20;
+    QTest::newRow("arm by name") << QByteArray(R"({"shape": "person"})") << "armRight"
+                                 << "down" << 9;
+    QTest::newRow("vehicle") << QByteArray(R"({"shape": "vehicle"})") << "kind"
+                             << "car" << 6;
+    QTest::newRow("plain shape") << QByteArray(R"({"shape": "form", "fill": "#3070c0"})") << "form"
+                                 << "square" << 12;
     QTest::newRow("road sign symbol") << QByteArray(R"({"shape": "sign", "base": "triangle"})") << "symbol" << QString()
                                       << 12;
 }

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "DrawingTools.h"
-#include "SceneFile.h"
 #include "content/Catalogue.h"
+#include "scene/SceneFile.h"
 
 namespace {
 
