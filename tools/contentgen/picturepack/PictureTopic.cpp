@@ -11,6 +11,7 @@
 #include "content/Catalogue.h"
 #include "content/Vocabulary.h"
 #include "picturepack/LayoutWriter.h"
+#include "picturepack/PictureChecks.h"
 #include "picturepack/SceneRenderer.h"
 #include "scene/SceneChecks.h"
 
@@ -108,6 +109,8 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
     QPainter dummyPainter(&dummy);
     DrawContext ctx = tools.context(dummyPainter);
     ctx.projection = scene::mapProjection(s.root);
+    if (const QStringList faults = picturechecks::hotspotsOffTheirObjects(s, ctx); !faults.isEmpty())
+        throw SceneError(faults.join(QLatin1Char('\n')));
     // The page at its own size and at twice it, drawn only when first asked for.
     std::map<int, QImage> pages;
     const auto pageAt = [&](int scale) -> const QImage& {
