@@ -52,21 +52,25 @@ void PictureChecksTests::hotspotOffItsObject_data() {
                square + "]"
         << QString();
     QTest::newRow("hotspot mostly on the background beside it")
-        << QByteArray(R"([{"item": 0, "box": [20, 20, 40, 40], "hotspot": [20, 20, 120, 40], "draw": {"shape": "rect", "fill": "#c03030"}}, )") +
+        << QByteArray(
+               R"([{"item": 0, "box": [20, 20, 40, 40], "hotspot": [20, 20, 120, 40], "draw": {"shape": "rect", "fill": "#c03030"}}, )") +
                square + "]"
         << R"(Fixture.json: objects[0]: item 0 ("A"): only 33% of its hotspot lies on its drawing, less than 50%)";
     QTest::newRow("a drawing a little smaller than its hotspot")
-        << QByteArray(R"([{"item": 0, "box": [20, 20, 40, 40], "hotspot": [16, 16, 48, 48], "draw": {"shape": "rect", "fill": "#c03030"}}, )") +
+        << QByteArray(
+               R"([{"item": 0, "box": [20, 20, 40, 40], "hotspot": [16, 16, 48, 48], "draw": {"shape": "rect", "fill": "#c03030"}}, )") +
                square + "]"
         << QString();
     // Letter 1's square is drawn after letter 0 and hides its right half, where letter 0's
     // hotspot lies.
     QTest::newRow("hotspot on the part another object hides")
-        << QByteArray(R"([{"item": 0, "box": [180, 20, 40, 40], "hotspot": [205, 20, 35, 40], "draw": {"shape": "rect", "fill": "#c03030"}}, )") +
+        << QByteArray(
+               R"([{"item": 0, "box": [180, 20, 40, 40], "hotspot": [205, 20, 35, 40], "draw": {"shape": "rect", "fill": "#c03030"}}, )") +
                square + "]"
         << R"(Fixture.json: objects[0]: item 0 ("A"): only 0% of its hotspot lies on its drawing)";
     QTest::newRow("a part's hotspot off the drawing")
-        << QByteArray(R"([{"item": [0, 1], "box": [20, 20, 40, 40], "parts": {"1": [60, 20, 40, 40]}, "draw": {"shape": "rect", "fill": "#c03030"}}])")
+        << QByteArray(
+               R"([{"item": [0, 1], "box": [20, 20, 40, 40], "parts": {"1": [60, 20, 40, 40]}, "draw": {"shape": "rect", "fill": "#c03030"}}])")
         << R"(Fixture.json: objects[0]: item 1 ("B"): only 0% of its hotspot lies on its drawing)";
 }
 
