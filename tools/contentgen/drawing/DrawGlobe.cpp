@@ -2,6 +2,7 @@
 #include "drawing/DrawGlobe.h"
 #include "drawing/ContinentParts.h"
 #include "drawing/DrawOps.h"
+#include "drawing/Lettering.h"
 #include "drawing/ShapeRegistry.h"
 #include "scene/SceneFile.h"
 
@@ -180,7 +181,7 @@ void poleMark(QPainter& p, const QPointF& at, double r, double letter, const QSt
     p.setPen(QColor("#ffffff"));
     const QRectF box(at.x() + r * 1.8, above ? at.y() - letter * 1.15 : at.y() + letter * 0.05, letter * 1.2,
                      letter * 1.1);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, name);
+    lettering::draw(p, box, Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
 }  // namespace

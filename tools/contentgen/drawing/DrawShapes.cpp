@@ -2,6 +2,7 @@
 #include "drawing/DrawShapes.h"
 #include "drawing/DrawOps.h"
 #include "drawing/DrawSignSymbols.h"
+#include "drawing/Lettering.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -37,7 +38,7 @@ void text(QPainter& p, const QRectF& box, const QString& t, Op op, double defaul
     f.setBold(op.value(QStringLiteral("bold")).toBool(true));
     p.setFont(f);
     p.setPen(colour(op, "color", defaultColour));
-    p.drawText(box, flags | Qt::TextWordWrap, t);
+    lettering::draw(p, box, flags | Qt::TextWordWrap, t);
 }
 
 // An icon that must exist: a missing one fails the build with its name.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/DrawSignSymbols.h"
+#include "drawing/Lettering.h"
 
 #include <QFont>
 #include <QPainter>
@@ -162,7 +163,7 @@ void limit(QPainter& p, const QRectF& inner, const QColor& ink, bool across, con
         f.setPixelSize(std::max(5, int(f.pixelSize() * middle.width() / m.horizontalAdvance(text))));
     p.setFont(f);
     p.setPen(ink);
-    p.drawText(middle, Qt::AlignCenter, text);
+    lettering::draw(p, middle, Qt::AlignCenter, text);
 }
 
 // A crossroads where traffic from the right has priority: a plain black cross, its upright

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/DrawStreet.h"
 #include "drawing/DrawOps.h"
+#include "drawing/Lettering.h"
 #include "drawing/ShapeRegistry.h"
 #include "scene/SceneFile.h"
 
@@ -47,13 +48,15 @@ void sideText(QPainter& p, const QRectF& box, const QString& text, const QColor&
     if (text.isEmpty()) return;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    font.setPixelSize(std::max(6, int(box.height() * 0.75)));
-    const QFontMetricsF m(font);
-    if (m.horizontalAdvance(text) > box.width())
-        font.setPixelSize(std::max(5, int(font.pixelSize() * box.width() / m.horizontalAdvance(text))));
+    // As large as fits the box both ways, and no smaller than 5 pixels.
+    font.setPixelSize(std::max(5, int(box.height() * 0.75)));
+    for (QFontMetricsF m(font);
+         font.pixelSize() > 5 && (m.horizontalAdvance(text) > box.width() || m.height() > box.height());
+         m = QFontMetricsF(font))
+        font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(box, Qt::AlignCenter, text);
+    lettering::draw(p, box, Qt::AlignCenter, text);
 }
 
 void headlight(QPainter& p, const QRectF& r, bool front) {
@@ -107,7 +110,8 @@ void van(QPainter& p, const Frame& f, const QColor& body, bool ambulance, const 
         p.drawRect(QRectF(sq.left(), sq.top() + side * 0.34, side, side * 0.32));
         p.setBrush(QColor("#3060f0"));
         p.drawRoundedRect(f.r(0.3, -0.04, 0.08, 0.1), 2, 2);
-        sideText(p, f.r(0.36, 0.68, 0.56, 0.1), text, QColor("#205a30"));
+        // Between the wheels, under the green stripe.
+        sideText(p, f.r(0.25, 0.67, 0.47, 0.13), text, QColor("#205a30"));
     } else {
         sideText(p, f.r(0.38, 0.28, 0.52, 0.2), text, body.lightness() > 140 ? QColor("#303030") : QColor(Qt::white));
     }

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 #include "content/Vocabulary.h"
 #include "picturepack/SceneRenderer.h"
 
@@ -92,6 +94,60 @@ QStringList hotspotsOffTheirObjects(const scene::Scene& s, DrawContext& ctx) {
                               .arg(qRound(on * 100))
                               .arg(qRound(LeastOnObject * 100));
         }
+    }
+    return faults;
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// The share of the lettering's ink (the pixels writing it changed) that differs in `picture`.
+double hiddenShare(const QImage& picture, const lettering::Lettering& l) {
+    if (l.before.isNull() || l.region.isEmpty()) return 0;
+    long ink = 0, hidden = 0;
+    for (int y = 0; y < l.region.height(); ++y)
+        for (int x = 0; x < l.region.width(); ++x) {
+            const QRgb after = l.after.pixel(x, y);
+            if (l.before.pixel(x, y) == after) continue;
+            ++ink;
+            if (picture.pixel(l.region.left() + x, l.region.top() + y) != after) ++hidden;
+        }
+    return ink ? double(hidden) / ink : 0;
+}
+
+}  // namespace
+
+QStringList illegibleLettering(const QImage& picture, const std::vector<lettering::Lettering>& letters,
+                               const QString& where) {
+    QStringList faults;
+    for (const lettering::Lettering& l : letters) {
+        const QString words = QString(l.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QColor& back = l.background;
+        const double ratio = contrast(l.colour, back);
+        if (ratio < LeastContrast)
+            faults << QStringLiteral("%1: \"%2\" in %3 on %4: a contrast of %5 : 1, less than %6 : 1")
+                          .arg(where, words, l.colour.name(), back.name())
+                          .arg(ratio, 0, 'f', 1)
+                          .arg(LeastContrast);
+        if (const double hidden = hiddenShare(picture, l); hidden > MostHidden)
+            faults << QStringLiteral("%1: \"%2\" is %3% hidden by what is drawn over it")
+                          .arg(where, words)
+                          .arg(qRound(hidden * 100));
+        if (!l.fits)
+            faults << QStringLiteral("%1: \"%2\" does not fit its box: it takes %3 x %4 pixels, the box is %5 x %6")
+                          .arg(where, words)
+                          .arg(l.bounds.width(), 0, 'f', 0)
+                          .arg(l.bounds.height(), 0, 'f', 0)
+                          .arg(l.box.width(), 0, 'f', 0)
+                          .arg(l.box.height(), 0, 'f', 0);
     }
     return faults;
 }

@@ -109,8 +109,33 @@ void buildTopicPictures(PictureTools& tools, PictureOutput& out, int topicId, co
     QPainter dummyPainter(&dummy);
     DrawContext ctx = tools.context(dummyPainter);
     ctx.projection = scene::mapProjection(s.root);
-    if (const QStringList faults = picturechecks::hotspotsOffTheirObjects(s, ctx); !faults.isEmpty())
-        throw SceneError(faults.join(QLatin1Char('\n')));
+    QStringList faults = picturechecks::hotspotsOffTheirObjects(s, ctx);
+    {
+        const lettering::Recorder heard;
+        const QImage page = scene::renderPage(s, ctx, 1);
+        faults << picturechecks::illegibleLettering(page, heard.all(), s.file + QStringLiteral(": the page"));
+    }
+    // The lettering of the sentence pictures and of the pictures drawn at their own size.
+    const auto hear = [&](const QJsonObject& entry, QSize size, const QString& where) {
+        const lettering::Recorder heard;
+        const QImage picture = scene::renderPicture(entry, ctx, size, where);
+        faults << picturechecks::illegibleLettering(picture, heard.all(), where);
+    };
+    if (record.sentenceStyle == content::SentenceStyle::Inset) {
+        const QJsonObject entries = s.root.value(QStringLiteral("sentencePictures")).toObject();
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            hear(it.value().toObject(), sentencePictureSize(topicId),
+                 QStringLiteral("%1: sentencePictures.%2").arg(s.file, it.key()));
+    }
+    const QJsonArray ownSize = s.root.value(QStringLiteral("pictures")).toArray();
+    for (int i = 0; i < ownSize.size(); ++i) {
+        const QJsonObject entry = ownSize[i].toObject();
+        if (entry.contains(QStringLiteral("crop"))) continue;
+        const QJsonArray size = entry.value(QStringLiteral("size")).toArray();
+        hear(entry, QSize(size.at(0).toInt(200), size.at(1).toInt(150)),
+             QStringLiteral("%1: pictures[%2]").arg(s.file).arg(i));
+    }
+    if (!faults.isEmpty()) throw SceneError(faults.join(QLatin1Char('\n')));
     // The page at its own size and at twice it, drawn only when first asked for.
     std::map<int, QImage> pages;
     const auto pageAt = [&](int scale) -> const QImage& {
