@@ -55,7 +55,7 @@ void addPieces(MapCountry& into, const QPainterPath& area) {
 
 std::vector<draw::ContinentPart> cut(const MapCountry& country) {
     static const QPainterPath europe = europeSide();
-    MapCountry european{country.name, {}}, asian{country.name, {}};
+    MapCountry european{country.name, {}, {}}, asian{country.name, {}, {}};
     for (const auto& polygon : country.polygons) {
         if (polygon.empty()) continue;
         QPainterPath area;

@@ -3,6 +3,7 @@
 #include "drawing/DrawOps.h"
 #include "drawing/DrawSignSymbols.h"
 #include "drawing/Lettering.h"
+#include "drawing/MapColours.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -566,18 +567,21 @@ void map(DrawContext& c, Op op, const QRectF& b) {
     p.fillRect(b, colour(op, "sea", QColor("#9fd3f0")));
     p.save();
     p.setClipRect(b);
-    static const QColor palette[] = {QColor("#d4e88c"), QColor("#c2d68a"), QColor("#b8dc8c"),
-                                     QColor("#e0d890"), QColor("#cde4a0"), QColor("#d8cf8a")};
     const QJsonObject highlight = op.value(QStringLiteral("colors")).toObject();
-    int i = 0;
+    std::map<QString, QColor> given;
+    for (auto it = highlight.begin(); it != highlight.end(); ++it) given[it.key()] = QColor(it.value().toString());
+    const std::vector<MapCountry>& countries = c.atlas.countries();
+    std::vector<size_t> shown;
+    std::vector<QPainterPath> paths(countries.size());
+    for (size_t k = 0; k < countries.size(); ++k) {
+        paths[k] = c.projection->path(countries[k]);
+        if (paths[k].boundingRect().intersects(b)) shown.push_back(k);
+    }
+    const std::map<size_t, QColor> fills = mapcolours::colour(c.atlas, shown, given);
     p.setPen(QPen(colour(op, "line", QColor("#6a6a5a")), num(op, "lineWidth", 0.8)));
-    for (const MapCountry& country : c.atlas.countries()) {
-        const QPainterPath path = c.projection->path(country);
-        if (!path.boundingRect().intersects(b)) continue;
-        const QColor fill = highlight.contains(country.name) ? QColor(highlight.value(country.name).toString())
-                                                             : palette[(i++ * 7 + country.name.size()) % 6];
-        p.setBrush(fill);
-        p.drawPath(path);
+    for (size_t k : shown) {
+        p.setBrush(fills.at(k));
+        p.drawPath(paths[k]);
     }
     p.restore();
 }

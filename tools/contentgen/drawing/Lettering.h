@@ -17,7 +17,7 @@ namespace lettering {
 struct Lettering {
     QString text;
     QColor colour;
-    QRectF box;     // the box it was given, in the picture's pixels
+    QRectF box;         // the box it was given, in the picture's pixels
     QRectF bounds;      // what the words take, in the picture's pixels
     QColor background;  // the colour most of what lay under the words before they were written
     bool fits = true;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -71,6 +73,8 @@ MapAtlas::MapAtlas(const QString& topoJsonPath) {
                                       .toObject()
                                       .value(QStringLiteral("geometries"))
                                       .toArray();
+    // Countries that share an arc share a border.
+    std::map<int, std::set<size_t>> usedBy;
     for (const QJsonValue& gv : geometries) {
         const QJsonObject g = gv.toObject();
         MapCountry country;
@@ -83,11 +87,22 @@ MapAtlas::MapAtlas(const QString& topoJsonPath) {
             polygons = g.value(QStringLiteral("arcs")).toArray();
         for (const QJsonValue& pv : polygons) {
             std::vector<std::vector<QPointF>> rings;
-            for (const QJsonValue& rv : pv.toArray()) rings.push_back(ring(rv.toArray(), arcs));
+            for (const QJsonValue& rv : pv.toArray()) {
+                rings.push_back(ring(rv.toArray(), arcs));
+                for (const QJsonValue& a : rv.toArray())
+                    usedBy[a.toInt() < 0 ? ~a.toInt() : a.toInt()].insert(countries_.size());
+            }
             country.polygons.push_back(std::move(rings));
         }
         countries_.push_back(std::move(country));
     }
+    std::vector<std::set<size_t>> touching(countries_.size());
+    for (const auto& [arc, users] : usedBy)
+        for (size_t a : users)
+            for (size_t b : users)
+                if (a != b) touching[a].insert(b);
+    for (size_t i = 0; i < countries_.size(); ++i)
+        countries_[i].neighbours.assign(touching[i].begin(), touching[i].end());
     if (countries_.empty())
         throw std::runtime_error(QStringLiteral("no countries in %1").arg(topoJsonPath).toStdString());
 }

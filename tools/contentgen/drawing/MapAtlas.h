@@ -10,11 +10,13 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 struct MapCountry {
     QString name;
     std::vector<std::vector<std::vector<QPointF>>> polygons;  // polygons -> rings -> (lon, lat)
+    std::vector<size_t> neighbours;                           // the countries it shares a border with
 };
 
 class MapAtlas {
