@@ -72,7 +72,8 @@ void MapColourTests::paletteColoursAreClearlyDifferent() {
     const std::vector<QColor>& p = mapcolours::palette();
     QVERIFY(p.size() >= 5);
     for (size_t i = 0; i < p.size(); ++i) {
-        QVERIFY2(mapcolours::clearlyDifferent(p[i], QColor("#9fd3f0")), qPrintable(p[i].name() + " looks like the sea"));
+        QVERIFY2(mapcolours::clearlyDifferent(p[i], QColor("#9fd3f0")),
+                 qPrintable(p[i].name() + " looks like the sea"));
         for (size_t j = i + 1; j < p.size(); ++j)
             QVERIFY2(mapcolours::clearlyDifferent(p[i], p[j]), qPrintable(p[i].name() + " / " + p[j].name()));
     }

@@ -46,7 +46,12 @@ Owners owners(const scene::Scene& s, DrawContext& ctx) {
     Owners o;
     o.of.assign(size_t(scene::PageWidth) * scene::PageHeight, -1);
     for (size_t i = 0; i < s.objects.size(); ++i) {
-        const QImage own = alphaOf(s.objects[i], ctx);
+        QImage own;
+        try {
+            own = alphaOf(s.objects[i], ctx);
+        } catch (const SceneError& e) {
+            throw SceneError(QStringLiteral("%1: %2").arg(s.file, QString::fromStdString(e.what())));
+        }
         for (int y = 0; y < own.height(); ++y) {
             const uchar* a = own.constScanLine(y);
             int* row = o.of.data() + size_t(y) * scene::PageWidth;
