@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "DrawAnimals.h"
-#include "IconLibrary.h"
-#include "MapAtlas.h"
-#include "SceneFile.h"
+#include "animals/DrawAnimals.h"
+#include "drawing/IconLibrary.h"
+#include "drawing/MapAtlas.h"
+#include "scene/SceneFile.h"
 
 namespace {
 

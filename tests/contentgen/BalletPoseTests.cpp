@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "DrawPoses.h"
 #include "DrawingTools.h"
+#include "drawing/DrawPoses.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "DrawShapes.h"
 #include "DrawingTools.h"
-#include "PictureFiles.h"
-#include "SceneFile.h"
+#include "drawing/DrawShapes.h"
+#include "picturepack/PictureFiles.h"
+#include "scene/SceneFile.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 // The builder's drawing tools as the drawing tests use them: the icon sets and the map outlines
 // of the source tree, loaded once per test program.
-#include "PictureBuild.h"
+#include "picturepack/PictureBuild.h"
 
 inline PictureTools& drawingTools() {
     static PictureTools tools = [] {

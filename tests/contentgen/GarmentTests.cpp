@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "DrawGarments.h"
 #include "DrawingTools.h"
-#include "SceneFile.h"
+#include "drawing/DrawGarments.h"
+#include "scene/SceneFile.h"
 
 namespace {
 

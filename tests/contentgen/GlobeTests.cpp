@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "DrawGlobe.h"
 #include "DrawingTools.h"
-#include "SceneFile.h"
+#include "drawing/DrawGlobe.h"
+#include "scene/SceneFile.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "DrawInstruments.h"
 #include "DrawingTools.h"
-#include "SceneFile.h"
+#include "drawing/DrawInstruments.h"
+#include "scene/SceneFile.h"
 
 namespace {
 

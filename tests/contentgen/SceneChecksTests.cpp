@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "MapAtlas.h"
-#include "SceneChecks.h"
 #include "content/Catalogue.h"
+#include "drawing/MapAtlas.h"
+#include "scene/SceneChecks.h"
 
 namespace id = content::topic_id;
 

@@ -84,7 +84,8 @@ QJsonArray pageDrawings() {
 }
 
 // The Alphabet page of version 1 with drawings on letter 0 (box at 20, 20) and on letter 20, the
-// first member of a grid group (its cell starts at 6, 476).
+// first member of a grid group (its cell starts at 6, 476; the drawing fills most of it, as a
+// hotspot must lie on its drawing).
 QJsonObject version1Scene() {
     QJsonArray objects = alphabetAreas(0, {20, 21, 22, 23});
     QJsonObject a = objects[0].toObject();
@@ -93,7 +94,7 @@ QJsonObject version1Scene() {
     objects[0] = a;
     QJsonArray members;
     members.append(QJsonObject{
-        {"item", 20}, {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 480, 10, 10}}}}}});
+        {"item", 20}, {"draw", QJsonArray{QJsonObject{{"shape", "rect"}, {"box", QJsonArray{10, 480, 80, 130}}}}}});
     for (int i = 21; i < 24; ++i) members.append(QJsonObject{{"item", i}, {"area", true}});
     objects.append(
         QJsonObject{{"grid", QJsonObject{{"box", QJsonArray{0, 470, 400, 150}}, {"cols", 4}}}, {"objects", members}});
@@ -122,7 +123,7 @@ QJsonObject sameDrawnOnThePage() {
         drawn.append(op);
     }
     drawn.append(QJsonObject{{"shape", "ellipse"}, {"box", QJsonArray{50, 60, 10, 10}}, {"fill", "#000000"}});
-    drawn.append(QJsonObject{{"shape", "rect"}, {"box", QJsonArray{30, 480, 10, 10}}});
+    drawn.append(QJsonObject{{"shape", "rect"}, {"box", QJsonArray{10, 480, 80, 130}}});
     s.insert("draw", drawn);
     QJsonArray objects = s.value("objects").toArray();
     objects[0] = alphabetAreas().at(0);
@@ -178,14 +179,15 @@ private slots:
             << QJsonObject{{"version", 2}, {"backgroud", "#ffffff"}, {"objects", alphabetAreas()}}
             << "Alphabet.json: top level: unknown key \"backgroud\" in a scene";
 
-        // A key one drawing takes is still unknown to another: "width" is a line's, not a rectangle's.
+        // A key one drawing takes is still unknown to another: "radius" is a rectangle's, not a line's.
         QTest::newRow("key of another drawing")
             << QJsonObject{{"version", 2},
                            {"draw",
-                            QJsonArray{QJsonObject{{"shape", "line"}, {"points", QJsonArray{0, 0, 9, 9}}, {"width", 2}},
-                                       QJsonObject{{"shape", "rect"}, {"line", "#000000"}, {"width", 2}}}},
+                            QJsonArray{
+                                QJsonObject{{"shape", "rect"}, {"line", "#000000"}, {"radius", 2}},
+                                QJsonObject{{"shape", "line"}, {"points", QJsonArray{0, 0, 9, 9}}, {"radius", 2}}}},
                            {"objects", alphabetAreas()}}
-            << "Alphabet.json: top level.draw[1]: unknown key \"width\" in a \"rect\" drawing";
+            << "Alphabet.json: top level.draw[1]: unknown key \"radius\" in a \"line\" drawing";
 
         QJsonArray grouped = alphabetAreas(4);
         grouped.prepend(QJsonObject{{"grid", QJsonObject{{"box", QJsonArray{0, 470, 400, 100}}, {"colums", 4}}},
@@ -288,7 +290,7 @@ private slots:
         QCOMPARE(drawn[4].toObject().value("clip").toArray(), (QJsonArray{20, 40, 50, 60}));
         QCOMPARE(objects[0].toObject().value("over").toObject().value("box").toArray(), (QJsonArray{30, 40, 10, 10}));
         const QJsonObject member = objects.last().toObject().value("objects").toArray()[0].toObject();
-        QCOMPARE(member.value("draw").toArray()[0].toObject().value("box").toArray(), (QJsonArray{24, 4, 10, 10}));
+        QCOMPARE(member.value("draw").toArray()[0].toObject().value("box").toArray(), (QJsonArray{4, 4, 80, 130}));
         QVERIFY2(!member.contains("box"), "a grid member keeps its place in the grid");
         QCOMPARE(v2.value("draw"), version1Scene().value("draw"));
         QCOMPARE(objects[0].toObject().value("box"),

@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "DrawBicycle.h"
-#include "DrawPoses.h"
 #include "DrawingTools.h"
+#include "drawing/DrawBicycle.h"
+#include "drawing/DrawPoses.h"
 
 namespace {
 

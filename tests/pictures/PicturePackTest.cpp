@@ -480,10 +480,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("dish") << "FoodAndDrink"
                               << "dish"
-                              << "unknown dish \"caviar\"";
+                              << "\"kind\" of a \"dish\" drawing: \"caviar\" is not one of";
         QTest::newRow("vegetable") << "FruitAndVeg"
                                    << "produce"
-                                   << "unknown fruit or vegetable \"caviar\"";
+                                   << "\"kind\" of a \"produce\" drawing: \"caviar\" is not one of";
     }
     void unknownFoodKindFailsNamingFileAndKind() {
         QFETCH(QString, scene);

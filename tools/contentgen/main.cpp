@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "Builders.h"
-#include "SceneCommands.h"
+#include "scene/SceneCommands.h"
 
 int main(int argc, char* argv[]) {
     // Pictures are drawn with QPainter and QSvgRenderer, which need a GUI application object but
