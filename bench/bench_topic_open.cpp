@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     const int only = argc > 2 ? std::atoi(argv[2]) : -1;
     for (int topic = 0; topic < content::TopicCount; ++topic) {
         if (only >= 0 && topic != only) continue;
-        std::vector<double> first, baseline, firstCpu, baselineCpu, builtCpu, decodeCpu;
+        std::vector<double> first, baseline, firstCpu, baselineCpu, madeCpu, decodeCpu;
         for (int run = 0; run < runs; ++run) {
             if (hasPicture(topic)) {
                 // The picture's decode alone, as a picture box does it (the top-left part the
@@ -242,8 +242,11 @@ int main(int argc, char** argv) {
                 QElapsedTimer clock;
                 clock.start();
                 const double cpuStart = threadCpuMs();
+                // The page is made on its first opening; made here first, inside the timed
+                // span, so that making it and opening it are told apart.
+                TopicPages::current().page(topic);
+                madeCpu.push_back(threadCpuMs() - cpuStart);
                 TopicPage* page = openTopicPage(topic);
-                builtCpu.push_back(threadCpuMs() - cpuStart);
                 const Shown shown = waitUntilShown(page, page->picture1(), clock, cpuStart);
                 first.push_back(shown.ms);
                 firstCpu.push_back(shown.cpuMs);
@@ -281,19 +284,19 @@ int main(int argc, char** argv) {
             }
             std::printf("  %5.2fx (middle half %.2fx to %.2fx; processor time %.2fx)\n", ratio, quantile(paired, 0.25),
                         quantile(paired, 0.75), median(pairedCpu));
-            // Where the page's processor time goes beyond the picture's: its own building (the
-            // open call less the decode made in it) and showing it (first paint of its controls
-            // and picture, against the plain window's show and paint less its decode).
-            const double decode = median(decodeCpu), built = median(builtCpu);
-            const double building = built - decode;
-            const double showing = (median(firstCpu) - built) - (median(baselineCpu) - decode);
-            buildingCpu.push_back(building);
+            // Where the page's processor time goes beyond the picture alone's: making the page
+            // (its controls, keyboard helper, special page's own parts), and opening and showing
+            // it (the page's window, its picture decoded and drawn with its controls) against
+            // showing the plain window with its picture.
+            const double making = median(madeCpu);
+            const double showing = median(firstCpu) - making - median(baselineCpu);
+            buildingCpu.push_back(making);
             showingCpu.push_back(showing);
             baselineCpuMs.push_back(median(baselineCpu));
             std::printf(
-                "      processor time: picture alone %.2f ms (its decode %.2f ms); the page's own building "
-                "%.2f ms, showing its controls %.2f ms\n",
-                median(baselineCpu), decode, building, showing);
+                "      processor time: picture alone %.2f ms (its decode %.2f ms); beyond it, making the page "
+                "%.2f ms, opening and showing it %.2f ms\n",
+                median(baselineCpu), median(decodeCpu), making, showing);
         } else {
             std::printf("  (no picture)\n");
         }
@@ -306,8 +309,8 @@ int main(int argc, char** argv) {
         worstTopic >= 0 ? qPrintable(content::topic(worstTopic).formName) : "-", median(cpuRatios),
         cpuRatios.empty() ? 0.0 : *std::max_element(cpuRatios.begin(), cpuRatios.end()));
     std::printf(
-        "processor time beyond the picture alone (median %.2f ms), medians over the pages: the page's own building "
-        "%.2f ms, showing its controls %.2f ms\n",
+        "processor time beyond the picture alone (median %.2f ms), medians over the pages: making the page %.2f ms, "
+        "opening and showing it %.2f ms\n",
         median(baselineCpuMs), median(buildingCpu), median(showingCpu));
     std::printf("reopening a kept page: median %.2f ms, worst %.2f ms\n", median(reopenings),
                 *std::max_element(reopenings.begin(), reopenings.end()));
