@@ -64,8 +64,6 @@ QJsonArray alphabetAreas(int from = 0, QList<int> skip = {}) {
 
 QByteArray json(const QJsonObject& o) { return QJsonDocument(o).toJson(); }
 
-QJsonObject parsed(const QByteArray& bytes) { return QJsonDocument::fromJson(bytes).object(); }
-
 // Drawings of every kind of coordinate, in page pixels: a box, points, a pose's clip, and the
 // two that are fractions of the box ("at", "relative" points), which no version moves.
 QJsonArray pageDrawings() {
@@ -273,98 +271,13 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     }
 
-    void migrationMovesObjectDrawingsToTheirBox() {
-        Source source;
-        source.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
-        const Run run = contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), source.path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        const QJsonObject v2 = parsed(source.read(QStringLiteral("Alphabet.json")));
-        QCOMPARE(v2.value("version").toInt(), 2);
-        const QJsonArray objects = v2.value("objects").toArray();
-        const QJsonArray drawn = objects[0].toObject().value("draw").toArray();
-        QCOMPARE(drawn[0].toObject().value("box").toArray(), (QJsonArray{10, 20, 20, 10}));
-        QCOMPARE(drawn[1].toObject().value("points").toArray(), (QJsonArray{5, 5, 40, 10, 20, 50}));
-        QCOMPARE(drawn[2].toObject().value("points").toArray(), (QJsonArray{0, 0.75, 0.5, 0.75, 0.25, 1}));
-        QCOMPARE(drawn[3].toObject().value("at").toArray(), (QJsonArray{0.1, 0.1, 0.2, 0.2}));
-        QCOMPARE(drawn[4].toObject().value("box").toArray(), (QJsonArray{20, 40, 50, 90}));
-        QCOMPARE(drawn[4].toObject().value("clip").toArray(), (QJsonArray{20, 40, 50, 60}));
-        QCOMPARE(objects[0].toObject().value("over").toObject().value("box").toArray(), (QJsonArray{30, 40, 10, 10}));
-        const QJsonObject member = objects.last().toObject().value("objects").toArray()[0].toObject();
-        QCOMPARE(member.value("draw").toArray()[0].toObject().value("box").toArray(), (QJsonArray{4, 4, 80, 130}));
-        QVERIFY2(!member.contains("box"), "a grid member keeps its place in the grid");
-        QCOMPARE(v2.value("draw"), version1Scene().value("draw"));
-        QCOMPARE(objects[0].toObject().value("box"),
-                 version1Scene().value("objects").toArray()[0].toObject().value("box"));
-        QVERIFY2(contentgen({QStringLiteral("--format-scenes"), QStringLiteral("--check"), QStringLiteral("--source"),
-                             source.path()})
-                         .exitCode == 0,
-                 "the migrated file is written in canonical form");
-    }
-
-    void migratingTwiceChangesNothing() {
-        Source source;
-        source.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
-        const QStringList migrate = {QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), source.path()};
-        QCOMPARE(contentgen(migrate).exitCode, 0);
-        const QByteArray once = source.read(QStringLiteral("Alphabet.json"));
-        const Run again = contentgen(migrate);
-        QVERIFY2(again.exitCode == 0, qPrintable(again.errors));
-        QCOMPARE(source.read(QStringLiteral("Alphabet.json")), once);
-    }
-
-    // Other hands edit version-1 files: one with a misspelt key still migrates, the key kept
-    // and moved with its drawing, and the build then names it.
-    void migrationKeepsAKeyItDoesNotKnow() {
-        Source source;
-        QJsonObject scene = version1Scene();
-        QJsonArray objects = scene.value("objects").toArray();
-        QJsonObject a = objects[1].toObject();  // letter 1, its box at 120, 20
-        a.insert("draw", QJsonObject{{"shape", "rect"}, {"box", QJsonArray{130, 30, 10, 10}}, {"colour", "#ff0000"}});
-        objects[1] = a;
-        scene.insert("objects", objects);
-        source.write(QStringLiteral("Alphabet.json"), json(scene));
-        const Run run = contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), source.path()});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-        const QJsonObject drawn = parsed(source.read(QStringLiteral("Alphabet.json")))
-                                      .value("objects")
-                                      .toArray()[1]
-                                      .toObject()
-                                      .value("draw")
-                                      .toObject();
-        QCOMPARE(drawn.value("box").toArray(), (QJsonArray{10, 10, 10, 10}));
-        QCOMPARE(drawn.value("colour").toString(), QStringLiteral("#ff0000"));
-        QString errors;
-        QVERIFY(alphabetPage(source, &errors).isNull());
-        QVERIFY2(errors.contains(
-                     QStringLiteral(R"(Alphabet.json: objects[1].draw: unknown key "colour" in a "rect" drawing)")),
-                 qPrintable(errors));
-    }
-
-    // The migrated scene draws the page a version-1 scene meant: pixel for pixel what the same
-    // drawings give in page pixels on the page itself.
-    void migratedSceneDrawsWhatVersion1Meant() {
-        Source migrated, reference;
-        migrated.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
-        QCOMPARE(contentgen({QStringLiteral("--migrate-scenes"), QStringLiteral("--source"), migrated.path()}).exitCode,
-                 0);
-        reference.write(QStringLiteral("Alphabet.json"), json(sameDrawnOnThePage()));
-        QString errors;
-        const QImage page = alphabetPage(migrated, &errors);
-        QVERIFY2(!page.isNull(), qPrintable(errors));
-        const QImage expected = alphabetPage(reference, &errors);
-        QVERIFY2(!expected.isNull(), qPrintable(errors));
-        QVERIFY(page == expected);
-        // The black dot laid over letter 0 is where the page pixels put it.
-        QCOMPARE(page.pixelColor(55, 65), QColor(Qt::black));
-    }
-
-    void version1SceneAsksForTheMigration() {
+    void version1SceneIsRefused() {
         Source source;
         source.write(QStringLiteral("Alphabet.json"), json(version1Scene()));
         QString errors;
         QVERIFY(alphabetPage(source, &errors).isNull());
         QVERIFY2(errors.contains(QStringLiteral("Alphabet.json: written in format version 1")), qPrintable(errors));
-        QVERIFY2(errors.contains(QStringLiteral("contentgen --migrate-scenes")), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("no longer reads: give it version 2")), qPrintable(errors));
     }
 
     // One topic alone: another topic's faulty scene is not read, the pack's shared pictures and

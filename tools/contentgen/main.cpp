@@ -3,7 +3,6 @@
 //   contentgen --out DIR --source REPO [--only sounds|pictures] [--force]
 //   contentgen --out DIR --source REPO --topic NAME   (one topic's pictures and contact sheet)
 //   contentgen --format-scenes [--check] --source REPO
-//   contentgen --migrate-scenes --source REPO
 //   contentgen --list-shapes
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -30,21 +29,16 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("check"),
                       QStringLiteral("With --format-scenes: change nothing, fail if a file is not canonical.")});
     parser.addOption(
-        {QStringLiteral("migrate-scenes"), QStringLiteral("Bring scene files of an older format to the current one.")});
-    parser.addOption(
         {QStringLiteral("list-shapes"), QStringLiteral("List the drawings a scene may use and their keys.")});
     parser.process(app);
     const QString source = parser.value(QStringLiteral("source"));
     if (parser.isSet(QStringLiteral("list-shapes"))) return scene::listShapes();
-    const bool format = parser.isSet(QStringLiteral("format-scenes")),
-               migrate = parser.isSet(QStringLiteral("migrate-scenes"));
-    if (format || migrate) {
+    if (parser.isSet(QStringLiteral("format-scenes"))) {
         if (source.isEmpty()) {
             std::fprintf(stderr, "contentgen: --source is required\n");
             return 2;
         }
-        return migrate ? scene::migrateScenes(source)
-                       : scene::formatScenes(source, parser.isSet(QStringLiteral("check")));
+        return scene::formatScenes(source, parser.isSet(QStringLiteral("check")));
     }
     BuildOptions options{parser.value(QStringLiteral("out")), source, parser.isSet(QStringLiteral("force")),
                          parser.value(QStringLiteral("topic"))};

@@ -84,64 +84,6 @@ int formatScenes(const QString& source, bool checkOnly) {
     return status;
 }
 
-namespace {
-
-// Version 1 to 2: the drawings of each object move from page pixels to pixels from the object's
-// box. The loader, reading the file as it is, says where each object's box starts (grid members
-// and countries included).
-QJsonObject toVersion2(const QString& path, PictureTools& tools) {
-    const int topicId = topicOfSceneFile(path);
-    if (topicId < 0) throw SceneError(QStringLiteral("%1: no topic of that name").arg(path));
-    const Scene s = load(path, topicId, tools.icons(), tools.atlas(), true);
-    QJsonObject root = s.root;
-    QJsonArray entries = root.value(QStringLiteral("objects")).toArray();
-    const auto moved = [](QJsonObject o, QPointF origin) {
-        for (const QString& key : {QStringLiteral("draw"), QStringLiteral("over")})
-            if (o.contains(key)) o.insert(key, fromPage(o.value(key), origin));
-        return o;
-    };
-    for (const Object& o : s.objects) {
-        if (o.member < 0) {
-            entries[o.entry] = moved(entries[o.entry].toObject(), o.origin);
-            continue;
-        }
-        QJsonObject group = entries[o.entry].toObject();
-        QJsonArray members = group.value(QStringLiteral("objects")).toArray();
-        members[o.member] = moved(members[o.member].toObject(), o.origin);
-        group.insert(QStringLiteral("objects"), members);
-        entries[o.entry] = group;
-    }
-    root.insert(QStringLiteral("objects"), entries);
-    root.insert(QStringLiteral("version"), CurrentVersion);
-    return root;
-}
-
-}  // namespace
-
-int migrateScenes(const QString& source) {
-    PictureTools tools;
-    tools.source = source;
-    tools.nodeModules = source + QStringLiteral("/tools/contentgen/node_modules");
-    int status = 0;
-    for (const QString& path : sceneFiles(source)) {
-        const std::optional<QJsonObject> root = parse(path, readAll(path));
-        if (!root) {
-            status = 1;
-            continue;
-        }
-        if (versionOf(*root) >= CurrentVersion) continue;
-        try {
-            if (!writeAll(path, canonicalText(toVersion2(path, tools))))
-                throw SceneError(QStringLiteral("cannot write ") + path);
-            std::printf("contentgen: %s now in format version %d\n", qPrintable(path), CurrentVersion);
-        } catch (const SceneError& e) {
-            std::fprintf(stderr, "contentgen: error: %s\n", e.what());
-            status = 1;
-        }
-    }
-    return status;
-}
-
 int listShapes() {
     std::printf("Every drawing takes: %s\n", qPrintable(draw::ShapeRegistry::commonKeys().join(QStringLiteral(", "))));
     for (const auto& [name, info] : draw::registry().all()) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The builder's commands on the scene files themselves rather than on the pack: writing them in
-// their canonical form (or only checking that they are), bringing old files to the current
-// format, and listing the drawings a scene may use. Each returns the process's exit status.
+// their canonical form (or only checking that they are), and listing the drawings a scene may
+// use. Each returns the process's exit status.
 #include <QString>
 #include <QStringList>
 
@@ -13,9 +13,6 @@ QStringList sceneFiles(const QString& source);
 // Rewrites every scene file in canonical form; with `checkOnly`, changes nothing and fails naming
 // each file that is not.
 int formatScenes(const QString& source, bool checkOnly);
-// Brings every scene file of an older format to the current one (see SceneVersion.h); a file
-// already current is left as it is, so running it twice changes nothing.
-int migrateScenes(const QString& source);
 // Prints every drawing with the keys it takes.
 int listShapes();
 

@@ -151,14 +151,13 @@ int topicOfSceneFile(const QString& path) {
     return -1;
 }
 
-Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas, bool anyVersion) {
+Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw SceneError(QStringLiteral("%1: cannot be read").arg(path));
-    return parse(file.readAll(), QFileInfo(path).fileName(), topicId, icons, atlas, anyVersion);
+    return parse(file.readAll(), QFileInfo(path).fileName(), topicId, icons, atlas);
 }
 
-Scene parse(const QByteArray& text, const QString& fileName, int topicId, IconLibrary& icons, const MapAtlas& atlas,
-            bool anyVersion) {
+Scene parse(const QByteArray& text, const QString& fileName, int topicId, IconLibrary& icons, const MapAtlas& atlas) {
     Scene s;
     s.file = fileName;
     s.topicId = topicId;
@@ -169,18 +168,16 @@ Scene parse(const QByteArray& text, const QString& fileName, int topicId, IconLi
             QStringLiteral("%1: not JSON at offset %2: %3").arg(s.file).arg(error.offset).arg(error.errorString()));
     if (!doc.isObject()) throw SceneError(QStringLiteral("%1: a scene is a JSON object").arg(s.file));
     s.root = doc.object();
-    // The migration reads a file as it is, keys the builder does not know included: it moves
-    // them along, and the build names them afterwards.
-    if (!anyVersion) checkKeys(s.root, s.file);
+    checkKeys(s.root, s.file);
     const int version = versionOf(s.root);
     if (version > CurrentVersion)
         throw SceneError(QStringLiteral("%1: format version %2 is newer than this builder's (%3)")
                              .arg(s.file)
                              .arg(version)
                              .arg(CurrentVersion));
-    if (version < CurrentVersion && !anyVersion)
-        throw SceneError(QStringLiteral("%1: written in format version %2; bring it to version %3 with: "
-                                        "contentgen --migrate-scenes --source REPO")
+    if (version < CurrentVersion)
+        throw SceneError(QStringLiteral("%1: written in format version %2, which this builder no longer reads: "
+                                        "give it version %3, its objects' drawings placed from their box")
                              .arg(s.file)
                              .arg(version)
                              .arg(CurrentVersion));

@@ -68,13 +68,11 @@ std::optional<MapProjection> mapProjection(const QJsonObject& root);
 // Reads and checks a scene file: every key is one the builder reads, every object names items
 // of the topic that have hotspots, every icon exists, every hotspot item of the topic is placed,
 // and every hotspot lies inside the picture and clear of the button bar. The drawings of each
-// object come out in page pixels. Throws SceneError, also for a file of an older format (see
-// SceneVersion.h) unless `anyVersion`, which reads it as it is written, unknown keys and all,
-// for the migration.
-Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas, bool anyVersion = false);
+// object come out in page pixels. Throws SceneError, also for a file of another format version
+// (see SceneVersion.h).
+Scene load(const QString& path, int topicId, IconLibrary& icons, const MapAtlas& atlas);
 // The same from the text of a scene file; `fileName` names it in messages.
-Scene parse(const QByteArray& text, const QString& fileName, int topicId, IconLibrary& icons, const MapAtlas& atlas,
-            bool anyVersion = false);
+Scene parse(const QByteArray& text, const QString& fileName, int topicId, IconLibrary& icons, const MapAtlas& atlas);
 // The topic whose scene file is `path` (by its form name), or -1.
 int topicOfSceneFile(const QString& path);
 

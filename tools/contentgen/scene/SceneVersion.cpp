@@ -13,18 +13,6 @@ using Move = double (*)(double value, double by);
 
 double plus(double value, double by) { return value + by; }
 
-// The coordinate that, `by` added back as the loader adds it, gives exactly `value`, written
-// with as few decimals as that allows (420 from 462.2857142857143 is 42.2857142857143, from
-// 376.16 it is 54.16): the pictures stay the same to the last pixel and the file stays legible.
-double minus(double value, double by) {
-    double scale = 1;
-    for (int decimals = 0; decimals <= 15; ++decimals, scale *= 10) {
-        const double r = std::round((value - by) * scale) / scale;
-        if (r + by == value) return r;
-    }
-    return value - by;
-}
-
 QJsonArray movePairs(const QJsonArray& xy, QPointF by, Move move) {
     QJsonArray out;
     for (int i = 0; i < xy.size(); ++i) out.append(move(xy[i].toDouble(), i % 2 ? by.y() : by.x()));
@@ -61,7 +49,5 @@ QJsonValue moveAll(const QJsonValue& drawings, QPointF by, Move move) {
 int versionOf(const QJsonObject& root) { return root.value(QStringLiteral("version")).toInt(1); }
 
 QJsonValue toPage(const QJsonValue& drawings, QPointF origin) { return moveAll(drawings, origin, plus); }
-
-QJsonValue fromPage(const QJsonValue& drawings, QPointF origin) { return moveAll(drawings, origin, minus); }
 
 }  // namespace scene

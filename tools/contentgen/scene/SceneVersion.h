@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The versions of the scene format and the step between them.
+// The versions of the scene format. The builder reads the current one only.
 //   1: every coordinate of a drawing is a page pixel, wherever the drawing stands.
 //   2: the drawings of an object ("draw", "over") are placed from the top-left of the object's
 //      box: their "box", "points" (unless "relative") and "clip" are pixels from that corner,
@@ -18,8 +18,7 @@ constexpr int CurrentVersion = 2;
 
 int versionOf(const QJsonObject& root);
 // "draw" or "over" of an object (one drawing or a list), its coordinates taken from the object's
-// box at `origin` to page pixels, and back.
+// box at `origin` to page pixels.
 QJsonValue toPage(const QJsonValue& drawings, QPointF origin);
-QJsonValue fromPage(const QJsonValue& drawings, QPointF origin);
 
 }  // namespace scene
