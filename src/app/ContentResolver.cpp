@@ -43,24 +43,33 @@ constexpr qsizetype MostFiles = 50000;
 }  // namespace
 
 // Folders reached through symbolic links are content too (a topic folder linked to a shared
-// collection, two topics linking the same one): every folder is indexed under each path that
-// reaches it, whichever the disk lists first. Only a link back to a folder being indexed (a loop)
-// is not followed.
-void ContentResolver::indexFolder(const QString& folder, const QString& relative, int depth, QStringList& openFolders,
-                                  QHash<QString, QString>& files) const {
-    if (depth > DeepestFolder || files.size() >= MostFiles) return;
+// collection, two topics linking the same one): every folder is listed under each path that
+// reaches it, whichever the disk lists first. Only a link back to a folder being walked (a loop)
+// is not followed. With `files`, every file met is indexed there too.
+void ContentResolver::walk(const QString& folder, const QString& relative, int depth, QStringList& openFolders,
+                           QHash<QString, QString>* files) const {
+    if (depth > DeepestFolder || (files && files->size() >= MostFiles)) return;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty() || openFolders.contains(canonical)) return;
     openFolders.append(canonical);
     const Listing& list = listing(folder);
     const QString prefix = relative.isEmpty() ? QString() : relative + u'/';
-    for (auto it = list.files.cbegin(); it != list.files.cend() && files.size() < MostFiles; ++it) {
-        files.insert(prefix + it.key(), it.value());
+    if (files) {
+        for (auto it = list.files.cbegin(); it != list.files.cend() && files->size() < MostFiles; ++it) {
+            files->insert(prefix + it.key(), it.value());
+        }
     }
     for (auto it = list.folders.cbegin(); it != list.folders.cend(); ++it) {
-        for (const QString& path : it.value()) indexFolder(path, prefix + it.key(), depth + 1, openFolders, files);
+        for (const QString& path : it.value()) walk(path, prefix + it.key(), depth + 1, openFolders, files);
     }
     openFolders.removeLast();
+}
+
+void ContentResolver::listEveryFolder() const {
+    for (const QString& root : layers_) {
+        QStringList openFolders;
+        walk(root, QString(), 0, openFolders, nullptr);
+    }
 }
 
 void ContentResolver::index() const {
@@ -69,7 +78,7 @@ void ContentResolver::index() const {
     for (const QString& root : layers_) {
         QHash<QString, QString>& files = files_.emplace_back();
         QStringList openFolders;
-        indexFolder(root, QString(), 0, openFolders, files);
+        walk(root, QString(), 0, openFolders, &files);
     }
 }
 
@@ -98,7 +107,7 @@ const ContentResolver::Listing& ContentResolver::listing(const QString& folder) 
     return list;
 }
 
-// Looks for parts[at...] below `folder`, with the rules of indexFolder(): no deeper than the
+// Looks for parts[at...] below `folder`, with the rules of walk(): no deeper than the
 // deepest folder indexed, never through a link back to a folder on the way down, and where two
 // folders' names differ only in case the one listed last gives the file.
 QString ContentResolver::findBelow(const QString& folder, const QStringList& parts, int at,

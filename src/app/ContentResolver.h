@@ -39,9 +39,7 @@ public:
     const QHash<QString, QString>& files(int layer) const;
     // Lists every folder now, so that no later look-up reads the disk (done while the start-up
     // screen waits).
-    void listEveryFolder() const {
-        if (!indexed_) index();
-    }
+    void listEveryFolder() const;
     // Forget what was listed (after the folders changed on disk).
     void rescan() {
         indexed_ = false;
@@ -62,8 +60,8 @@ private:
     };
     const Listing& listing(const QString& folder) const;
     QString findBelow(const QString& folder, const QStringList& parts, int at, QStringList& openFolders) const;
-    void indexFolder(const QString& folder, const QString& relative, int depth, QStringList& openFolders,
-                     QHash<QString, QString>& files) const;
+    void walk(const QString& folder, const QString& relative, int depth, QStringList& openFolders,
+              QHash<QString, QString>* files) const;
     void index() const;
 
     QStringList layers_;
